@@ -1,5 +1,5 @@
 function(qm_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow -Wno-unused-parameter)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
   if(QM_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

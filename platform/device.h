@@ -108,6 +108,9 @@ public:
     // The 800x600 back buffer and whatever presents it. With fullscreen the
     // window takes the given mode when shown.
     virtual bool CreateRenderer(bool fullscreen, const DisplayMode& mode) = 0;
+    // The last reference to the Direct3D device went: the renderer's
+    // resources may go (the window stays until Shutdown).
+    virtual void ReleaseRenderer() {}
     // D3DXCreateSprite: the sprite batch can be drawn with.
     virtual bool CreateSpriteBatch() = 0;
     // D3DXCreateFontA: a font of the given cell height in pixels, the face if

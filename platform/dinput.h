@@ -173,3 +173,9 @@ private:
 };
 
 HRESULT DirectInput8Create(HINSTANCE instance, DWORD version, REFIID iid, void** out, void* outer);
+
+namespace platform {
+// DirectInput objects are told apart by the order they are made in (the
+// keyboard's first): a test that plays a fresh start-up resets the count.
+void ResetDirectInputCount();
+}  // namespace platform

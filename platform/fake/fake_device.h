@@ -91,7 +91,7 @@ public:
     // "Clear", "BeginScene", "BeginBatch", "Draw", "Text", "EndBatch",
     // "EndScene", "Present", "LoadTexture <path>", "ReleaseTexture <path>",
     // "MessageBox", "OpenVideo", "CreateRenderer", "CreateSpriteBatch",
-    // "OpenFont", "DestroyWindow", "Shutdown".
+    // "OpenFont", "ReleaseRenderer", "DestroyWindow", "Shutdown".
     const std::vector<std::string>& calls() const { return calls_; }
     const std::vector<DrawCall>& draws() const { return draws_; }
     const std::vector<TextCall>& texts() const { return texts_; }
@@ -113,6 +113,9 @@ public:
     // Called inside ShowMessageBox, as if the user did something while the
     // modal box was up (then dismissed it).
     void OnMessageBox(std::function<void()> fn) { onMessageBox_ = std::move(fn); }
+    // Called after every Present with the number of frames presented so far:
+    // a test schedules what the user does between frames.
+    void OnPresent(std::function<void(int)> fn) { onPresent_ = std::move(fn); }
 
     // ---- platform::Device ----------------------------------------------
     std::uint32_t Ticks() override;
@@ -127,6 +130,7 @@ public:
     int DisplayModeCount() override;
     bool GetDisplayMode(int index, platform::DisplayMode& out) override;
     bool CreateRenderer(bool fullscreen, const platform::DisplayMode& mode) override;
+    void ReleaseRenderer() override;
     bool CreateSpriteBatch() override;
     bool OpenFont(const char* face, int pixelHeight) override;
     platform::TextureId LoadTexture(const std::string& path, int& width, int& height) override;
@@ -173,6 +177,7 @@ private:
     std::vector<DrawCall> frameDraws_;
     std::vector<DrawCall> lastFrameDraws_;
     std::function<void()> onMessageBox_;
+    std::function<void(int)> onPresent_;
     int presents_ = 0;
     int textureLoads_ = 0;
     int keyboardReads_ = 0;

@@ -1,0 +1,156 @@
+#include "app/winmain.h"
+
+#include <cstdio>
+#include <ctime>
+
+#include "app/display.h"
+#include "app/input.h"
+#include "app/stage_manager.h"
+#include "book/CCommonUI.h"
+#include "platform/crt.h"
+#include "screens/CStage_Title.h"
+
+HWND g_hWnd = nullptr;
+std::int32_t g_MouseX = 0;
+std::int32_t g_MouseY = 0;
+
+namespace {
+
+constexpr const char* kClassName = "Quill&Moss";
+
+void ReleaseInputDevice(IDirectInputDevice8A*& device, IDirectInput8A*& directInput) {
+    if (device) {
+        device->Unacquire();
+        device->Release();
+        device = nullptr;
+    }
+    if (directInput) {
+        directInput->Release();
+        directInput = nullptr;
+    }
+}
+
+int ShutDown(HINSTANCE module) {
+    CStageManager* manager = CStageManager::GetInstance();
+    if (manager->currentStage) {
+        manager->currentStage->Release();
+    }
+    InputKeyboard* keyboard = InputKeyboard::GetInstance();
+    ReleaseInputDevice(keyboard->device, keyboard->directInput);
+    InputMouse* mouse = InputMouse::GetInstance();
+    ReleaseInputDevice(mouse->device, mouse->directInput);
+    UnregisterClassA(kClassName, module);
+    return 0;
+}
+
+}  // namespace
+
+int WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+    HINSTANCE module = GetModuleHandleA(nullptr);
+    ShowCursor(FALSE);
+
+    WNDCLASSEXA wc{};
+    wc.cbSize = sizeof(WNDCLASSEXA);
+    wc.style = CS_CLASSDC;
+    wc.lpfnWndProc = WndProc;
+    wc.hInstance = module;
+    wc.lpszClassName = kClassName;
+    RegisterClassExA(&wc);
+
+    g_hWnd = CreateWindowExA(0, kClassName, kClassName, WS_OVERLAPPEDWINDOW, 100, 100, 800, 600, nullptr, nullptr,
+                             module, nullptr);
+    if (!g_hWnd) {
+        std::fprintf(stderr, "QuillMoss: the game window could not be created\n");
+        return kExitNoWindow;
+    }
+
+    if (CDisplay::GetInstance()->InitDevice() < 0) {
+        std::fprintf(stderr, "QuillMoss: the display could not be set up (Direct3D object, device or sprite batch)\n");
+        ShutDown(module);
+        return kExitNoDisplay;
+    }
+
+    crt::srand(static_cast<unsigned>(std::time(nullptr)));
+
+    CStageManager* manager = CStageManager::GetInstance();
+    manager->hWnd = g_hWnd;
+    CStage* title = new CStage_Title();
+    manager->currentStage = title;
+    title->hWnd = manager->hWnd;
+    title->Init();
+
+    InputKeyboard* keyboard = InputKeyboard::GetInstance();
+    if (DirectInput8Create(module, DIRECTINPUT_VERSION, IID_IDirectInput8A,
+                           reinterpret_cast<void**>(&keyboard->directInput), nullptr) == DI_OK) {
+        keyboard->OnCreate(g_hWnd);
+    }
+    InputMouse* mouse = InputMouse::GetInstance();
+    if (DirectInput8Create(module, DIRECTINPUT_VERSION, IID_IDirectInput8A,
+                           reinterpret_cast<void**>(&mouse->directInput), nullptr) == DI_OK) {
+        mouse->OnCreate(g_hWnd);
+    }
+
+    ShowWindow(g_hWnd, SW_SHOWDEFAULT);
+    UpdateWindow(g_hWnd);
+
+    MSG msg{};
+    while (msg.message != WM_QUIT) {
+        if (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        } else {
+            RenderFrame();
+        }
+    }
+    return ShutDown(module);
+}
+
+LRESULT WndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    switch (msg) {
+        case WM_DESTROY:
+            PostQuitMessage(0);
+            return 0;
+        case WM_KEYDOWN:
+            return 0;
+        case WM_MOUSEMOVE:
+            g_MouseX = LOWORD(lParam);
+            g_MouseY = HIWORD(lParam);
+            return 0;
+        case WM_LBUTTONDOWN:
+            CCommonUI::GetInstance()->leftButtonDown = 1;
+            return 0;
+        case WM_LBUTTONUP:
+            CCommonUI::GetInstance()->leftButtonDown = 0;
+            return 0;
+        default:
+            return DefWindowProcA(hWnd, msg, wParam, lParam);
+    }
+}
+
+void RenderFrame() {
+    CDisplay* display = CDisplay::GetInstance();
+    if (display->device) {
+        display->device->Clear(0, nullptr, D3DCLEAR_TARGET, D3DCOLOR_ARGB(0, 0, 0, 0), 1.0f, 0);
+    }
+    display->SetCamera();
+    if (display->device) {
+        display->device->BeginScene();
+    }
+    if (display->sprite) {
+        display->sprite->Begin(D3DXSPRITE_ALPHABLEND);
+    }
+    CStageManager* manager = CStageManager::GetInstance();
+    if (manager->currentStage) {
+        manager->currentStage->Update();
+    }
+    if (CStage* stage = manager->currentStage) {
+        stage->Render();
+    }
+    if (display->sprite) {
+        display->sprite->End();
+    }
+    if (display->device) {
+        display->device->EndScene();
+        display->device->Present(nullptr, nullptr, nullptr, nullptr);
+    }
+}

@@ -1,0 +1,20 @@
+// The program's shell: start-up, the message loop, one frame, shut-down.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/win32.h"
+
+extern HWND g_hWnd;
+extern std::int32_t g_MouseX;
+extern std::int32_t g_MouseY;
+
+// Exit codes. The game's own ends (closing the window, a quit button) give 0;
+// a start-up that could not open the window or the display says so on stderr
+// and gives its own code, so that a failed start is not mistaken for a clean one.
+constexpr int kExitNoWindow = 2;
+constexpr int kExitNoDisplay = 3;
+
+int WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR commandLine, int showCommand);
+LRESULT WndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam);
+void RenderFrame();

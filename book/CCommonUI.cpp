@@ -1,0 +1,117 @@
+#include "book/CCommonUI.h"
+
+#include "app/display.h"
+#include "app/stage_manager.h"
+#include "platform/crt.h"
+
+namespace {
+CCommonUI* g_commonUI = nullptr;
+}
+
+CCommonUI* CCommonUI::GetInstance() {
+    if (!g_commonUI) {
+        g_commonUI = new CCommonUI();
+        crt::atexit([] {
+            delete g_commonUI;
+            g_commonUI = nullptr;
+        });
+    }
+    return g_commonUI;
+}
+
+CCommonUI::CCommonUI() { Load(); }
+
+CCommonUI::~CCommonUI() { Release(); }
+
+void CCommonUI::Load() {
+    for (int i = 0; i < 13; ++i) {
+        helpRollRects[i] = RECT{29 * i, 0, 29 * i + 29, 235};
+    }
+    helpState = HELP_CLOSED;
+    helpFrame = 0;
+    helpX = 0;
+    titlePhase = 0;
+    titleMode = 0;
+    ResetState();
+
+    backTex = nullptr;
+    frameTex = nullptr;
+    for (int i = 0; i < 3; ++i) {
+        pageLeftTex[i] = nullptr;
+        pageRightTex[i] = nullptr;
+        pageTurnTex[i] = nullptr;
+    }
+    notPageTex = nullptr;
+    cursorRockTex = nullptr;
+    cursorFistTex = nullptr;
+    helpPanelTex = nullptr;
+
+    helpTick = GetTickCount();
+    pageTurnTick = GetTickCount();
+
+    HWND hWnd = CStageManager::GetInstance()->hWnd;
+    tearSound.OnCreate(hWnd);
+    tearSound.OpenOgg("Data\\Sound\\tear.ogg");
+    pageSound.OnCreate(hWnd);
+    pageSound.OpenOgg("Data\\Sound\\page.ogg");
+    helpSound.OnCreate(hWnd);
+    helpSound.OpenOgg("Data\\Sound\\help.ogg");
+
+    CDisplay::LoadTexture(backTex, "Data\\image\\Common\\back.png");
+    CDisplay::LoadTexture(frameTex, "Data\\image\\Common\\front02.png");
+    CDisplay::LoadTexture(pageLeftTex[0], "Data\\image\\Common\\front1_1.png");
+    CDisplay::LoadTexture(pageLeftTex[1], "Data\\image\\Common\\front2_1.png");
+    CDisplay::LoadTexture(pageLeftTex[2], "Data\\image\\Common\\front3_1.png");
+    CDisplay::LoadTexture(pageRightTex[0], "Data\\image\\Common\\front1_2.png");
+    CDisplay::LoadTexture(pageRightTex[1], "Data\\image\\Common\\front2_2.png");
+    CDisplay::LoadTexture(pageRightTex[2], "Data\\image\\Common\\front3_2.png");
+    CDisplay::LoadTexture(pageTurnTex[0], "Data\\image\\Common\\next01.png");
+    CDisplay::LoadTexture(pageTurnTex[1], "Data\\image\\Common\\next02.png");
+    CDisplay::LoadTexture(pageTurnTex[2], "Data\\image\\Common\\next03.png");
+    CDisplay::LoadTexture(helpPanelTex, "Data\\image\\Common\\help_p.png");
+    CDisplay::LoadTexture(notPageTex, "Data\\image\\Support\\Not_page.png");
+    CDisplay::LoadTexture(cursorRockTex, "Data\\image\\Support\\Cursor_Rock.png");
+    CDisplay::LoadTexture(cursorFistTex, "Data\\image\\Support\\Cursor_Fist.png");
+}
+
+void CCommonUI::ResetState() {
+    walkKeyState = 1;
+    bookPage = 0;
+    worldStep = 0;
+    hitMarginDivisor = 40;
+    pageTurnFrame = 0;
+    pageTurnDir = TURN_NONE;
+    gameOver = 0;
+    autoWalk = 1;
+    leftButtonDown = 0;
+    tearAnimRunning = 0;
+    escMenuOpen = 0;
+    bagScrollGate = 1;
+    backScrollGate = 1;
+    collScrollGate = 1;
+    placedMoveGate = 1;
+    tearSoundStarted = 0;
+    gameStarted = 0;
+}
+
+void CCommonUI::Release() {
+    // Cleared as they go: the destructor runs Release again at exit.
+    for (int i = 0; i < 3; ++i) {
+        CDisplay::ReleaseAndClear(pageLeftTex[i]);
+    }
+    for (int i = 0; i < 3; ++i) {
+        CDisplay::ReleaseAndClear(pageRightTex[i]);
+    }
+    for (int i = 0; i < 3; ++i) {
+        CDisplay::ReleaseAndClear(pageTurnTex[i]);
+    }
+    CDisplay::ReleaseAndClear(helpPanelTex);
+    CDisplay::ReleaseAndClear(backTex);
+    CDisplay::ReleaseAndClear(frameTex);
+    CDisplay::ReleaseAndClear(notPageTex);
+    CDisplay::ReleaseAndClear(cursorRockTex);
+    CDisplay::ReleaseAndClear(cursorFistTex);
+    tearSound.Release();
+    pageSound.Release();
+    helpSound.Release();
+}

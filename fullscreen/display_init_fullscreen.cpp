@@ -1,0 +1,63 @@
+// The full-screen program's display set-up: an 800x600 mode of 32-bit colour
+// on the default adapter, checked, then the same steps as the windowed one.
+#include "app/display.h"
+#include "app/winmain.h"
+
+HRESULT CDisplay::InitDevice() {
+    d3d = Direct3DCreate9(D3D_SDK_VERSION);
+    if (!d3d) {
+        return E_FAIL;
+    }
+    presentParams = D3DPRESENT_PARAMETERS{};
+
+    const UINT count = d3d->GetAdapterModeCount(D3DADAPTER_DEFAULT, D3DFMT_X8R8G8B8);
+    if (static_cast<int>(count) <= 0) {
+        return E_FAIL;
+    }
+    D3DDISPLAYMODE found{};
+    bool haveMode = false;
+    for (UINT i = 0; i < count; ++i) {
+        D3DDISPLAYMODE mode{};
+        if (d3d->EnumAdapterModes(D3DADAPTER_DEFAULT, D3DFMT_X8R8G8B8, i, &mode) < 0) {
+            return E_FAIL;
+        }
+        if (mode.Width == 800 && mode.Height == 600 && mode.Format == D3DFMT_X8R8G8B8) {
+            found = mode;
+            haveMode = true;
+            break;
+        }
+    }
+    if (!haveMode) {
+        return E_FAIL;
+    }
+    if (d3d->CheckDeviceType(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, D3DFMT_X8R8G8B8, D3DFMT_X8R8G8B8, FALSE) < 0) {
+        return E_FAIL;
+    }
+    if (d3d->CheckDeviceFormat(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, D3DFMT_X8R8G8B8, D3DUSAGE_DEPTHSTENCIL,
+                               D3DRTYPE_SURFACE, D3DFMT_D16) < 0) {
+        return E_FAIL;
+    }
+    D3DCAPS9 caps;
+    if (d3d->GetDeviceCaps(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, &caps) < 0) {
+        return E_FAIL;
+    }
+
+    presentParams.BackBufferWidth = 800;
+    presentParams.BackBufferHeight = 600;
+    presentParams.BackBufferFormat = found.Format;
+    presentParams.BackBufferCount = 1;
+    presentParams.MultiSampleType = D3DMULTISAMPLE_NONE;
+    presentParams.SwapEffect = D3DSWAPEFFECT_DISCARD;
+    presentParams.hDeviceWindow = nullptr;
+    presentParams.Windowed = FALSE;
+    presentParams.EnableAutoDepthStencil = TRUE;
+    presentParams.AutoDepthStencilFormat = D3DFMT_D16;
+    presentParams.Flags = D3DPRESENTFLAG_LOCKABLE_BACKBUFFER;
+    presentParams.FullScreen_RefreshRateInHz = 0;
+    presentParams.PresentationInterval = D3DPRESENT_INTERVAL_IMMEDIATE;
+    if (d3d->CreateDevice(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, g_hWnd, D3DCREATE_SOFTWARE_VERTEXPROCESSING,
+                          &presentParams, &device) < 0) {
+        return E_FAIL;
+    }
+    return FinishDeviceSetUp(this);
+}

@@ -1,0 +1,199 @@
+// Start-up, the message loop, the window procedure and shut-down, driven
+// through the fake device.
+#include <gtest/gtest.h>
+
+#include "app/display.h"
+#include "app/input.h"
+#include "app/stage_manager.h"
+#include "app/winmain.h"
+#include "book/CCommonUI.h"
+#include "screens/CStage_Title.h"
+#include "support/game_fixture.h"
+
+using fake::Fail;
+using testing_support::GameTest;
+
+namespace {
+
+class WinMainTest : public GameTest {
+protected:
+    // Runs the program until the window has been closed after frames frames.
+    int RunFrames(int frames) {
+        device_->OnPresent([this, frames](int n) {
+            if (n == frames) {
+                device_->QueueClose();
+            }
+        });
+        return WinMain(nullptr, nullptr, nullptr, 0);
+    }
+    std::vector<std::string> StartUpCalls() const {
+        return CallsOf({"CreateWindow", "OpenVideo", "CreateRenderer", "OpenFont", "CreateSpriteBatch",
+                        "LoadTexture", "ShowWindow", "Clear"});
+    }
+};
+
+TEST_F(WinMainTest, StartsUpInOrderAndClosingTheWindowEndsWithCodeZero) {
+    device_->AddImage("Data/image/Title/School.png", 346, 200);
+    bool inputReady = false;
+    device_->OnPresent([&](int n) {
+        if (n == 1) {
+            inputReady = InputKeyboard::GetInstance()->device && InputMouse::GetInstance()->device;
+        }
+        if (n == 3) {
+            device_->QueueClose();
+        }
+    });
+
+    EXPECT_EQ(WinMain(nullptr, nullptr, nullptr, 0), 0);
+
+    const auto calls = StartUpCalls();
+    ASSERT_GE(calls.size(), 8u);
+    // The title loads while the window is still hidden; the book object comes
+    // with the first frame's Update, after the window is shown.
+    EXPECT_EQ(std::vector<std::string>(calls.begin(), calls.begin() + 8),
+              (std::vector<std::string>{"CreateWindow", "OpenVideo", "CreateRenderer", "OpenFont",
+                                        "CreateSpriteBatch", "LoadTexture Data/image/Title/School.png", "ShowWindow",
+                                        "Clear"}));
+    EXPECT_TRUE(inputReady);
+    EXPECT_EQ(device_->presents(), 3);
+    EXPECT_FALSE(device_->systemCursorShown());
+    // Shut-down released the title and the input devices and unregistered
+    // the class (the window had been destroyed by the close).
+    EXPECT_EQ(InputKeyboard::GetInstance()->device, nullptr);
+    EXPECT_EQ(InputMouse::GetInstance()->directInput, nullptr);
+    EXPECT_FALSE(platform::WindowClassRegistered());
+    EXPECT_FALSE(platform::WindowExists());
+    RunExit();
+    EXPECT_EQ(device_->liveTextures(), 0);
+    EXPECT_EQ(platform::LiveD3DObjects(), 0);
+}
+
+struct StartUpFailure {
+    const char* name;
+    Fail fail;
+    int exitCode;
+    const char* lastCall;  // the last creation step tried
+};
+
+void PrintTo(const StartUpFailure& f, std::ostream* os) { *os << f.name; }
+
+class StartUpFailureTest : public WinMainTest, public ::testing::WithParamInterface<StartUpFailure> {};
+
+TEST_P(StartUpFailureTest, SaysWhatFailedAndNeverShowsTheWindow) {
+    device_->SetFailure(GetParam().fail);
+    ::testing::internal::CaptureStderr();
+    const int code = RunFrames(1);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(code, GetParam().exitCode);
+    EXPECT_NE(err.find("QuillMoss:"), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    const auto calls = StartUpCalls();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.back(), GetParam().lastCall);
+    EXPECT_FALSE(device_->windowVisible());
+    EXPECT_EQ(device_->presents(), 0);
+    EXPECT_EQ(CStageManager::GetInstance()->currentStage, nullptr);
+    // The window was never destroyed, so its class could not be unregistered.
+    EXPECT_TRUE(platform::WindowClassRegistered());
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, StartUpFailureTest,
+                         ::testing::Values(StartUpFailure{"Window", Fail::Window, kExitNoWindow, "CreateWindow"},
+                                           StartUpFailure{"Direct3D", Fail::Direct3D, kExitNoDisplay, "OpenVideo"},
+                                           StartUpFailure{"Device", Fail::Device, kExitNoDisplay, "CreateRenderer"},
+                                           StartUpFailure{"SpriteBatch", Fail::SpriteBatch, kExitNoDisplay,
+                                                          "CreateSpriteBatch"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WinMainTest, MissingFontOnlyMeansNoText) {
+    device_->SetFailure(Fail::Font);
+    EXPECT_EQ(RunFrames(2), 0);
+    EXPECT_EQ(device_->presents(), 2);
+    EXPECT_EQ(CDisplay::GetInstance()->font, nullptr);
+}
+
+TEST_F(WinMainTest, QuitPostedInAFrameEndsTheLoopAfterThatFrameAndItsMessages) {
+    device_->OnPresent([&](int n) {
+        if (n == 2) {
+            PostQuitMessage(0);
+            device_->QueueMouseMove(123, 45);  // already waiting when the quit comes
+        }
+    });
+    EXPECT_EQ(WinMain(nullptr, nullptr, nullptr, 0), 0);
+    EXPECT_EQ(device_->presents(), 2);
+    EXPECT_EQ(g_MouseX, 123);
+    EXPECT_EQ(g_MouseY, 45);
+}
+
+TEST_F(WinMainTest, MissingInputDevicesDoNotStopTheGame) {
+    device_->SetFailure(Fail::DirectInputObject);
+    EXPECT_EQ(RunFrames(2), 0);
+    EXPECT_EQ(device_->presents(), 2);
+}
+
+// ---- the window procedure ---------------------------------------------------
+
+TEST_F(WinMainTest, MouseMoveTakesBothWordsOfLParamUnsigned) {
+    struct Case {
+        int x, y;
+    };
+    for (Case c : {Case{0, 0}, Case{799, 599}, Case{65535, 65535}, Case{1, 65534}}) {
+        EXPECT_EQ(WndProc(nullptr, WM_MOUSEMOVE, 0, MAKELPARAM(c.x, c.y)), 0);
+        EXPECT_EQ(g_MouseX, c.x);
+        EXPECT_EQ(g_MouseY, c.y);
+    }
+}
+
+TEST_F(WinMainTest, LeftButtonMessagesSetTheBookFlag) {
+    EXPECT_EQ(WndProc(nullptr, WM_LBUTTONDOWN, 0, 0), 0);  // creates the book object
+    EXPECT_EQ(CCommonUI::GetInstance()->leftButtonDown, 1);
+    EXPECT_EQ(WndProc(nullptr, WM_LBUTTONUP, 0, 0), 0);
+    EXPECT_EQ(CCommonUI::GetInstance()->leftButtonDown, 0);
+}
+
+TEST_F(WinMainTest, DestroyPostsQuitAndKeyDownIsSwallowed) {
+    MSG msg{};
+    EXPECT_EQ(WndProc(nullptr, WM_KEYDOWN, 0x41, 0), 0);
+    EXPECT_FALSE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
+    EXPECT_EQ(msg.message, 0u);  // untouched when nothing is waiting
+    EXPECT_EQ(WndProc(nullptr, WM_DESTROY, 0, 0), 0);
+    ASSERT_TRUE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
+    EXPECT_EQ(msg.message, WM_QUIT);
+    EXPECT_EQ(msg.wParam, 0u);
+}
+
+TEST_F(WinMainTest, CloseRequestGoesThroughDefaultProcessingToDestroy) {
+    WNDCLASSEXA wc{};
+    wc.lpfnWndProc = WndProc;
+    wc.lpszClassName = "Quill&Moss";
+    RegisterClassExA(&wc);
+    HWND w = CreateWindowExA(0, "Quill&Moss", "Quill&Moss", WS_OVERLAPPEDWINDOW, 100, 100, 800, 600, nullptr,
+                             nullptr, nullptr, nullptr);
+    ASSERT_NE(w, nullptr);
+    device_->QueueClose();
+    MSG msg{};
+    ASSERT_TRUE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
+    EXPECT_EQ(msg.message, WM_CLOSE);
+    DispatchMessageA(&msg);
+    EXPECT_FALSE(platform::WindowExists());
+    ASSERT_TRUE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
+    EXPECT_EQ(msg.message, WM_QUIT);
+    EXPECT_TRUE(UnregisterClassA("Quill&Moss", nullptr));
+}
+
+TEST_F(WinMainTest, ActiveWindowOnlyWithFocus) {
+    WNDCLASSEXA wc{};
+    wc.lpfnWndProc = WndProc;
+    wc.lpszClassName = "Quill&Moss";
+    RegisterClassExA(&wc);
+    HWND w = CreateWindowExA(0, "Quill&Moss", "Quill&Moss", WS_OVERLAPPEDWINDOW, 100, 100, 800, 600, nullptr,
+                             nullptr, nullptr, nullptr);
+    EXPECT_EQ(GetActiveWindow(), w);
+    device_->SetFocus(false);
+    EXPECT_EQ(GetActiveWindow(), nullptr);
+    // While the window exists its class cannot go.
+    EXPECT_FALSE(UnregisterClassA("Quill&Moss", nullptr));
+}
+
+}  // namespace
