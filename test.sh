@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")"
+bash scripts/deps.sh
+bash scripts/build.sh
+ctest --test-dir build -j"$(nproc)" --output-on-failure
+if [ -f .ci/fuzz.sh ]; then
+  bash .ci/fuzz.sh
+fi
