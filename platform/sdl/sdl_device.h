@@ -1,0 +1,122 @@
+// The real machine: one SDL2 window with an 800x600 render-target back
+// buffer, SDL2_image for PNG textures, SDL2_ttf for the one line of text,
+// SDL's keyboard state and message box. No SDL header is included here, so
+// main() can create the device without the game seeing SDL.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/device.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+struct _TTF_Font;
+
+namespace sdl {
+
+// Window coordinates to back-buffer pixels through the stretch of the
+// 800x600 buffer over a clientW x clientH client area. False (and nothing
+// written) when the point lies outside the client area.
+bool MapPointer(int windowX, int windowY, int clientW, int clientH, int& bufferX, int& bufferY);
+
+// The start offset of the tick count from QM_TICK_OFFSET (decimal or 0x hex,
+// 0..4294967295), so that the real program can be run close to the 32-bit
+// wrap. Null or empty gives 0; anything else that is not such a number gives
+// 0 and ok = false.
+std::uint32_t ParseTickOffset(const char* text, bool& ok);
+
+// The font file for a face: the face's own file when installed under one of
+// dirs (searched recursively, names compared ignoring case), else DejaVu
+// Sans; "" when neither exists.
+std::string FindFontFile(const std::string& face, const std::vector<std::string>& dirs);
+
+// An SDL pixel format that is D3DFMT_X8R8G8B8's kind: 32 bits a pixel, 24 of
+// colour, no alpha.
+bool IsXrgb32(std::uint32_t sdlPixelFormat);
+
+class SdlDevice : public platform::Device {
+public:
+    SdlDevice();
+    ~SdlDevice() override;
+    SdlDevice(const SdlDevice&) = delete;
+    SdlDevice& operator=(const SdlDevice&) = delete;
+
+    std::uint32_t Ticks() override;
+    bool CreateWindow(const char* caption, int x, int y, int width, int height) override;
+    void ShowWindow() override;
+    void DestroyWindow() override;
+    bool PollEvent(platform::DeviceEvent& out) override;
+    bool HasFocus() override;
+    void ShowSystemCursor(bool show) override;
+    void ShowMessageBox(const char* text, const char* caption, bool error) override;
+    bool OpenVideo() override;
+    int DisplayModeCount() override;
+    bool GetDisplayMode(int index, platform::DisplayMode& out) override;
+    bool CreateRenderer(bool fullscreen, const platform::DisplayMode& mode) override;
+    bool CreateSpriteBatch() override;
+    bool OpenFont(const char* face, int pixelHeight) override;
+    platform::TextureId LoadTexture(const std::string& path, int& width, int& height) override;
+    void ReleaseTexture(platform::TextureId texture) override;
+    void Clear(std::uint32_t argb) override;
+    void BeginScene() override;
+    void BeginBatch() override;
+    void DrawQuad(platform::TextureId texture, const platform::IntRect& src, const platform::Point2 dst[4],
+                  std::uint8_t alpha) override;
+    void DrawText(const std::string& text, const platform::IntRect& rect, std::uint32_t argb) override;
+    void EndBatch() override;
+    void EndScene() override;
+    void Present() override;
+    bool Permits(platform::Step step, platform::InputUnit unit) override;
+    bool ReadKeyboard(std::uint8_t keys[256]) override;
+    bool ReadMouseButtons(std::uint8_t buttons[4]) override;
+    [[noreturn]] void Exit(int code) override;
+    void Shutdown() override;
+
+    // ---- for tests -------------------------------------------------------
+    // The back buffer as 800x600 ARGB pixels, row by row. False without a
+    // renderer.
+    bool ReadBackBuffer(std::vector<std::uint32_t>& pixels);
+    // SDL's id of the game window (0 without one), for pushing events at it.
+    std::uint32_t WindowId() const;
+    // The file the open font came from ("" without a font) and its height.
+    const std::string& FontFile() const { return fontFile_; }
+    int FontLineHeight() const { return fontLineHeight_; }
+    int LiveTextures() const { return static_cast<int>(textures_.size()); }
+
+private:
+    struct Texture {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+    };
+
+    bool EnsureVideo();
+    bool TargetBackBuffer();
+    const Texture* TextTexture(const std::string& line);
+    void DropTextCache();
+
+    std::uint32_t tickOffset_ = 0;
+    bool videoUp_ = false;
+    bool imageUp_ = false;
+    bool ttfUp_ = false;
+    SDL_Window* window_ = nullptr;
+    bool windowGone_ = false;  // DestroyWindow was called: the game no longer hears from it
+    bool closeTold_ = false;   // one CloseRequested per window, however SDL reports the close
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* backBuffer_ = nullptr;
+    float edgeReach_ = 0.5f;  // see SplitClampedQuad
+    bool fullscreen_ = false;
+    platform::DisplayMode fullscreenMode_;
+    _TTF_Font* font_ = nullptr;
+    std::string fontFile_;
+    int fontLineHeight_ = 0;
+    std::map<platform::TextureId, Texture> textures_;
+    platform::TextureId nextTexture_ = 1;
+    std::map<std::string, Texture> textCache_;
+};
+
+}  // namespace sdl
