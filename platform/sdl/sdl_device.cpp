@@ -399,6 +399,25 @@ bool SdlDevice::CreateRenderer(bool fullscreen, const platform::DisplayMode& mod
     return true;
 }
 
+void SdlDevice::ReleaseRenderer() { DropRenderer(); }
+
+// Textures belong to the renderer and go before it.
+void SdlDevice::DropRenderer() {
+    DropTextCache();
+    for (auto& entry : textures_) {
+        SDL_DestroyTexture(entry.second.texture);
+    }
+    textures_.clear();
+    if (backBuffer_) {
+        SDL_DestroyTexture(backBuffer_);
+        backBuffer_ = nullptr;
+    }
+    if (renderer_) {
+        SDL_DestroyRenderer(renderer_);
+        renderer_ = nullptr;
+    }
+}
+
 bool SdlDevice::CreateSpriteBatch() { return renderer_ && backBuffer_; }
 
 bool SdlDevice::OpenFont(const char* face, int pixelHeight) {
@@ -650,25 +669,13 @@ void SdlDevice::Exit(int code) {
 }
 
 void SdlDevice::Shutdown() {
-    DropTextCache();
+    DropRenderer();
     if (font_) {
         TTF_CloseFont(font_);
         font_ = nullptr;
     }
     fontFile_.clear();
     fontLineHeight_ = 0;
-    for (auto& entry : textures_) {
-        SDL_DestroyTexture(entry.second.texture);
-    }
-    textures_.clear();
-    if (backBuffer_) {
-        SDL_DestroyTexture(backBuffer_);
-        backBuffer_ = nullptr;
-    }
-    if (renderer_) {
-        SDL_DestroyRenderer(renderer_);
-        renderer_ = nullptr;
-    }
     if (window_) {
         SDL_DestroyWindow(window_);
         window_ = nullptr;

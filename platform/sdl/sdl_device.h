@@ -57,6 +57,7 @@ public:
     int DisplayModeCount() override;
     bool GetDisplayMode(int index, platform::DisplayMode& out) override;
     bool CreateRenderer(bool fullscreen, const platform::DisplayMode& mode) override;
+    void ReleaseRenderer() override;
     bool CreateSpriteBatch() override;
     bool OpenFont(const char* face, int pixelHeight) override;
     platform::TextureId LoadTexture(const std::string& path, int& width, int& height) override;
@@ -98,6 +99,7 @@ private:
     bool TargetBackBuffer();
     const Texture* TextTexture(const std::string& line);
     void DropTextCache();
+    void DropRenderer();
 
     std::uint32_t tickOffset_ = 0;
     bool videoUp_ = false;

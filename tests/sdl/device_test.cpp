@@ -1,6 +1,7 @@
 // The device's own behaviour around the drawing: textures, presentation,
 // events, text, message boxes, time and the end of the process.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -46,11 +47,12 @@ TEST_F(SdlDevice, TextureHasTheImagesOwnSizeAndAlpha) {
 }
 
 TEST_F(SdlDevice, UnreadableImagesGiveNoTexture) {
-    const std::string notPng = testing::TempDir() + "not_a_picture.png";
+    const std::string notPng = testing::TempDir() + std::to_string(getpid()) + "_not_a_picture.png";
     std::FILE* f = std::fopen(notPng.c_str(), "w");
     ASSERT_NE(f, nullptr);
     std::fputs("hello", f);
     std::fclose(f);
+    sdltest::WrittenFiles().push_back(notPng);
     for (const std::string& path : {testing::TempDir() + "missing.png", notPng, std::string()}) {
         int w = -1, h = -1;
         testing::internal::CaptureStderr();
@@ -95,6 +97,22 @@ TEST_F(SdlDevice, ReleasedTexturesAreGoneAndUnknownOnesIgnored) {
     device->Shutdown();
 }
 
+TEST_F(SdlDevice, ReleasingTheRendererFreesItsTexturesButKeepsTheWindow) {
+    const std::string path = sdltest::WritePng("white.png", 4, 4, [](int, int) { return 0xFFFFFFFFu; });
+    int w = 0, h = 0;
+    const platform::TextureId tex = device->LoadTexture(path, w, h);
+    ASSERT_NE(tex, 0u);
+    device->ReleaseRenderer();
+    EXPECT_EQ(device->LiveTextures(), 0);
+    std::vector<std::uint32_t> pixels;
+    EXPECT_FALSE(device->ReadBackBuffer(pixels));
+    EXPECT_NE(SDL_GetWindowFromID(device->WindowId()), nullptr);
+    // Late releases and frame calls find nothing to do.
+    device->ReleaseTexture(tex);
+    device->Clear(0);
+    device->Present();
+}
+
 TEST_F(SdlDevice, ClearLeavesAlphaZero) {
     device->Clear(0x00000000);
     EXPECT_EQ(Pixel(0, 0), 0u);
@@ -106,6 +124,12 @@ TEST_F(SdlDevice, ClearLeavesAlphaZero) {
 
 class SdlPresent : public sdltest::SdlDeviceTest {
 protected:
+    void SetUp() override {
+        sdltest::SdlDeviceTest::SetUp();
+        if (!SoftwareRenderer()) {
+            GTEST_SKIP() << "reads the window's surface, which only the software renderer draws into";
+        }
+    }
     // The window's pixels after Present; the software renderer draws
     // straight into the window's surface.
     std::uint32_t WindowPixel(int x, int y) {
@@ -296,6 +320,17 @@ TEST_F(SdlDevice, WindowIsCreatedHiddenAndShownByShowWindow) {
     EXPECT_EQ(cw, 800);
     EXPECT_EQ(ch, 600);
     device->ShowWindow();
+    EXPECT_TRUE(SDL_GetWindowFlags(w) & SDL_WINDOW_SHOWN);
+}
+
+TEST_F(SdlDevice, FullScreenIsTakenWhenTheWindowIsShown) {
+    SDL_Window* w = SDL_GetWindowFromID(device->WindowId());
+    ASSERT_TRUE(device->CreateRenderer(true, platform::DisplayMode{800, 600, 60, true}));
+    EXPECT_FALSE(SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN);
+    testing::internal::CaptureStderr();  // the dummy display may lack 800x600
+    device->ShowWindow();
+    testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN);
     EXPECT_TRUE(SDL_GetWindowFlags(w) & SDL_WINDOW_SHOWN);
 }
 

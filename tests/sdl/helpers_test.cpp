@@ -1,5 +1,6 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -92,7 +93,7 @@ class FindFontFileTest : public testing::Test {
 protected:
     void SetUp() override {
         root = std::filesystem::path(testing::TempDir()) /
-               ("fonts_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("fonts_" + std::to_string(getpid()) + "_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root / "a" / "deep");
         std::filesystem::create_directories(root / "b");

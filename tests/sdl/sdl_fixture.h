@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -16,9 +19,12 @@
 
 namespace sdltest {
 
-// Must run before SDL starts: no display, no sound card, no dialogs.
+// Must run before SDL starts: no display, no sound card, no dialogs. The
+// drawing tests also run in an X server (QM_TEST_VIDEODRIVER=x11 under
+// xvfb-run), where SDL picks its OpenGL renderer rather than the software one.
 inline void UseDummyDrivers() {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    const char* video = std::getenv("QM_TEST_VIDEODRIVER");
+    setenv("SDL_VIDEODRIVER", video && *video ? video : "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
 
@@ -35,6 +41,12 @@ inline bool Near(Rgb a, Rgb b, int tolerance) {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
 }
 
+// The files the test wrote, removed when it ends.
+inline std::vector<std::string>& WrittenFiles() {
+    static std::vector<std::string> files;
+    return files;
+}
+
 // Writes a PNG of w x h pixels whose colour (ARGB) pixel(x, y) gives.
 template <typename F>
 std::string WritePng(const std::string& name, int w, int h, F pixel) {
@@ -45,7 +57,9 @@ std::string WritePng(const std::string& name, int w, int h, F pixel) {
             row[x] = pixel(x, y);
         }
     }
-    const std::string path = testing::TempDir() + name;
+    // Per process: ctest runs the cases side by side.
+    const std::string path = testing::TempDir() + std::to_string(getpid()) + "_" + name;
+    WrittenFiles().push_back(path);
     const int result = IMG_SavePNG(s, path.c_str());
     SDL_FreeSurface(s);
     EXPECT_EQ(result, 0) << SDL_GetError();
@@ -57,6 +71,11 @@ protected:
     void SetUp() override {
         UseDummyDrivers();
         device = std::make_unique<sdl::SdlDevice>();
+        // SDL's X11 driver now and then fails to start again right after
+        // SDL_Quit (plain SDL does the same); the game starts it once.
+        for (int attempt = 0; attempt < 5 && !device->OpenVideo(); ++attempt) {
+            SDL_Delay(100);
+        }
         ASSERT_TRUE(device->OpenVideo());
         ASSERT_TRUE(device->CreateWindow("Quill&Moss", 100, 100, 800, 600));
         ASSERT_TRUE(device->CreateRenderer(false, platform::DisplayMode{}));
@@ -65,13 +84,24 @@ protected:
         while (device->PollEvent(e)) {
         }
     }
-    void TearDown() override { device.reset(); }
+    void TearDown() override {
+        device.reset();
+        for (const std::string& path : WrittenFiles()) {
+            std::remove(path.c_str());
+        }
+        WrittenFiles().clear();
+    }
 
     std::uint32_t Pixel(int x, int y) {
         if (pixels_.empty()) {
             EXPECT_TRUE(device->ReadBackBuffer(pixels_));
         }
         return pixels_[static_cast<std::size_t>(y) * platform::kBackBufferWidth + x];
+    }
+    bool SoftwareRenderer() {
+        SDL_RendererInfo info{};
+        SDL_Renderer* r = SDL_GetRenderer(SDL_GetWindowFromID(device->WindowId()));
+        return r && SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     }
     // Forget the pixels read, after drawing more.
     void Reread() { pixels_.clear(); }
