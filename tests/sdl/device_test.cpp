@@ -483,7 +483,8 @@ TEST(SdlDeviceTicks, ABadOffsetIsToldAndIgnored) {
     const std::string err = testing::internal::GetCapturedStderr();
     unsetenv("QM_TICK_OFFSET");
     EXPECT_NE(err.find("QM_TICK_OFFSET"), std::string::npos);
-    EXPECT_LE(device.Ticks() - static_cast<std::uint32_t>(SDL_GetTicks64()), 50u);
+    const std::uint32_t since = static_cast<std::uint32_t>(SDL_GetTicks64());
+    EXPECT_LE(device.Ticks() - since, 50u);
 }
 
 TEST(SdlDeviceLazy, CursorCallBeforeAnyWindowStartsVideo) {
