@@ -1,15 +1,15 @@
-// One sound: a whole Ogg Vorbis file decoded into one DirectSound buffer of
-// exactly its size, with its own DirectSound object.
+// One sound: an Ogg Vorbis file decoded whole, at load time, into one
+// DirectSound buffer of exactly the decoded size, with a DirectSound object
+// of its own. Played once or looped, stopped and released by its owner.
 #pragma once
 
+#define OV_EXCLUDE_STATIC_CALLBACKS
 #include <vorbis/vorbisfile.h>
 
 #include <cstdint>
 
+#include "platform/dsound.h"
 #include "platform/win32.h"
-
-class IDirectSoundBuffer;
-class IDirectSound8;
 
 class CSound {
 public:
@@ -17,19 +17,31 @@ public:
     // Does no work: the owner calls Release first.
     virtual ~CSound();
 
-    // 1 on success; 0 after the "DirectSound 생성실패" message box.
+    // Creates the sound's DirectSound object. 1 on success; 0 after a
+    // message box.
     int OnCreate(HWND hWnd);
-    // Decodes path whole into the buffer; 1 on success, 0 (mute) otherwise.
+    // Decodes the file into the sound's buffer. 1 on success; 0 (mute) when
+    // the file is missing, is no Ogg Vorbis stream or decodes to nothing.
     int OpenOgg(const char* path);
-    // Plays from the current position (never rewinds); loop non-zero loops.
+    // Plays from the current position, looping when loop is non-zero; a sound
+    // that is playing goes on. 0 when there is no DirectSound object or no
+    // buffer.
     int PlayOgg(int loop);
-    // Stops and rewinds.
+    // Stops and rewinds to the start.
     void StopOgg();
-    // Releases the buffer, then the DirectSound object.
+    // Releases the buffer and the DirectSound object; inited keeps its value.
     void Release();
 
     IDirectSoundBuffer* buffer;
     IDirectSound8* directSound;
-    OggVorbis_File oggFile;
+    OggVorbis_File oggFile;  // used only inside OpenOgg
     std::int32_t inited;
 };
+
+namespace sound_detail {
+// The size of the temporary buffer that OpenOgg decodes into, and so the
+// longest sound it keeps (in bytes of PCM). Tests make it small.
+constexpr DWORD kTempBufferBytes = 62914560;  // 60 MiB
+void SetTempBufferBytes(DWORD bytes);
+DWORD TempBufferBytes();
+}  // namespace sound_detail
