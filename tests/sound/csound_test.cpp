@@ -24,6 +24,7 @@ struct StreamCase {
     int frames;
     DWORD bytes;
 };
+void PrintTo(const StreamCase& c, std::ostream* os) { *os << c.name; }
 
 class DecodedSize : public SoundTest, public ::testing::WithParamInterface<StreamCase> {};
 
@@ -76,6 +77,7 @@ struct CapCase {
     DWORD cap;
     DWORD bytes;  // what the buffer keeps
 };
+void PrintTo(const CapCase& c, std::ostream* os) { *os << c.name; }
 
 class SizeCap : public SoundTest, public ::testing::WithParamInterface<CapCase> {};
 
@@ -136,6 +138,7 @@ struct BadFile {
     const char* name;
     std::function<std::vector<std::uint8_t>()> bytes;  // empty function: no file
 };
+void PrintTo(const BadFile& c, std::ostream* os) { *os << c.name; }
 
 class MuteFile : public SoundTest, public ::testing::WithParamInterface<BadFile> {};
 
@@ -210,6 +213,7 @@ struct StepFailure {
     fake::AudioFail what;
     int after;  // uses that still succeed
 };
+void PrintTo(const StepFailure& c, std::ostream* os) { *os << c.name; }
 
 class BufferStepFails : public SoundTest, public ::testing::WithParamInterface<StepFailure> {};
 

@@ -57,6 +57,7 @@ struct FormatCase {
     std::function<void(WAVEFORMATEX&)> change;
     bool accepted;
 };
+void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.name; }
 
 class BufferFormat : public DirectSound, public ::testing::WithParamInterface<FormatCase> {};
 
