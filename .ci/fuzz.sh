@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang's libFuzzer, address and undefined-
+# behaviour sanitizers in a build folder of their own, and runs each briefly.
+# FUZZ_SECONDS=300 bash .ci/fuzz.sh runs longer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds="${FUZZ_SECONDS:-10}"
+build=build-fuzz
+flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer -fsanitize=fuzzer-no-link"
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
+  -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
+  -DQM_FUZZ=ON -DQM_BUILD_TESTS=OFF >/dev/null
+cmake --build "$build" --target fuzz_open_ogg fuzz_seeds
+corpus="$build/corpus/open_ogg"
+mkdir -p "$corpus"
+"$build/fuzz/fuzz_seeds" "$corpus"
+"$build/fuzz/fuzz_open_ogg" -max_total_time="$seconds" -print_final_stats=1 "$corpus"
