@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
-namespace platform::sdl {
+namespace sdl {
 
 // SDL_LockAudioDevice for the length of a scope; nothing to lock while the
 // output is closed, since the mixing thread does not run then.
@@ -80,7 +80,7 @@ void SdlAudio::Callback(void* self, std::uint8_t* stream, int len) {
     Mix(audio->voices_, reinterpret_cast<std::int16_t*>(stream), len / (kOutputChannels * 2));
 }
 
-void SdlAudio::Mix(std::map<VoiceId, Voice>& voices, std::int16_t* out, int frames) {
+void SdlAudio::Mix(std::map<platform::VoiceId, Voice>& voices, std::int16_t* out, int frames) {
     constexpr int kChunk = 256;
     std::int32_t sum[kChunk * kOutputChannels];
     for (int done = 0; done < frames;) {
@@ -123,7 +123,7 @@ void SdlAudio::Mix(std::map<VoiceId, Voice>& voices, std::int16_t* out, int fram
     }
 }
 
-VoiceId SdlAudio::CreateVoice(const PcmFormat& format, const std::uint8_t* pcm, std::size_t bytes) {
+platform::VoiceId SdlAudio::CreateVoice(const platform::PcmFormat& format, const std::uint8_t* pcm, std::size_t bytes) {
     if (format.channels < 1 || format.channels > 2 || format.rate <= 0) {
         return 0;
     }
@@ -138,12 +138,12 @@ VoiceId SdlAudio::CreateVoice(const PcmFormat& format, const std::uint8_t* pcm, 
     v.channels = format.channels;
     v.step = (static_cast<std::uint64_t>(format.rate) << 32) / kOutputRate;
     Lock lock(device_);
-    VoiceId id = nextVoice_++;
+    platform::VoiceId id = nextVoice_++;
     voices_[id] = v;
     return id;
 }
 
-void SdlAudio::PlayVoice(VoiceId voice, bool looping) {
+void SdlAudio::PlayVoice(platform::VoiceId voice, bool looping) {
     Lock lock(device_);
     auto it = voices_.find(voice);
     if (it != voices_.end()) {
@@ -152,7 +152,7 @@ void SdlAudio::PlayVoice(VoiceId voice, bool looping) {
     }
 }
 
-void SdlAudio::StopVoice(VoiceId voice) {
+void SdlAudio::StopVoice(platform::VoiceId voice) {
     Lock lock(device_);
     auto it = voices_.find(voice);
     if (it != voices_.end()) {
@@ -160,7 +160,7 @@ void SdlAudio::StopVoice(VoiceId voice) {
     }
 }
 
-std::size_t SdlAudio::VoicePosition(VoiceId voice) {
+std::size_t SdlAudio::VoicePosition(platform::VoiceId voice) {
     Lock lock(device_);
     auto it = voices_.find(voice);
     if (it == voices_.end()) {
@@ -169,7 +169,7 @@ std::size_t SdlAudio::VoicePosition(VoiceId voice) {
     return static_cast<std::size_t>(it->second.position >> 32) * it->second.channels * 2;
 }
 
-void SdlAudio::SetVoicePosition(VoiceId voice, std::size_t position) {
+void SdlAudio::SetVoicePosition(platform::VoiceId voice, std::size_t position) {
     Lock lock(device_);
     auto it = voices_.find(voice);
     if (it != voices_.end()) {
@@ -178,15 +178,15 @@ void SdlAudio::SetVoicePosition(VoiceId voice, std::size_t position) {
     }
 }
 
-bool SdlAudio::VoicePlaying(VoiceId voice) {
+bool SdlAudio::VoicePlaying(platform::VoiceId voice) {
     Lock lock(device_);
     auto it = voices_.find(voice);
     return it != voices_.end() && it->second.playing;
 }
 
-void SdlAudio::ReleaseVoice(VoiceId voice) {
+void SdlAudio::ReleaseVoice(platform::VoiceId voice) {
     Lock lock(device_);
     voices_.erase(voice);
 }
 
-}  // namespace platform::sdl
+}  // namespace sdl

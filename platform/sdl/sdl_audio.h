@@ -13,9 +13,9 @@
 
 #include "platform/audio_device.h"
 
-namespace platform::sdl {
+namespace sdl {
 
-class SdlAudio : public AudioDevice {
+class SdlAudio : public platform::AudioDevice {
 public:
     SdlAudio();
     ~SdlAudio() override;
@@ -24,14 +24,14 @@ public:
 
     bool OpenOutput() override;
     void CloseOutput() override;
-    bool Permits(AudioStep step) override { return true; }
-    VoiceId CreateVoice(const PcmFormat& format, const std::uint8_t* pcm, std::size_t bytes) override;
-    void PlayVoice(VoiceId voice, bool looping) override;
-    void StopVoice(VoiceId voice) override;
-    std::size_t VoicePosition(VoiceId voice) override;
-    void SetVoicePosition(VoiceId voice, std::size_t position) override;
-    bool VoicePlaying(VoiceId voice) override;
-    void ReleaseVoice(VoiceId voice) override;
+    bool Permits(platform::AudioStep step) override { return true; }
+    platform::VoiceId CreateVoice(const platform::PcmFormat& format, const std::uint8_t* pcm, std::size_t bytes) override;
+    void PlayVoice(platform::VoiceId voice, bool looping) override;
+    void StopVoice(platform::VoiceId voice) override;
+    std::size_t VoicePosition(platform::VoiceId voice) override;
+    void SetVoicePosition(platform::VoiceId voice, std::size_t position) override;
+    bool VoicePlaying(platform::VoiceId voice) override;
+    void ReleaseVoice(platform::VoiceId voice) override;
 
     // The output's format while open (44,100 Hz stereo; SDL converts for the
     // hardware).
@@ -49,15 +49,15 @@ public:
     };
     // Mixes every playing voice into out (frames of interleaved stereo),
     // advancing them. The mixing thread calls it; public for tests.
-    static void Mix(std::map<VoiceId, Voice>& voices, std::int16_t* out, int frames);
+    static void Mix(std::map<platform::VoiceId, Voice>& voices, std::int16_t* out, int frames);
 
 private:
     class Lock;
     static void Callback(void* self, std::uint8_t* stream, int len);
 
     std::uint32_t device_ = 0;  // SDL_AudioDeviceID, 0 while closed
-    std::map<VoiceId, Voice> voices_;
-    VoiceId nextVoice_ = 1;
+    std::map<platform::VoiceId, Voice> voices_;
+    platform::VoiceId nextVoice_ = 1;
 };
 
-}  // namespace platform::sdl
+}  // namespace sdl

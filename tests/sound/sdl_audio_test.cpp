@@ -15,7 +15,7 @@
 namespace soundtest {
 namespace {
 
-using platform::sdl::SdlAudio;
+using sdl::SdlAudio;
 
 SdlAudio::Voice MakeVoice(const std::vector<std::int16_t>& pcm, int channels, int rate, bool looping = false) {
     SdlAudio::Voice v;
