@@ -15,4 +15,4 @@ cmake --build "$build" --target fuzz_open_ogg fuzz_seeds
 corpus="$build/corpus/open_ogg"
 mkdir -p "$corpus"
 "$build/fuzz/fuzz_seeds" "$corpus"
-"$build/fuzz/fuzz_open_ogg" -max_total_time="$seconds" -print_final_stats=1 "$corpus"
+"$build/fuzz/fuzz_open_ogg" -max_total_time="$seconds" -max_len=32768 -dict=fuzz/ogg.dict -print_final_stats=1 "$corpus"
