@@ -1,6 +1,7 @@
 // The programs' entry: the real machine under the game, then WinMain.
 #include "app/winmain.h"
 #include "platform/crt.h"
+#include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_device.h"
 
 int main() {
@@ -8,6 +9,8 @@ int main() {
     // release textures through it.
     static sdl::SdlDevice device;
     platform::SetDevice(&device);
+    static sdl::SdlAudio audio;  // after the device, so destroyed before it
+    platform::SetAudioDevice(&audio);
     const int code = WinMain(nullptr, nullptr, nullptr, 0);
     crt::RunAtExit();
     device.Shutdown();
