@@ -26,7 +26,7 @@ void Smoke(const gen::Options& o, int n) {
         cairo_paint(cr);
     }
     ui::SmokeCloud(cr, 195, 150, 300 * (1 - t) + 60, 230 * (1 - t) + 40, static_cast<int>(180 * (1 - t)) + 12,
-                   0.95 - 0.7 * t, rng);
+                   0.95 - 0.6 * t, rng);
     SavePng(c, o, "Data\\image\\Ending\\smoke" + std::to_string(n) + ".png");
 }
 
@@ -149,7 +149,7 @@ void Hand(const gen::Options& o, int f) {
     cairo_t* cr = c.cr();
     Rng rng = Rng::For("ending.hand", f);
     Rng stone = Rng::For("ending.stone");
-    const double t = std::min(1.0, f / 4.0);
+    const double t = std::min(1.0, (f + 1) / 5.0);
     const Pt at{-60 + (96 + 60) * t, -50 + (74 + 50) * t};
     HeldStone(cr, at.x, at.y, stone);
     // Fingers on the stone's side, the hand and sleeve reaching in from the
