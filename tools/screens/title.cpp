@@ -272,7 +272,7 @@ void Help1(const gen::Options& o) {
         PaintShape(cr, pal::cream, 1.4, rng);
         HandText(cr, std::to_string(k + 1), 180 + k * 150, 450, Lettering(26, pal::inkSoft), rng, Align::kCentre);
     }
-    ui::DrawHero(cr, 600, 500, 160, walk, rng);
+    ui::DrawHero(cr, 705, 515, 130, walk, rng);
     HandText(cr, "At first the book walks by itself.", 415, 340, Lettering(20), rng, Align::kCentre);
     HandText(cr, "Press S or Space to take over and walk page by page.", 415, 368, Lettering(20), rng,
              Align::kCentre);
@@ -327,8 +327,10 @@ void Help2(const gen::Options& o) {
     }
     // Cursor reminder.
     KeyLine(cr, 370, {"W", "I"}, "open or close the bag", rng);
-    HandText(cr, "The bag holds five things on a page; click the page number to see the next page.", 415, 450,
-             Lettering(18), rng, Align::kCentre);
+    const std::string pages = "The bag holds five things on a page; click the page number for the next.";
+    TextStyle line = Lettering(18);
+    line.size = FitSize(cr, pages, line, 700);
+    HandText(cr, pages, 415, 450, line, rng, Align::kCentre);
     HandText(cr, "What you put back into the picture can change what happens next.", 415, 480, Lettering(18), rng,
              Align::kCentre);
     HandText(cr, "(Walking on by itself, the book lets nothing be torn.)", 415, 520, Lettering(16, pal::inkSoft),
