@@ -4,6 +4,7 @@
 
 #include <stdlib.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -15,6 +16,8 @@
 #include "app/winmain.h"
 #include "book/CCommonUI.h"
 #include "platform/dinput.h"
+#include "platform/dsound.h"
+#include "platform/fake/fake_audio.h"
 #include "support/game_fixture.h"
 
 namespace book_test {
@@ -38,6 +41,7 @@ class BookTest : public testing_support::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
+        platform::SetAudioDevice(&audio_);
         oldDir_ = std::filesystem::current_path();
         std::string pattern = (std::filesystem::temp_directory_path() / "qm_book_XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
@@ -72,6 +76,8 @@ protected:
             mouse->directInput = nullptr;
         }
         GameTest::TearDown();
+        EXPECT_EQ(platform::LiveSoundObjects(), 0) << "a DirectSound object or buffer outlived the exit";
+        platform::SetAudioDevice(nullptr);
         std::filesystem::current_path(oldDir_);
         std::error_code ignored;
         std::filesystem::remove_all(dir_, ignored);
@@ -85,12 +91,13 @@ protected:
 
     // The draws that fn makes inside a begun sprite batch.
     std::vector<fake::DrawCall> DrawsOf(const std::function<void()>& fn) {
-        device_->ClearRecords();
+        const std::size_t before = device_->draws().size();
         ID3DXSprite* sprite = CDisplay::GetInstance()->sprite;
         sprite->Begin(D3DXSPRITE_ALPHABLEND);
         fn();
         sprite->End();
-        return device_->draws();
+        return std::vector<fake::DrawCall>(device_->draws().begin() + static_cast<std::ptrdiff_t>(before),
+                                           device_->draws().end());
     }
 
     // A press of the left button, seen by the next poll.
@@ -100,6 +107,7 @@ protected:
         InputMouse::GetInstance()->CheckLeftButton();
     }
 
+    fake::FakeAudio audio_;
     std::filesystem::path oldDir_;
     std::filesystem::path dir_;
 };
