@@ -56,6 +56,25 @@ TEST_F(BookSoundTest, EachSoundHoldsItsOwnFile) {
     EXPECT_TRUE(device_->messageBoxes().empty());
 }
 
+// Each open creates two buffers (the decoding one and the sound's own), so
+// letting only the first 2n creations succeed gives a buffer to the first n
+// sounds opened: the order is tear, page, help.
+class SoundOrderTest : public BookSoundTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SoundOrderTest, SoundsOpenInTheOrderTearPageHelp) {
+    const int opened = GetParam();
+    WriteSound("tear.ogg", 1);
+    WriteSound("page.ogg", 1);
+    WriteSound("help.ogg", 1);
+    audio_.SetFailure(fake::AudioFail::CreateBuffer, 2 * opened);
+    CCommonUI* ui = CCommonUI::GetInstance();
+    EXPECT_EQ(ui->tearSound.buffer != nullptr, opened >= 1);
+    EXPECT_EQ(ui->pageSound.buffer != nullptr, opened >= 2);
+    EXPECT_EQ(ui->helpSound.buffer != nullptr, opened >= 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Book, SoundOrderTest, ::testing::Range(0, 4));
+
 TEST_F(BookSoundTest, HelpSoundPlaysOnceThroughEachMotionWithoutRestarting) {
     WriteSound("help.ogg", 3);
     CCommonUI* ui = CCommonUI::GetInstance();
