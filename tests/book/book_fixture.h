@@ -100,13 +100,6 @@ protected:
                                            device_->draws().end());
     }
 
-    // A press of the left button, seen by the next poll.
-    void PressButton() { device_->SetLeftButton(true); }
-    void ReleaseButton() {
-        device_->SetLeftButton(false);
-        InputMouse::GetInstance()->CheckLeftButton();
-    }
-
     fake::FakeAudio audio_;
     std::filesystem::path oldDir_;
     std::filesystem::path dir_;
