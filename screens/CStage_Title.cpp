@@ -1,22 +1,668 @@
 #include "screens/CStage_Title.h"
 
+#include <string>
+
 #include "app/display.h"
+#include "app/input.h"
+#include "app/interval.h"
+#include "app/stage_manager.h"
+#include "app/winmain.h"
 #include "book/CCommonUI.h"
+
+namespace {
+
+// Tear once: the shared tear sound plays once per latch; the latch is set
+// even when the play fails, so a failing sound reports once per phase.
+void TearOnce(CCommonUI* ui) {
+    if (ui->tearSoundStarted == 0) {
+        ui->tearSound.PlayOgg(0);
+        ui->tearSoundStarted = 1;
+    }
+}
+
+void StopTear(CCommonUI* ui) {
+    ui->tearSound.StopOgg();
+    ui->tearSoundStarted = 0;
+}
+
+void LoadNumbered(IDirect3DTexture9** slots, int count, const char* prefix) {
+    for (int i = 0; i < count; ++i) {
+        const std::string path = std::string(prefix) + std::to_string(i + 1) + ".png";
+        CDisplay::LoadTexture(slots[i], path.c_str());
+    }
+}
+
+}  // namespace
 
 void CStage_Title::Init() {
     schoolTex = nullptr;
-    CDisplay::LoadTexture(schoolTex, "Data\\image\\Title\\School.png");
+    kestruneTex = nullptr;
+    teamNameTex = nullptr;
+    menuBarTex = nullptr;
+    creditsTex = nullptr;
+    openingSkipTex = nullptr;
+    openingCharTex = nullptr;
+    openingHillTex = nullptr;
+    for (auto& slot : tovrelLogoTex) slot = nullptr;
+    for (auto& slot : quillMossLogoTex) slot = nullptr;
+    for (auto& slot : buttonTex) slot = nullptr;
+    for (auto& slot : helpPageTex) slot = nullptr;
+    for (auto& slot : openingPicTex) slot = nullptr;
+    for (auto& slot : openingHandTex) slot = nullptr;
+    for (auto& slot : openingEndTex) slot = nullptr;
+
+    openingState = 0;
+    openingFrame = 0;
+    creditsState = 0;
+    helpPageState = 0;
+    stepTick = GetTickCount();
+    tovrelFrame = 0;
+    quillMossFrame = 0;
+    menuAlpha = 0;
+    menuBarWipeWidth = 0;
+    creditsWipeHeight = 0;
+    helpWipeWidth = 0;
+    for (int i = 0; i < 4; ++i) {
+        buttonPos[i] = POINT{kButtonX, kButtonY[i]};
+    }
+    menuBarWipeRect = RECT{0, 0, 0, 600};
+    creditsWipeRect = RECT{0, 0, 800, 0};
+    helpWipeRect = RECT{0, 0, 0, 600};
+    musicStarted = 0;
+
+    LoadResources();
 }
 
-void CStage_Title::Update() { CCommonUI::GetInstance(); }
+void CStage_Title::LoadResources() {
+    HWND window = CStageManager::GetInstance()->hWnd;
+    clickSound.OnCreate(window);
+    clickSound.OpenOgg("Data\\Sound\\click.ogg");
+    menuSound.OnCreate(window);
+    menuSound.OpenOgg("Data\\Sound\\menu.ogg");
+    openingSound.OnCreate(window);
+    openingSound.OpenOgg("Data\\Sound\\Opening.ogg");
+
+    LoadNumbered(tovrelLogoTex, 7, "Data\\image\\Title\\Tovrel_");
+    LoadNumbered(quillMossLogoTex, 7, "Data\\image\\Title\\QuillMoss_");
+    LoadNumbered(helpPageTex, 3, "Data\\image\\Title\\help");
+    CDisplay::LoadTexture(schoolTex, "Data\\image\\Title\\School.png");
+    CDisplay::LoadTexture(kestruneTex, "Data\\image\\Title\\Kestrune.png");
+    CDisplay::LoadTexture(teamNameTex, "Data\\image\\Title\\TeamName.png");
+    CDisplay::LoadTexture(menuBarTex, "Data\\image\\Title\\MenuBar.png");
+    CDisplay::LoadTexture(buttonTex[0], "Data\\image\\Title\\main_start.png");
+    CDisplay::LoadTexture(buttonTex[1], "Data\\image\\Title\\main_help.png");
+    CDisplay::LoadTexture(buttonTex[2], "Data\\image\\Title\\main_credits.png");
+    CDisplay::LoadTexture(buttonTex[3], "Data\\image\\Title\\main_quit.png");
+    CDisplay::LoadTexture(creditsTex, "Data\\image\\Title\\credits.png");
+    CDisplay::LoadTexture(openingSkipTex, "Data\\image\\Title\\Opening\\Opening_skip.png");
+    CDisplay::LoadTexture(openingCharTex, "Data\\image\\Title\\Opening\\OpeningChar.png");
+    CDisplay::LoadTexture(openingHillTex, "Data\\image\\Title\\Opening\\OpeningHill.png");
+    LoadNumbered(openingPicTex, 3, "Data\\image\\Title\\Opening\\Opening_");
+    LoadNumbered(openingEndTex, 2, "Data\\image\\Title\\Opening\\OpeningEnd_");
+    LoadNumbered(openingHandTex, 42, "Data\\image\\Title\\Opening\\Openinghand_");
+}
+
+void CStage_Title::Release() {
+    // The slots keep their values: this title is freed right after.
+    CDisplay::ReleaseTexture(schoolTex);
+    for (auto* slot : tovrelLogoTex) CDisplay::ReleaseTexture(slot);
+    CDisplay::ReleaseTexture(kestruneTex);
+    for (auto* slot : quillMossLogoTex) CDisplay::ReleaseTexture(slot);
+    CDisplay::ReleaseTexture(teamNameTex);
+    CDisplay::ReleaseTexture(menuBarTex);
+    for (auto* slot : buttonTex) CDisplay::ReleaseTexture(slot);
+    CDisplay::ReleaseTexture(creditsTex);
+    for (auto* slot : helpPageTex) CDisplay::ReleaseTexture(slot);
+    CDisplay::ReleaseTexture(openingSkipTex);
+    for (auto* slot : openingPicTex) CDisplay::ReleaseTexture(slot);
+    for (auto* slot : openingHandTex) CDisplay::ReleaseTexture(slot);
+    for (auto* slot : openingEndTex) CDisplay::ReleaseTexture(slot);
+    CDisplay::ReleaseTexture(openingCharTex);
+    CDisplay::ReleaseTexture(openingHillTex);
+
+    clickSound.Release();
+    menuSound.Release();
+    openingSound.Release();
+}
+
+// ---- Update ------------------------------------------------------------------
+
+bool CStage_Title::WindowActive() const { return GetActiveWindow() == hWnd; }
+
+bool CStage_Title::Clicked() { return InputMouse::GetInstance()->CheckLeftButton() == KEY_DOWN && WindowActive(); }
+
+void CStage_Title::Update() {
+    // Before the book object is first taken: in the first frame of the run
+    // the music starts, then the book loads.
+    if (!musicStarted) {
+        menuSound.PlayOgg(1);
+        musicStarted = 1;
+    }
+
+    CCommonUI* ui = CCommonUI::GetInstance();
+    if (ui->titleMode == 0) {
+        UpdateIntro();
+    } else if (ui->titleMode == 1) {
+        switch (ui->titlePhase) {
+            case 0:
+                menuAlpha = 255;
+                ui->titlePhase = 1;
+                break;
+            case 1:
+                UpdateMenuButtons();
+                break;
+            case 2:
+                if (UpdateOpening()) {
+                    return;  // the title is gone
+                }
+                break;
+            case 3:
+                UpdateHelpPages();
+                break;
+            case 4:
+                UpdateCredits();
+                break;
+            default:
+                break;  // 5: the quit fade runs in Render
+        }
+    }
+
+    UpdateKeys();
+}
+
+void CStage_Title::UpdateIntro() {
+    CCommonUI* ui = CCommonUI::GetInstance();
+    switch (ui->titlePhase) {
+        case 0:
+            if (CheckInterval(stepTick, 4000)) {
+                ui->titlePhase = 1;
+            }
+            break;
+        case 1:
+            if (CheckInterval(stepTick, 100)) {
+                if (tovrelFrame < 6) {
+                    ++tovrelFrame;
+                } else {
+                    ui->titlePhase = 2;
+                }
+            }
+            break;
+        case 2:
+            if (CheckInterval(stepTick, 1000)) {
+                ui->titlePhase = 3;
+            }
+            break;
+        case 3:
+            TearOnce(ui);
+            if (CheckInterval(stepTick, 100)) {
+                if (tovrelFrame > 0) {
+                    --tovrelFrame;
+                } else {
+                    ui->titlePhase = 4;
+                }
+            }
+            break;
+        case 4:
+            StopTear(ui);
+            if (CheckInterval(stepTick, 2000)) {
+                ui->titlePhase = 5;
+            }
+            break;
+        case 5:
+            if (CheckInterval(stepTick, 100)) {
+                if (quillMossFrame < 6) {
+                    ++quillMossFrame;
+                } else {
+                    ui->titlePhase = 6;
+                }
+            }
+            break;
+        case 6:
+            if (CheckInterval(stepTick, 2000)) {
+                ui->titlePhase = 7;
+            }
+            break;
+        case 7:
+            TearOnce(ui);
+            if (CheckInterval(stepTick, 100)) {
+                if (quillMossFrame > 0) {
+                    --quillMossFrame;
+                } else {
+                    ui->titlePhase = 8;
+                }
+            }
+            break;
+        case 8:
+            StopTear(ui);
+            if (CheckInterval(stepTick, 1000)) {
+                ui->titlePhase = 9;
+            }
+            break;
+        case 9:
+            // Built before the step: this frame draws the width it came with.
+            menuBarWipeRect = RECT{0, 0, menuBarWipeWidth, 600};
+            TearOnce(ui);
+            if (CheckInterval(stepTick, 10)) {
+                if (menuBarWipeWidth > 780) {
+                    ui->titlePhase = 10;
+                } else {
+                    menuBarWipeWidth += 20;
+                }
+            }
+            break;
+        case 10:
+            StopTear(ui);
+            if (CheckInterval(stepTick, 10)) {
+                if (menuAlpha >= 252) {
+                    ui->titleMode = 1;
+                    ui->titlePhase = 0;
+                    ui->pageTurnDir = TURN_NONE;
+                } else {
+                    menuAlpha += 3;
+                }
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void CStage_Title::UpdateMenuButtons() {
+    CCommonUI* ui = CCommonUI::GetInstance();
+    ui->autoWalk = 0;
+    // From the positions of the previous frame: a hovered button's hit
+    // rectangle moves with its picture.
+    for (int i = 0; i < 4; ++i) {
+        buttonRect[i] = RECT{buttonPos[i].x, buttonPos[i].y, buttonPos[i].x + kButtonWidth,
+                             buttonPos[i].y + kButtonHeight};
+    }
+    const POINT pointer{g_MouseX, g_MouseY};
+    for (int i = 0; i < 4; ++i) {
+        if (!PtInRect(&buttonRect[i], pointer)) {
+            buttonPos[i] = POINT{kButtonX, kButtonY[i]};
+            continue;  // polled only under the pointer: a drag onto it is a click
+        }
+        if (Clicked()) {
+            clickSound.PlayOgg(0);
+            switch (i) {
+                case 0:
+                    menuSound.StopOgg();
+                    openingSound.PlayOgg(0);
+                    ui->autoWalk = 1;
+                    ui->titlePhase = 2;
+                    break;
+                case 1:
+                    ui->autoWalk = 1;
+                    ui->titlePhase = 3;
+                    break;
+                case 2:
+                    ui->autoWalk = 1;
+                    ui->titlePhase = 4;
+                    break;
+                default:
+                    ui->autoWalk = 1;
+                    ui->titlePhase = 5;
+                    break;
+            }
+        }
+        buttonPos[i] = POINT{kButtonX + 2, kButtonY[i] + 2};
+    }
+}
+
+bool CStage_Title::UpdateOpening() {
+    if (!CheckInterval(stepTick, 240)) {
+        return false;
+    }
+    switch (openingState) {
+        case 0:
+            openingState = 1;
+            break;
+        case 1:
+            if (openingFrame < 2) {
+                ++openingFrame;
+            } else {
+                openingFrame = 0;
+                openingState = 2;
+            }
+            break;
+        case 2:
+            openingState = 3;
+            break;
+        case 3:
+            if (openingFrame < 23) {
+                ++openingFrame;
+            } else {
+                openingState = 4;
+            }
+            break;
+        case 4:
+            if (openingFrame < 40) {
+                ++openingFrame;
+            } else {
+                openingState = 5;
+            }
+            break;
+        case 5:
+            if (openingFrame < 41) {
+                ++openingFrame;
+            } else {
+                openingFrame = 0;
+                openingState = 6;
+            }
+            break;
+        case 6:
+            if (openingFrame < 1) {
+                ++openingFrame;
+            } else {
+                StartNewGame();
+                return true;
+            }
+            break;
+        default:
+            break;
+    }
+    return false;
+}
+
+void CStage_Title::StartNewGame() {
+    openingFrame = 0;
+    CCommonUI::GetInstance()->ResetState();
+    // BAG: CBag::GetInstance()->Reset() goes here once the bag exists.
+    // The switch frees this title: nothing of it may be touched after.
+    CStageManager::GetInstance()->ChangeStage(STAGE_ONE);
+}
+
+void CStage_Title::UpdateHelpPages() {
+    CCommonUI* ui = CCommonUI::GetInstance();
+    helpWipeRect = RECT{0, 0, helpWipeWidth, 600};
+    switch (helpPageState) {
+        case 0:
+            if (CheckInterval(stepTick, 10)) {
+                if (helpWipeWidth > 780) {
+                    helpPageState = 1;
+                } else {
+                    helpWipeWidth += 20;
+                }
+            }
+            break;
+        case 2:
+        case 4:
+            if (CheckInterval(stepTick, 10)) {
+                if (helpWipeWidth < 20) {
+                    helpPageState += 1;
+                } else {
+                    helpWipeWidth -= 20;
+                }
+            }
+            break;
+        case 1:
+        case 3:
+        case 5:
+            StopTear(ui);
+            if (Clicked()) {
+                TearOnce(ui);
+                if (helpPageState != 1) {
+                    helpWipeWidth = 800;
+                }
+                helpPageState += 1;
+            }
+            break;
+        case 6:
+            if (CheckInterval(stepTick, 10)) {
+                if (helpWipeWidth < 20) {
+                    helpPageState = 0;
+                    ui->titlePhase = 1;
+                } else {
+                    helpWipeWidth -= 20;
+                }
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void CStage_Title::UpdateCredits() {
+    CCommonUI* ui = CCommonUI::GetInstance();
+    creditsWipeRect = RECT{0, 0, 800, creditsWipeHeight};
+    switch (creditsState) {
+        case 0:
+            if (CheckInterval(stepTick, 10)) {
+                if (creditsWipeHeight > 580) {
+                    creditsState = 1;
+                } else {
+                    creditsWipeHeight += 20;
+                }
+            }
+            break;
+        case 1:
+            StopTear(ui);
+            if (Clicked()) {
+                TearOnce(ui);
+                creditsState = 2;
+            }
+            break;
+        case 2:
+            if (CheckInterval(stepTick, 10)) {
+                if (creditsWipeHeight < 20) {
+                    ui->titlePhase = 1;
+                    creditsState = 0;
+                } else {
+                    creditsWipeHeight -= 20;
+                }
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void CStage_Title::UpdateKeys() {
+    if (!WindowActive()) {
+        return;
+    }
+    CCommonUI* ui = CCommonUI::GetInstance();
+    InputKeyboard* keyboard = InputKeyboard::GetInstance();
+    // Enter is left unpolled when Esc acts, so a press of both is seen twice.
+    bool skip = keyboard->CheckKey(DIK_ESCAPE) == KEY_DOWN;
+    if (!skip) {
+        skip = keyboard->CheckKey(DIK_RETURN) == KEY_DOWN;
+    }
+    if (skip) {
+        if (ui->titleMode == 0) {
+            ui->titleMode = 1;
+            ui->titlePhase = 0;
+        } else if (ui->titleMode == 1 && openingState > 1) {
+            openingFrame = 0;
+            openingState = 6;
+        }
+    }
+    if (keyboard->CheckKey(DIK_F2) == KEY_DOWN && ui->titleMode == 0) {
+        menuSound.StopOgg();
+        ui->titleMode = 1;
+        ui->titlePhase = 2;
+        openingState = 6;
+    }
+}
+
+// ---- Render ------------------------------------------------------------------
+
+void CStage_Title::Draw(IDirect3DTexture9* texture, int x, int y, const RECT* src, float scale, int alpha) {
+    CDisplay::GetInstance()->DrawSprite(texture, src, x, y, scale, scale, 0.0f, alpha);
+}
 
 void CStage_Title::Render() {
     CCommonUI* ui = CCommonUI::GetInstance();
     ui->DrawBack();
-    CDisplay::GetInstance()->DrawSprite(schoolTex, nullptr, 227, 100, 1.0f, 1.0f, 0.0f, 255);
+    if (ui->titleMode == 0) {
+        RenderIntro();
+    } else if (ui->titleMode == 1) {
+        RenderMenu();
+    }
+    if (ui->autoWalk == 0) {
+        ui->DrawCursor();
+    }
     ui->DrawFrame();
     ui->DrawPageLeft();
     ui->DrawPageRight();
 }
 
-void CStage_Title::Release() { CDisplay::ReleaseTexture(schoolTex); }
+void CStage_Title::RenderIntro() {
+    switch (CCommonUI::GetInstance()->titlePhase) {
+        case 0:
+            Draw(schoolTex, 227, 100);
+            break;
+        case 1:
+            Draw(schoolTex, 227, 100);
+            Draw(tovrelLogoTex[tovrelFrame], 198, 42);
+            break;
+        case 2:
+            Draw(tovrelLogoTex[tovrelFrame], 198, 42);
+            break;
+        case 3:
+            Draw(kestruneTex, 227, 100);
+            Draw(tovrelLogoTex[tovrelFrame], 198, 42);
+            break;
+        case 4:
+            Draw(kestruneTex, 227, 100);
+            break;
+        case 5:
+            Draw(kestruneTex, 227, 100);
+            Draw(quillMossLogoTex[quillMossFrame], 198, 42);
+            break;
+        case 6:
+            Draw(quillMossLogoTex[quillMossFrame], 198, 42);
+            break;
+        case 7:
+            Draw(teamNameTex, 227, 100);
+            Draw(quillMossLogoTex[quillMossFrame], 198, 42);
+            break;
+        case 8:
+            Draw(teamNameTex, 227, 100);
+            break;
+        case 9:
+            Draw(teamNameTex, 227, 100);
+            Draw(menuBarTex, 0, 280, &menuBarWipeRect);
+            break;
+        case 10:
+            Draw(teamNameTex, 227, 100);
+            Draw(menuBarTex, 0, 280);
+            for (int i = 0; i < 4; ++i) {
+                Draw(buttonTex[i], kButtonX, kButtonY[i], nullptr, 1.0f, menuAlpha);
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void CStage_Title::RenderMenuPicture(int alpha) {
+    Draw(teamNameTex, 227, 100, nullptr, 1.0f, alpha);
+    Draw(menuBarTex, 0, 280, nullptr, 1.0f, alpha);
+    for (int i = 0; i < 4; ++i) {
+        Draw(buttonTex[i], buttonPos[i].x, buttonPos[i].y, nullptr, 1.0f, alpha);
+    }
+}
+
+void CStage_Title::RenderMenu() {
+    switch (CCommonUI::GetInstance()->titlePhase) {
+        case 1:
+            RenderMenuPicture(menuAlpha);
+            break;
+        case 2:
+            RenderOpening();
+            break;
+        case 3:
+            RenderHelpPages();
+            break;
+        case 4:
+            RenderCredits();
+            break;
+        case 5:
+            RenderMenuPicture(menuAlpha);
+            // Counted in frames, not time; stops above 0, so the last
+            // frames still show the menu faintly.
+            if (menuAlpha > 10) {
+                menuAlpha -= 2;
+            } else {
+                PostQuitMessage(0);
+            }
+            break;
+        default:
+            break;  // 0: the book alone
+    }
+}
+
+void CStage_Title::RenderOpening() {
+    switch (openingState) {
+        case 0:
+            RenderMenuPicture(255);
+            break;
+        case 1:
+            Draw(openingPicTex[openingFrame], 0, 0, nullptr, 2.0f);
+            break;
+        case 2:
+            Draw(openingSkipTex, 733, 550, nullptr, 2.0f);
+            break;
+        case 3:
+            Draw(openingHandTex[openingFrame], 0, 230, nullptr, 2.0f);
+            Draw(openingSkipTex, 733, 550, nullptr, 2.0f);
+            break;
+        case 4:
+            Draw(openingHandTex[openingFrame], 320, 100, nullptr, 2.0f);
+            Draw(openingCharTex, 90, 345);
+            Draw(openingSkipTex, 733, 550, nullptr, 2.0f);
+            break;
+        case 5:
+            Draw(openingHandTex[openingFrame], 320, 100, nullptr, 2.0f);
+            Draw(openingCharTex, 90, 345);
+            Draw(openingHillTex, 400, 0, nullptr, 2.0f);
+            Draw(openingSkipTex, 733, 550, nullptr, 2.0f);
+            break;
+        case 6:
+            Draw(openingEndTex[openingFrame], 0, 0, nullptr, 2.0f);
+            break;
+        default:
+            break;
+    }
+}
+
+void CStage_Title::RenderHelpPages() {
+    RenderMenuPicture(255);
+    switch (helpPageState) {
+        case 0:
+            Draw(helpPageTex[0], 0, 0, &helpWipeRect);
+            break;
+        case 1:
+            Draw(helpPageTex[0], 0, 0);
+            break;
+        case 2:
+            Draw(helpPageTex[1], 0, 0);
+            Draw(helpPageTex[0], 0, 0, &helpWipeRect);
+            break;
+        case 3:
+            Draw(helpPageTex[1], 0, 0);
+            break;
+        case 4:
+            Draw(helpPageTex[2], 0, 0);
+            Draw(helpPageTex[1], 0, 0, &helpWipeRect);
+            break;
+        case 5:
+            Draw(helpPageTex[2], 0, 0);
+            break;
+        case 6:
+            Draw(helpPageTex[2], 0, 0, &helpWipeRect);
+            break;
+        default:
+            break;
+    }
+}
+
+void CStage_Title::RenderCredits() {
+    RenderMenuPicture(255);
+    if (creditsState == 1) {
+        Draw(creditsTex, 0, 0);
+    } else {
+        Draw(creditsTex, 0, 0, &creditsWipeRect);
+    }
+}

@@ -46,13 +46,20 @@ TEST_F(WinMainTest, StartsUpInOrderAndClosingTheWindowEndsWithCodeZero) {
 
     EXPECT_EQ(WinMain(nullptr, nullptr, nullptr, 0), 0);
 
-    const auto calls = StartUpCalls();
+    // The title's pictures, all loaded in one run, count as one step here.
+    std::vector<std::string> calls;
+    for (const std::string& call : StartUpCalls()) {
+        const bool title = call.rfind("LoadTexture Data/image/Title/", 0) == 0;
+        if (!(title && !calls.empty() && calls.back() == "LoadTexture <title>")) {
+            calls.push_back(title ? "LoadTexture <title>" : call);
+        }
+    }
     ASSERT_GE(calls.size(), 8u);
     // The title loads while the window is still hidden; the book object comes
     // with the first frame's Update, after the window is shown.
     EXPECT_EQ(std::vector<std::string>(calls.begin(), calls.begin() + 8),
               (std::vector<std::string>{"CreateWindow", "OpenVideo", "CreateRenderer", "OpenFont",
-                                        "CreateSpriteBatch", "LoadTexture Data/image/Title/School.png", "ShowWindow",
+                                        "CreateSpriteBatch", "LoadTexture <title>", "ShowWindow",
                                         "Clear"}));
     EXPECT_TRUE(inputReady);
     EXPECT_EQ(device_->presents(), 3);
