@@ -1,16 +1,26 @@
 #include "title_fixture.h"
 
+#include <stdlib.h>
+
 #include <cmath>
 
 #include "app/display.h"
 #include "app/input.h"
 #include "app/stage_manager.h"
 #include "app/winmain.h"
+#include "platform/dsound.h"
 
 namespace titletest {
 
 void TitleTest::SetUp() {
     GameTest::SetUp();
+    platform::SetAudioDevice(&audio_);
+    oldDir_ = std::filesystem::current_path();
+    std::string pattern = (std::filesystem::temp_directory_path() / "qm_title_XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+    std::filesystem::current_path(dir_);
+
     WNDCLASSEXA wc{};
     wc.cbSize = sizeof(wc);
     wc.style = CS_CLASSDC;
@@ -34,6 +44,19 @@ void TitleTest::SetUp() {
               DI_OK);
     ASSERT_EQ(mouse->OnCreate(g_hWnd), 1);
     ShowWindow(g_hWnd, SW_SHOWDEFAULT);
+}
+
+void TitleTest::TearDown() {
+    // Shut-down's first step; the exit then frees the stage.
+    if (CStage* stage = CStageManager::GetInstance()->currentStage) {
+        stage->Release();
+    }
+    GameTest::TearDown();
+    EXPECT_EQ(platform::LiveSoundObjects(), 0) << "a sound outlived the exit";
+    platform::SetAudioDevice(nullptr);
+    std::filesystem::current_path(oldDir_);
+    std::error_code ignored;
+    std::filesystem::remove_all(dir_, ignored);
 }
 
 void TitleTest::AddTitleImages() {

@@ -1,14 +1,17 @@
 // The title on the fake device as the program runs it: the window, the
 // display and both input devices made as start-up makes them, the title
 // created and initialised as the first stage, frames driven one by one on the
-// virtual clock.
+// virtual clock. Each test runs in an empty working folder with the fake
+// audio output, so the only pictures and sounds are the ones it declares.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "book/CCommonUI.h"
 #include "platform/dinput.h"
+#include "platform/fake/fake_audio.h"
 #include "screens/CStage_Title.h"
 #include "support/game_fixture.h"
 
@@ -25,6 +28,7 @@ struct Pic {
 class TitleTest : public testing_support::GameTest {
 protected:
     void SetUp() override;
+    void TearDown() override;
 
     // Declares every title picture, so that each is drawn.
     void AddTitleImages();
@@ -60,6 +64,10 @@ protected:
 
     int Mode() const { return ui()->titleMode; }
     int Phase() const { return ui()->titlePhase; }
+
+    fake::FakeAudio audio_;
+    std::filesystem::path oldDir_;
+    std::filesystem::path dir_;
 };
 
 }  // namespace titletest

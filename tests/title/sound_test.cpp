@@ -1,0 +1,219 @@
+// The title's sounds: the menu music looping from the first Update of every
+// title, each button's calls in their order, F2's silence, the shared tear
+// sound once per tearing phase, and a title without a sound device.
+#include <gtest/gtest.h>
+
+#include "app/input.h"
+#include "app/stage_manager.h"
+#include "ogg_fixture.h"
+#include "platform/dsound.h"
+#include "support/recording_stage.h"
+#include "title_fixture.h"
+
+namespace titletest {
+namespace {
+
+class TitleSoundTest : public TitleTest {
+protected:
+    void SetUp() override {
+        TitleTest::SetUp();
+        std::filesystem::create_directories("Data/Sound");
+        for (const char* name : {"tear", "page", "help", "click", "menu", "Opening"}) {
+            soundtest::WriteFile(std::string("Data/Sound/") + name + ".ogg", soundtest::EncodeTone(1, 8000, 8000));
+        }
+        AddTitleImages();
+    }
+    // Every play and stop so far, as "<sound> play", "<sound> loop" or
+    // "<sound> stop", for the sounds that have played at least once (a voice
+    // exists only from the first play on).
+    std::vector<std::string> Log() {
+        std::vector<std::string> out;
+        for (const fake::AudioCall& c : audio_.calls()) {
+            const std::string name = NameOf(c.voice);
+            if (name.empty()) continue;
+            if (c.kind == fake::AudioCall::Play) out.push_back(name + (c.looping ? " loop" : " play"));
+            if (c.kind == fake::AudioCall::Stop) out.push_back(name + " stop");
+        }
+        return out;
+    }
+    std::string NameOf(platform::VoiceId voice) {
+        if (voice == 0) return "";
+        CStage_Title* t = title();
+        const std::pair<const CSound*, const char*> sounds[] = {
+            {&ui()->tearSound, "tear"},
+            {t ? &t->clickSound : nullptr, "click"},
+            {t ? &t->menuSound : nullptr, "menu"},
+            {t ? &t->openingSound : nullptr, "opening"},
+        };
+        for (const auto& s : sounds) {
+            if (s.first && s.first->buffer && s.first->buffer->voice() == voice) return s.second;
+        }
+        return "";
+    }
+    bool Playing(const CSound& sound) {
+        DWORD status = 0;
+        return sound.buffer && sound.buffer->GetStatus(&status) == DS_OK && (status & DSBSTATUS_PLAYING);
+    }
+    bool Looping(const CSound& sound) {
+        DWORD status = 0;
+        return sound.buffer && sound.buffer->GetStatus(&status) == DS_OK && (status & DSBSTATUS_LOOPING);
+    }
+};
+
+TEST_F(TitleSoundTest, MenuMusicLoopsFromTheFirstUpdate) {
+    StartTitle();
+    EXPECT_FALSE(Playing(title()->menuSound)) << "Init plays nothing";
+    Frame();
+    EXPECT_TRUE(Playing(title()->menuSound));
+    EXPECT_TRUE(Looping(title()->menuSound));
+    for (int i = 0; i < 5; ++i) Frame(1000);
+    EXPECT_EQ(Log(), std::vector<std::string>{"menu loop"}) << "started once";
+}
+
+TEST_F(TitleSoundTest, MenuMusicStartsAgainInATitleMadeAfterAGame) {
+    ui()->titleMode = 1;
+    ui()->titlePhase = 0;
+    testing_support::StageLog log;
+    auto* game = new testing_support::RecordingStage("one", &log);
+    game->onUpdate = [](testing_support::RecordingStage&) {
+        CStageManager::GetInstance()->ChangeStage(STAGE_TITLE);
+    };
+    CStageManager::GetInstance()->currentStage = game;
+    Frame();
+    ASSERT_NE(title(), nullptr);
+    EXPECT_TRUE(Looping(title()->menuSound));
+}
+
+struct ButtonCalls {
+    int button;
+    std::vector<std::string> calls;  // after the menu music's start
+};
+void PrintTo(const ButtonCalls& b, std::ostream* os) { *os << "button " << b.button; }
+
+class ButtonSoundTest : public TitleSoundTest, public ::testing::WithParamInterface<ButtonCalls> {};
+
+TEST_P(ButtonSoundTest, ActionCallsInTheirOrder) {
+    StartTitle();
+    Frame();
+    SkipToMenu();
+    PointAtButton(GetParam().button);
+    device_->SetLeftButton(true);
+    Frame();
+    std::vector<std::string> want = {"menu loop"};
+    want.insert(want.end(), GetParam().calls.begin(), GetParam().calls.end());
+    EXPECT_EQ(Log(), want);
+    EXPECT_EQ(Playing(title()->menuSound), GetParam().button != 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(FourButtons, ButtonSoundTest,
+                         ::testing::Values(ButtonCalls{0, {"click play", "menu stop", "opening play"}},
+                                           ButtonCalls{1, {"click play"}}, ButtonCalls{2, {"click play"}},
+                                           ButtonCalls{3, {"click play"}}));
+
+TEST_F(TitleSoundTest, F2StopsTheMusicAndPlaysNothing) {
+    StartTitle();
+    Frame();
+    device_->SetKey(DIK_F2, true);
+    Frame();
+    EXPECT_EQ(Log(), (std::vector<std::string>{"menu loop", "menu stop"}));
+    EXPECT_FALSE(Playing(title()->menuSound));
+    EXPECT_FALSE(Playing(title()->openingSound));
+}
+
+TEST_F(TitleSoundTest, TearPlaysOnceInATearingPhaseAndStopsInTheNext) {
+    StartTitle();
+    Frame();
+    for (int phase : {3, 7, 9}) {
+        SCOPED_TRACE(phase);
+        audio_.ClearRecords();
+        ui()->titlePhase = phase;
+        for (int i = 0; i < 4; ++i) Frame();
+        EXPECT_EQ(Log(), std::vector<std::string>{"tear play"});
+        EXPECT_TRUE(Playing(ui()->tearSound));
+        ui()->titlePhase = phase + 1;
+        Frame();
+        Frame();
+        EXPECT_EQ(Log(), (std::vector<std::string>{"tear play", "tear stop", "tear stop"}));
+        EXPECT_FALSE(Playing(ui()->tearSound));
+    }
+}
+
+TEST_F(TitleSoundTest, ATearPlayingWhenTheIntroIsSkippedPlaysOn) {
+    StartTitle();
+    Frame();
+    ui()->titlePhase = 3;
+    Frame();
+    Press(DIK_ESCAPE);
+    Frame();
+    EXPECT_EQ(Phase(), 1);
+    EXPECT_TRUE(Playing(ui()->tearSound));
+    Frame(1100);  // the one-second tear has ended
+    EXPECT_FALSE(Playing(ui()->tearSound));
+}
+
+TEST_F(TitleSoundTest, HelpClicksTearAndTheNextWaitingPageStopsIt) {
+    StartTitle();
+    Frame();
+    SkipToMenu();
+    PointAtButton(1);
+    device_->SetLeftButton(true);
+    Frame();
+    device_->SetLeftButton(false);
+    while (title()->helpPageState == 0) StepFrame(10);
+    Frame();
+    audio_.ClearRecords();
+    Click();
+    EXPECT_EQ(Log(), std::vector<std::string>{"tear play"});
+    while (title()->helpPageState == 2) StepFrame(10);
+    Frame();
+    EXPECT_FALSE(Playing(ui()->tearSound));
+}
+
+TEST_F(TitleSoundTest, ReleaseReleasesEverySoundAndPicture) {
+    StartTitle();
+    Frame();
+    const int pictures = device_->liveTextures();
+    EXPECT_EQ(device_->textureLoads(), 76) << "the book has no pictures here";
+    CStage_Title* t = title();
+    t->Release();
+    EXPECT_EQ(device_->liveTextures(), pictures - 76);
+    EXPECT_EQ(t->clickSound.buffer, nullptr);
+    EXPECT_EQ(t->menuSound.directSound, nullptr);
+    EXPECT_EQ(t->openingSound.buffer, nullptr);
+    EXPECT_NE(t->schoolTex, nullptr) << "the slots keep their values";
+    delete t;
+    CStageManager::GetInstance()->currentStage = nullptr;
+}
+
+class NoSoundDeviceTest : public TitleTest {};
+
+TEST_F(NoSoundDeviceTest, MenuMusicReportsOncePerTitleAndTheTitleRuns) {
+    audio_.SetFailure(fake::AudioFail::Output);
+    AddTitleImages();
+    StartTitle();
+    Frame();
+    ui();
+    auto playErrors = [&] {
+        int n = 0;
+        for (const fake::MessageBoxCall& m : device_->messageBoxes()) {
+            if (m.text.find("CSound::PlayOgg()") != std::string::npos) {
+                EXPECT_EQ(m.caption, "ERROR");
+                EXPECT_TRUE(m.error);
+                ++n;
+            }
+        }
+        return n;
+    };
+    EXPECT_EQ(playErrors(), 1);
+    Frame();
+    EXPECT_EQ(playErrors(), 1);
+    SkipToMenu();
+    PointAtButton(2);
+    device_->SetLeftButton(true);
+    Frame();
+    EXPECT_EQ(Phase(), 4);
+    EXPECT_EQ(playErrors(), 2) << "the click sound";
+}
+
+}  // namespace
+}  // namespace titletest
