@@ -249,7 +249,11 @@ void KeyLine(cairo_t* cr, double y, const std::vector<std::string>& keys, const 
         }
         x += ui::DrawKeyCap(cr, x, y, keys[i], 34, rng) + 6;
     }
-    HandText(cr, words, std::max(x + 16, 330.0), y + 24, Lettering(21), rng);
+    // The words shrink to stay inside the page (the book's frame covers its edge).
+    const double left = std::max(x + 16, 330.0);
+    TextStyle style = Lettering(21);
+    style.size = FitSize(cr, words, style, 760 - left);
+    HandText(cr, words, left, y + 24, style, rng);
 }
 
 void Help1(const gen::Options& o) {
@@ -351,7 +355,7 @@ void Help3(const gen::Options& o) {
     HandText(cr, "While you walk by hand, click the red tab at the", 190, 185, Lettering(20), rng);
     HandText(cr, "book's left edge to unroll a help sheet;", 190, 212, Lettering(20), rng);
     HandText(cr, "click the sheet to roll it up again.", 190, 239, Lettering(20), rng);
-    KeyLine(cr, 290, {"Esc"}, "opens the menu: Resume, Main menu or Quit", rng);
+    KeyLine(cr, 290, {"Esc"}, "the menu: Resume, Main menu or Quit", rng);
     HandText(cr, "When something goes wrong, the page says so:", 415, 400, Lettering(20), rng, Align::kCentre);
     HandText(cr, "step back with A or \u2190 and try another way.", 415, 428, Lettering(20), rng, Align::kCentre);
     HandText(cr, "Walk to the end of the road to finish the story.", 415, 480, Lettering(20, pal::mossDark, true), rng,
