@@ -36,6 +36,23 @@ CDisplay::~CDisplay() {
     }
 }
 
+void FillPresentParams(D3DPRESENT_PARAMETERS& params, BOOL windowed, D3DFORMAT backBufferFormat) {
+    params = D3DPRESENT_PARAMETERS{};
+    params.BackBufferWidth = 800;
+    params.BackBufferHeight = 600;
+    params.BackBufferFormat = backBufferFormat;
+    params.BackBufferCount = 1;
+    params.MultiSampleType = D3DMULTISAMPLE_NONE;
+    params.SwapEffect = D3DSWAPEFFECT_DISCARD;
+    params.hDeviceWindow = nullptr;
+    params.Windowed = windowed;
+    params.EnableAutoDepthStencil = TRUE;
+    params.AutoDepthStencilFormat = D3DFMT_D16;
+    params.Flags = D3DPRESENTFLAG_LOCKABLE_BACKBUFFER;
+    params.FullScreen_RefreshRateInHz = 0;
+    params.PresentationInterval = D3DPRESENT_INTERVAL_IMMEDIATE;
+}
+
 HRESULT FinishDeviceSetUp(CDisplay* display) {
     SetCursor(nullptr);
     display->device->SetSamplerState(0, D3DSAMP_MAGFILTER, D3DTEXF_POINT);

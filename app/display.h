@@ -46,6 +46,10 @@ private:
     friend HRESULT FinishDeviceSetUp(CDisplay* display);
 };
 
+// The presentation parameters both set-ups use: an 800x600 back buffer with
+// a 16-bit depth buffer, presented immediately.
+void FillPresentParams(D3DPRESENT_PARAMETERS& params, BOOL windowed, D3DFORMAT backBufferFormat);
+
 // Steps after the device exists (cursor, samplers, font, sprite batch), the
 // same for the windowed and the full-screen set-up.
 HRESULT FinishDeviceSetUp(CDisplay* display);

@@ -42,19 +42,7 @@ HRESULT CDisplay::InitDevice() {
         return E_FAIL;
     }
 
-    presentParams.BackBufferWidth = 800;
-    presentParams.BackBufferHeight = 600;
-    presentParams.BackBufferFormat = found.Format;
-    presentParams.BackBufferCount = 1;
-    presentParams.MultiSampleType = D3DMULTISAMPLE_NONE;
-    presentParams.SwapEffect = D3DSWAPEFFECT_DISCARD;
-    presentParams.hDeviceWindow = nullptr;
-    presentParams.Windowed = FALSE;
-    presentParams.EnableAutoDepthStencil = TRUE;
-    presentParams.AutoDepthStencilFormat = D3DFMT_D16;
-    presentParams.Flags = D3DPRESENTFLAG_LOCKABLE_BACKBUFFER;
-    presentParams.FullScreen_RefreshRateInHz = 0;
-    presentParams.PresentationInterval = D3DPRESENT_INTERVAL_IMMEDIATE;
+    FillPresentParams(presentParams, FALSE, found.Format);
     if (d3d->CreateDevice(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, g_hWnd, D3DCREATE_SOFTWARE_VERTEXPROCESSING,
                           &presentParams, &device) < 0) {
         return E_FAIL;

@@ -26,6 +26,15 @@ protected:
         });
         return WinMain(nullptr, nullptr, nullptr, 0);
     }
+    // The game's window class and window, as start-up makes them.
+    static HWND CreateGameWindow() {
+        WNDCLASSEXA wc{};
+        wc.lpfnWndProc = WndProc;
+        wc.lpszClassName = "Quill&Moss";
+        RegisterClassExA(&wc);
+        return CreateWindowExA(0, "Quill&Moss", "Quill&Moss", WS_OVERLAPPEDWINDOW, 100, 100, 800, 600, nullptr,
+                               nullptr, nullptr, nullptr);
+    }
     std::vector<std::string> StartUpCalls() const {
         return CallsOf({"CreateWindow", "OpenVideo", "CreateRenderer", "OpenFont", "CreateSpriteBatch",
                         "LoadTexture", "ShowWindow", "Clear"});
@@ -171,12 +180,7 @@ TEST_F(WinMainTest, DestroyPostsQuitAndKeyDownIsSwallowed) {
 }
 
 TEST_F(WinMainTest, CloseRequestGoesThroughDefaultProcessingToDestroy) {
-    WNDCLASSEXA wc{};
-    wc.lpfnWndProc = WndProc;
-    wc.lpszClassName = "Quill&Moss";
-    RegisterClassExA(&wc);
-    HWND w = CreateWindowExA(0, "Quill&Moss", "Quill&Moss", WS_OVERLAPPEDWINDOW, 100, 100, 800, 600, nullptr,
-                             nullptr, nullptr, nullptr);
+    HWND w = CreateGameWindow();
     ASSERT_NE(w, nullptr);
     device_->QueueClose();
     MSG msg{};
@@ -190,12 +194,7 @@ TEST_F(WinMainTest, CloseRequestGoesThroughDefaultProcessingToDestroy) {
 }
 
 TEST_F(WinMainTest, ActiveWindowOnlyWithFocus) {
-    WNDCLASSEXA wc{};
-    wc.lpfnWndProc = WndProc;
-    wc.lpszClassName = "Quill&Moss";
-    RegisterClassExA(&wc);
-    HWND w = CreateWindowExA(0, "Quill&Moss", "Quill&Moss", WS_OVERLAPPEDWINDOW, 100, 100, 800, 600, nullptr,
-                             nullptr, nullptr, nullptr);
+    HWND w = CreateGameWindow();
     EXPECT_EQ(GetActiveWindow(), w);
     device_->SetFocus(false);
     EXPECT_EQ(GetActiveWindow(), nullptr);
