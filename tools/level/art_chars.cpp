@@ -44,7 +44,7 @@ void DrawMode(Frame& f, int mode) {
             break;
         case 1: {  // knocked over backwards: the last frame lies flat
             const double lean[3] = {-0.3, -0.8, -1.35};
-            Walker(f, {30 + j * 4, h - 2, 1.0, lean[j % 3], 0.4, 2.2 + j * 0.3, true, 3, 0});
+            Walker(f, {30.0 + j * 4, h - 2, 1.0, lean[j % 3], 0.4, 2.2 + j * 0.3, true, 3, 0});
             if (j == 2) {
                 Stars(f, w * 0.3, h * 0.55, 12);
             }
@@ -78,8 +78,8 @@ void DrawMode(Frame& f, int mode) {
             break;
         case 7: {  // lying dazed on the ground, kicking
             cairo_save(f.cr);
-            cairo_translate(f.cr, w * 0.2, h - 8);
-            cairo_rotate(f.cr, -M_PI / 2);
+            cairo_translate(f.cr, w * 0.12, h - 12);
+            cairo_rotate(f.cr, M_PI / 2);
             Walker(f, {0, 0, 0.8, 0, j == 0 ? 0.3 : 1.2, 1.5, true, 4, 0});
             cairo_restore(f.cr);
             Stars(f, w * 0.75, h * 0.35, 8);
@@ -130,8 +130,8 @@ void DrawMode(Frame& f, int mode) {
             }
             cairo_save(f.cr);
             cairo_translate(f.cr, 52, 54);
-            cairo_rotate(f.cr, j == 0 ? 1.2 : 0.4);
-            Walker(f, {0, 28, 0.55, 0, 1.0, 2.8, true, j == 0 ? 1 : 3, 0});
+            cairo_rotate(f.cr, j == 0 ? 1.2 : 1.5);
+            Walker(f, {0, 26, 0.5, 0, j == 0 ? 1.0 : 2.0, 2.8, true, j == 0 ? 1 : 3, 0});
             cairo_restore(f.cr);
             break;
         }

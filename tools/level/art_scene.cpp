@@ -375,14 +375,17 @@ Draw Branch() {
 
 Draw Boardwalk() {
     return [](Frame& f) {
+        // One section of the boardwalk: three boards across a post.
         const double w = f.w, h = f.h;
-        Poly(f, {{1, h * 0.1}, {w - 1, h * 0.12}, {w - 1, h * 0.9}, {1, h * 0.88}}, Mix(pal::earth, pal::sun, 0.2),
-             1.0, 0.6);
+        const paint::Rgb wood = Mix(pal::earth, pal::sun, 0.2);
+        Poly(f, {{w * 0.42, h * 0.2}, {w * 0.58, h * 0.2}, {w * 0.56, h - 1}, {w * 0.44, h - 1}}, pal::bark, 0.8, 0.3);
         for (int i = 0; i < 3; ++i) {
-            Stroke(f, {4, h * (0.3 + 0.2 * i)}, {w - 4, h * (0.3 + 0.2 * i) + f.rng.Jitter(1)}, 0.5, pal::inkSoft);
+            paint::WobblyRectPath(f.cr, 0.5, h * (0.08 + 0.17 * i), w - 1, h * 0.15, 0.3, f.rng, 1.0);
+            paint::PaintShape(f.cr, Shade(wood, 1.0 - 0.06 * i), 0.8, f.rng);
+            Stroke(f, {4, h * (0.15 + 0.17 * i)}, {w - 4, h * (0.15 + 0.17 * i)}, 0.4, pal::inkSoft);
+            Blob(f, 3, h * (0.15 + 0.17 * i), 0.9, 0.9, pal::ink, 0.0, 0.05);
+            Blob(f, w - 3, h * (0.15 + 0.17 * i), 0.9, 0.9, pal::ink, 0.0, 0.05);
         }
-        Blob(f, 5, h * 0.2, 1.2, 1.2, pal::ink, 0.0, 0.1);
-        Blob(f, w - 5, h * 0.2, 1.2, 1.2, pal::ink, 0.0, 0.1);
     };
 }
 

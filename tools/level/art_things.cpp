@@ -585,7 +585,7 @@ Draw Tent(bool burning) {
         Stroke(f, {w * 0.5, h * 0.08}, {w * 0.5, -1}, 1.5, pal::bark);
         // The flag on the pole flutters; once the tent has been set off (frame 1)
         // it droops.
-        Poly(f, {{w * 0.5, 1}, {w * 0.62, f.index == 0 ? 4 : 8}, {w * 0.5, 8}}, pal::berry, 0.8, 0.3);
+        Poly(f, {{w * 0.5, 1}, {w * 0.62, f.index == 0 ? 4.0 : 8.0}, {w * 0.5, 8}}, pal::berry, 0.8, 0.3);
         // A camp fire beside the tent.
         Blob(f, w * 0.82, h - 6, 10, 3, pal::bark, 0.8, 0.5);
         if (!burning && f.index == 0) {
@@ -655,13 +655,13 @@ Draw Plank(bool floating) {
     return [floating](Frame& f) {
         const double w = f.w, h = f.h;
         const Rgb wood = Mix(pal::earth, pal::sun, 0.2);
-        if (!floating) {
-            Poly(f, {{w * 0.1, h * 0.15}, {w * 0.9, h * 0.1}, {w * 0.92, h * 0.88}, {w * 0.08, h * 0.9}}, wood, 1.0, 0.6);
+        if (!floating) {  // the missing board: the same three boards as a boardwalk section
             for (int i = 0; i < 3; ++i) {
-                Stroke(f, {w * 0.15, h * (0.3 + 0.2 * i)}, {w * 0.85, h * (0.3 + 0.2 * i)}, 0.5, pal::inkSoft);
+                paint::WobblyRectPath(f.cr, 0.5, h * (0.08 + 0.17 * i), w - 1, h * 0.15, 0.3, f.rng, 1.0);
+                paint::PaintShape(f.cr, Shade(wood, 1.0 - 0.06 * i), 0.8, f.rng);
+                Stroke(f, {4, h * (0.15 + 0.17 * i)}, {w - 4, h * (0.15 + 0.17 * i)}, 0.4, pal::inkSoft);
             }
-            Blob(f, w * 0.2, h * 0.25, 1.2, 1.2, pal::ink, 0.0, 0.1);
-            Blob(f, w * 0.8, h * 0.25, 1.2, 1.2, pal::ink, 0.0, 0.1);
+            Stroke(f, {w * 0.5, h * 0.1}, {w * 0.5, h * 0.55}, 1.2, pal::bark);
             return;
         }
         // The plank, dropped beside the gap, bobbing away on the stream.

@@ -238,9 +238,8 @@ std::string Join(const std::vector<std::string>& paths) {
 }
 
 std::string Two(int i) {
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "%02d", i);
-    return buf;
+    std::string s = std::to_string(i);
+    return s.size() < 2 ? "0" + s : s;
 }
 
 // --- the bag's four pictures per object -------------------------------------------
