@@ -188,6 +188,11 @@ struct DataCase {
     size_t pairs;
 };
 
+std::string DataCaseName(size_t i) {
+    static const char* const names[] = {"Char", "Head", "Back", "Coll", "BagObject", "Tearing"};
+    return names[i];
+}
+
 class DataFiles : public ::testing::TestWithParam<DataCase> {};
 
 TEST_P(DataFiles, HoldTheirPairsWithShortLabelsAndInt32Values) {
@@ -212,10 +217,7 @@ INSTANTIATE_TEST_SUITE_P(Level, DataFiles,
                                            DataCase{"Data\\Text\\One\\Coll_OBJ.txt", 6},
                                            DataCase{"Data\\Text\\Bag\\Tear_OBJ.txt", 5},
                                            DataCase{"Data\\Text\\Bag\\Tearing_OBJ.txt", 5}),
-                         [](const ::testing::TestParamInfo<DataCase>& info) {
-                             static const char* names[] = {"Char", "Head", "Back", "Coll", "BagObject", "Tearing"};
-                             return std::string(names[info.index]);
-                         });
+                         [](const ::testing::TestParamInfo<DataCase>& info) { return DataCaseName(info.index); });
 
 // --- pictures against the rectangles cut from them ------------------------------------------------
 
