@@ -182,7 +182,7 @@ std::vector<CollSpec> CollObjects() {
         {"k21_barrel", 600, 480, 50, 45, 3, 3, Barrel()},
         {"k22_haystack", 0, 0, 70, 70, 4, 20, Haystack()},
         {"k23_crates", 0, 0, 70, 124, 1, 20, Crates()},
-        {"k24_tent", 0, 0, 225, 200, 2, 17, Tent(false)},
+        {"k24_tent", 0, 0, 225, 200, 2, 16, Tent(false)},
     };
 }
 
