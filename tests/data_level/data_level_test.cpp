@@ -1,0 +1,541 @@
+// The level's and the bag's lists, data files and pictures, checked against
+// the limits and constants that the stage's loading, layout and rules rely on.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// --- reading the Data folder -------------------------------------------------------
+
+// A game path ("Data\image\One\x.png") as a file of the generated folder.
+std::string FileOf(const std::string& gamePath) {
+    std::string rel = gamePath;
+    std::replace(rel.begin(), rel.end(), '\\', '/');
+    return std::string(QM_DATA_DIR) + rel.substr(4);  // drop "Data"
+}
+
+std::vector<std::string> Tokens(const std::string& gamePath) {
+    std::ifstream in(FileOf(gamePath));
+    EXPECT_TRUE(in.good()) << gamePath;
+    std::vector<std::string> tokens;
+    for (std::string t; in >> t;) {
+        tokens.push_back(t);
+    }
+    return tokens;
+}
+
+struct Pair {
+    std::string label;
+    long long value;
+};
+
+// The "%s %d" pairs of a data file; a malformed file fails the test.
+std::vector<Pair> Pairs(const std::string& gamePath) {
+    const std::vector<std::string> t = Tokens(gamePath);
+    EXPECT_EQ(t.size() % 2, 0u) << gamePath;
+    std::vector<Pair> pairs;
+    for (size_t i = 0; i + 1 < t.size(); i += 2) {
+        size_t used = 0;
+        long long v = 0;
+        try {
+            v = std::stoll(t[i + 1], &used);
+        } catch (...) {
+            ADD_FAILURE() << gamePath << ": not an integer: " << t[i + 1];
+        }
+        EXPECT_EQ(used, t[i + 1].size()) << gamePath << ": " << t[i + 1];
+        pairs.push_back({t[i], v});
+    }
+    return pairs;
+}
+
+std::vector<int> Values(const std::string& gamePath) {
+    std::vector<int> v;
+    for (const Pair& p : Pairs(gamePath)) {
+        v.push_back(static_cast<int>(p.value));
+    }
+    return v;
+}
+
+struct Size {
+    int w = 0, h = 0;
+};
+
+// Width and height from the PNG's IHDR chunk.
+Size PngSize(const std::string& gamePath) {
+    std::ifstream in(FileOf(gamePath), std::ios::binary);
+    unsigned char b[24] = {};
+    in.read(reinterpret_cast<char*>(b), sizeof b);
+    static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (!in || !std::equal(sig, sig + 8, b) || std::string(reinterpret_cast<char*>(b + 12), 4) != "IHDR") {
+        ADD_FAILURE() << "not a PNG: " << gamePath;
+        return {};
+    }
+    auto be = [&](int at) { return (b[at] << 24) | (b[at + 1] << 16) | (b[at + 2] << 8) | b[at + 3]; };
+    return {be(16), be(20)};
+}
+
+struct Rect {
+    int l, t, r, b;
+};
+
+bool Touch(const Rect& a, const Rect& c) {
+    return std::max(a.l, c.l) < std::min(a.r, c.r) && std::max(a.t, c.t) < std::min(a.b, c.b);
+}
+
+// --- the level as the stage reads it ---------------------------------------------------
+
+struct Level {
+    std::vector<std::string> charImg, headImg, backImg, collImg, charData, backData, collData;
+    std::vector<std::string> tearImg, holeImg, smallImg, tearingImg, tearData, tearingData;
+    std::vector<std::vector<int>> chr, back, coll, obj, anim;
+    std::vector<int> head;
+};
+
+const Level& L() {
+    static const Level level = [] {
+        Level l;
+        l.charImg = Tokens("Data\\Address\\One\\Char_Normal.txt");
+        l.headImg = Tokens("Data\\Address\\One\\Char_Head.txt");
+        l.backImg = Tokens("Data\\Address\\One\\Back_OBJ.txt");
+        l.collImg = Tokens("Data\\Address\\One\\Collision_OBJ.txt");
+        l.charData = Tokens("Data\\Text\\One\\Char_OBJ.txt");
+        l.backData = Tokens("Data\\Text\\One\\Back_OBJ.txt");
+        l.collData = Tokens("Data\\Text\\One\\Coll_OBJ.txt");
+        l.tearImg = Tokens("Data\\Address\\Bag\\Tear.txt");
+        l.holeImg = Tokens("Data\\Address\\Bag\\Hole.txt");
+        l.smallImg = Tokens("Data\\Address\\Bag\\Small.txt");
+        l.tearingImg = Tokens("Data\\Address\\Bag\\Tearing.txt");
+        l.tearData = Tokens("Data\\Text\\Bag\\Tear_OBJ.txt");
+        l.tearingData = Tokens("Data\\Text\\Bag\\Tearing_OBJ.txt");
+        for (const auto& p : l.charData) l.chr.push_back(Values(p));
+        for (const auto& p : l.backData) l.back.push_back(Values(p));
+        for (const auto& p : l.collData) l.coll.push_back(Values(p));
+        for (const auto& p : l.tearData) l.obj.push_back(Values(p));
+        for (const auto& p : l.tearingData) l.anim.push_back(Values(p));
+        l.head = Values("Data\\Text\\Head_OBJ.txt");
+        return l;
+    }();
+    return level;
+}
+
+// Field indices of the records.
+enum { X = 0, Y = 1, W = 2, H = 3 };
+constexpr int kCharFrames = 4, kBackDx = 4, kBackState = 5, kCollFrames = 4, kCollDx = 5, kObjDx = 4;
+constexpr int kAnimFrames = 4;
+
+// --- lists -------------------------------------------------------------------------------
+
+struct ListCase {
+    const char* path;
+    size_t count;
+    bool images;
+};
+
+class Lists : public ::testing::TestWithParam<ListCase> {};
+
+TEST_P(Lists, HoldExactlyTheirCountOfExistingBackslashPaths) {
+    const ListCase& c = GetParam();
+    const std::vector<std::string> tokens = Tokens(c.path);
+    ASSERT_EQ(tokens.size(), c.count);
+    std::set<std::string> seen;
+    for (const std::string& t : tokens) {
+        EXPECT_LE(t.size(), 69u) << t;
+        EXPECT_EQ(t.rfind("Data\\", 0), 0u) << t;
+        EXPECT_EQ(t.find('/'), std::string::npos) << t;
+        EXPECT_EQ(t.substr(t.size() - 4), c.images ? ".png" : ".txt") << t;
+        std::ifstream f(FileOf(t));
+        EXPECT_TRUE(f.good()) << "missing " << t;
+        seen.insert(t);
+    }
+    EXPECT_EQ(seen.size(), tokens.size()) << "a list names one file twice";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Level, Lists,
+    ::testing::Values(ListCase{"Data\\Address\\One\\Char_Normal.txt", 17, true},
+                      ListCase{"Data\\Address\\One\\Char_Head.txt", 6, true},
+                      ListCase{"Data\\Address\\One\\Back_OBJ.txt", 95, true},
+                      ListCase{"Data\\Address\\One\\Collision_OBJ.txt", 25, true},
+                      ListCase{"Data\\Text\\One\\Char_OBJ.txt", 17, false},
+                      ListCase{"Data\\Text\\One\\Back_OBJ.txt", 95, false},
+                      ListCase{"Data\\Text\\One\\Coll_OBJ.txt", 25, false},
+                      ListCase{"Data\\Address\\Bag\\Tear.txt", 15, true},
+                      ListCase{"Data\\Address\\Bag\\Hole.txt", 15, true},
+                      ListCase{"Data\\Address\\Bag\\Small.txt", 15, true},
+                      ListCase{"Data\\Address\\Bag\\Tearing.txt", 15, true},
+                      ListCase{"Data\\Text\\Bag\\Tear_OBJ.txt", 15, false},
+                      ListCase{"Data\\Text\\Bag\\Tearing_OBJ.txt", 15, false}),
+    [](const ::testing::TestParamInfo<ListCase>& info) {
+        std::string name = info.param.path;
+        name = name.substr(5, name.size() - 9);  // drop "Data\" and ".txt"
+        std::replace_if(name.begin(), name.end(), [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); }, '_');
+        return name;
+    });
+
+// --- data files -----------------------------------------------------------------------------
+
+struct DataCase {
+    const char* list;  // nullptr: the head's fixed file
+    size_t pairs;
+};
+
+std::string DataCaseName(size_t i) {
+    static const char* const names[] = {"Char", "Head", "Back", "Coll", "BagObject", "Tearing"};
+    return names[i];
+}
+
+class DataFiles : public ::testing::TestWithParam<DataCase> {};
+
+TEST_P(DataFiles, HoldTheirPairsWithShortLabelsAndInt32Values) {
+    const DataCase& c = GetParam();
+    const std::vector<std::string> files =
+        c.list ? Tokens(c.list) : std::vector<std::string>{"Data\\Text\\Head_OBJ.txt"};
+    ASSERT_FALSE(files.empty());
+    for (const std::string& file : files) {
+        const std::vector<Pair> pairs = Pairs(file);
+        EXPECT_EQ(pairs.size(), c.pairs) << file;
+        for (const Pair& p : pairs) {
+            EXPECT_LE(p.label.size(), 19u) << file;
+            EXPECT_GE(p.value, INT32_MIN) << file;
+            EXPECT_LE(p.value, INT32_MAX) << file;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Level, DataFiles,
+                         ::testing::Values(DataCase{"Data\\Text\\One\\Char_OBJ.txt", 5},
+                                           DataCase{nullptr, 4}, DataCase{"Data\\Text\\One\\Back_OBJ.txt", 6},
+                                           DataCase{"Data\\Text\\One\\Coll_OBJ.txt", 6},
+                                           DataCase{"Data\\Text\\Bag\\Tear_OBJ.txt", 5},
+                                           DataCase{"Data\\Text\\Bag\\Tearing_OBJ.txt", 5}),
+                         [](const ::testing::TestParamInfo<DataCase>& info) { return DataCaseName(info.index); });
+
+// --- pictures against the rectangles cut from them ------------------------------------------------
+
+// Frames of each animated background object (the stage's frame-rectangle table).
+int BackFrames(int i) {
+    static const std::pair<int, int> animated[] = {{1, 3},   {12, 5}, {13, 3}, {6, 4},  {14, 3}, {16, 3},
+                                                   {17, 5},  {18, 3}, {19, 2}, {21, 4}, {22, 3}, {23, 8},
+                                                   {24, 4},  {25, 5}, {27, 5}, {29, 4}, {30, 8}, {31, 5},
+                                                   {56, 3},  {59, 3}, {57, 5}, {58, 4}, {73, 2}, {74, 3},
+                                                   {75, 2},  {90, 3}, {91, 3}, {93, 5}, {94, 5}};
+    for (const auto& [obj, n] : animated) {
+        if (obj == i) return n;
+    }
+    return 1;
+}
+
+bool CollIsStrip(int k) { return k == 5 || k == 11 || k == 15 || k == 17 || k == 18 || k == 19 || k == 22; }
+
+// The sheet extent that a collision object's frames need.
+Size CollSheetNeed(int k) {
+    const std::vector<int>& c = L().coll[k];
+    const int fw = c[W], fh = c[H], n = c[kCollFrames];
+    if (CollIsStrip(k)) return {fw * n, fh};
+    int right = 0, bottom = 0;
+    for (int j = 0; j < n; ++j) {
+        right = std::max(right, j < 3 ? (j + 1) * fw : (j - 2) * fw);
+        bottom = std::max(bottom, j < 3 ? fh : 2 * fh);
+    }
+    return {right, bottom};
+}
+
+TEST(Pictures, CharacterSheetsHoldEveryFrameAndHeadsFiveFrames) {
+    for (int m = 0; m < 17; ++m) {
+        const std::vector<int>& c = L().chr[m];
+        const Size s = PngSize(L().charImg[m]);
+        EXPECT_GE(s.w, c[W] * c[kCharFrames]) << "character " << m;
+        EXPECT_GE(s.h, c[H]) << "character " << m;
+    }
+    for (const std::string& img : L().headImg) {
+        const Size s = PngSize(img);
+        EXPECT_GE(s.w, 5 * L().head[W]) << img;
+        EXPECT_GE(s.h, L().head[H]) << img;
+    }
+}
+
+TEST(Pictures, BackgroundPicturesMatchTheirSizeAndFrames) {
+    for (int i = 0; i < 95; ++i) {
+        const std::vector<int>& b = L().back[i];
+        const Size s = PngSize(L().backImg[i]);
+        const int frames = BackFrames(i);
+        // Drawn whole, a picture larger than w x h would spill past the drawn
+        // size that the visibility test uses; a strip must hold every frame.
+        if (frames == 1) {
+            EXPECT_EQ(s.w, b[W]) << "background " << i;
+            EXPECT_EQ(s.h, b[H]) << "background " << i;
+        } else {
+            EXPECT_GE(s.w, frames * b[W]) << "background " << i;
+            EXPECT_GE(s.h, b[H]) << "background " << i;
+        }
+    }
+}
+
+TEST(Pictures, CollisionSheetsHoldEveryFrameRectangle) {
+    for (int k = 0; k < 25; ++k) {
+        const Size s = PngSize(L().collImg[k]);
+        if (k == 10) {
+            // Drawn whole; its hit box is frameW wide, so frameW is the picture's width.
+            EXPECT_EQ(s.w, L().coll[k][W]);
+            continue;
+        }
+        const Size need = CollSheetNeed(k);
+        EXPECT_GE(s.w, need.w) << "collision " << k;
+        EXPECT_GE(s.h, need.h) << "collision " << k;
+    }
+    const Size tent = PngSize(L().collImg[24]);
+    const Size burning = PngSize("Data\\image\\One\\Back_OBJ\\tent_burn.png");
+    EXPECT_EQ(burning.w, tent.w);
+    EXPECT_EQ(burning.h, tent.h);
+}
+
+int BagFrames(int i) {
+    switch (i) {
+        case 2: return 4;
+        case 5: case 12: return 3;
+        case 7: case 9: case 13: return 2;
+        default: return 1;
+    }
+}
+
+TEST(Pictures, BagPicturesHoldTheirFramesAndIconsFitASlot) {
+    for (int i = 0; i < 15; ++i) {
+        const std::vector<int>& o = L().obj[i];
+        const std::vector<int>& a = L().anim[i];
+        const Size obj = PngSize(L().tearImg[i]);
+        EXPECT_GE(obj.w, BagFrames(i) * o[W]) << "bag object " << i;
+        EXPECT_GE(obj.h, o[H]) << "bag object " << i;
+        const Size strip = PngSize(L().tearingImg[i]);
+        EXPECT_GE(strip.w, a[W] * a[kAnimFrames]) << "tearing " << i;
+        EXPECT_GE(strip.h, a[H]) << "tearing " << i;
+        const Size icon = PngSize(L().smallImg[i]);
+        EXPECT_LE(icon.w, 85) << "icon " << i;
+        EXPECT_LE(icon.h, 85) << "icon " << i;
+        const Size hole = PngSize(L().holeImg[i]);
+        EXPECT_GT(hole.w, 0);
+        // The strip stands at (x - offX, y - offY), drawn twice its size: it must cover the object.
+        EXPECT_GE(2 * a[W], o[W] * 2 + a[X]) << "tearing " << i << " does not cover its object";
+        EXPECT_GE(2 * a[H], o[H] * 2 + a[Y]) << "tearing " << i << " does not cover its object";
+    }
+    EXPECT_EQ(L().tearImg[0], "Data\\image\\Bag\\Tear\\stone.png");  // the ending draws it too
+}
+
+// --- frame counts and sizes that the rules need -----------------------------------------------
+
+struct FrameCase {
+    const char* what;
+    int index;
+    int min, max;
+};
+
+class CharFrames : public ::testing::TestWithParam<FrameCase> {};
+
+TEST_P(CharFrames, MeetWhatTheModeNeeds) {
+    const FrameCase& c = GetParam();
+    const int n = L().chr[c.index][kCharFrames];
+    EXPECT_GE(n, c.min) << c.what;
+    EXPECT_LE(n, c.max) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Level, CharFrames,
+    ::testing::Values(FrameCase{"walk: at most the head's five", 0, 1, 5}, FrameCase{"hit: game over at frame 2", 1, 3, 3},
+                      FrameCase{"path2 keys set frames 0..4", 2, 5, 5}, FrameCase{"path3 by frame", 3, 5, 5},
+                      FrameCase{"path4 by frame", 4, 5, 5}, FrameCase{"fall drawn with frame 2", 6, 3, 99},
+                      FrameCase{"fall end toggles two", 7, 2, 2}, FrameCase{"hit alt", 8, 1, 99},
+                      FrameCase{"path9 boxes per frame", 9, 5, 5}, FrameCase{"scene10 boxes per frame", 10, 5, 5},
+                      FrameCase{"scene11 frames 3 and 4 act", 11, 5, 99}, FrameCase{"fly: frame 1 is the hit", 12, 2, 2},
+                      FrameCase{"fatal13", 13, 2, 99}, FrameCase{"fatal14", 14, 2, 99}, FrameCase{"fatal15", 15, 2, 99},
+                      FrameCase{"fatal16", 16, 2, 99}),
+    [](const ::testing::TestParamInfo<FrameCase>& info) { return "Char" + std::to_string(info.param.index); });
+
+class CollFrames : public ::testing::TestWithParam<FrameCase> {};
+
+TEST_P(CollFrames, MeetWhatTheRulesNeed) {
+    const FrameCase& c = GetParam();
+    const int n = L().coll[c.index][kCollFrames];
+    EXPECT_GE(n, c.min) << c.what;
+    EXPECT_LE(n, c.max) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Level, CollFrames,
+    ::testing::Values(FrameCase{"0 eats at frame 1", 0, 2, 99}, FrameCase{"1 uses frame 1", 1, 3, 99},
+                      FrameCase{"2 hit frame", 2, 2, 99}, FrameCase{"3 done at frame 2", 3, 3, 3},
+                      FrameCase{"4 pulled frame", 4, 2, 99}, FrameCase{"5 counts to 4", 5, 5, 99},
+                      FrameCase{"9 frame copied by background 23", 9, 1, 7}, FrameCase{"10 path keys 0..7", 10, 8, 8},
+                      FrameCase{"11 boxes per frame", 11, 5, 99}, FrameCase{"15 cycles 1..n-1", 15, 3, 99},
+                      FrameCase{"17 frame 1 drops", 17, 2, 99}, FrameCase{"21 rewinds to 2", 21, 3, 3},
+                      FrameCase{"22 rewinds to 3", 22, 4, 4}, FrameCase{"24 one-shot", 24, 2, 99}),
+    [](const ::testing::TestParamInfo<FrameCase>& info) { return "Coll" + std::to_string(info.param.index); });
+
+struct MinSize {
+    char kind;  // 'c' character, 'k' collision, 'o' bag object
+    int index;
+    int drawW, drawH;  // smallest drawn size the hit boxes and hot spots reach
+};
+
+class DrawnSizes : public ::testing::TestWithParam<MinSize> {};
+
+TEST_P(DrawnSizes, ReachEveryBoxTheRulesUse) {
+    const MinSize& c = GetParam();
+    const std::vector<int>& r = c.kind == 'c' ? L().chr[c.index] : c.kind == 'k' ? L().coll[c.index] : L().obj[c.index];
+    EXPECT_GE(2 * r[W], c.drawW) << c.kind << c.index;
+    EXPECT_GE(2 * r[H], c.drawH) << c.kind << c.index;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Level, DrawnSizes,
+    ::testing::Values(MinSize{'c', 0, 120, 1}, MinSize{'c', 5, 304, 336}, MinSize{'c', 9, 310, 362},
+                      MinSize{'c', 10, 344, 334}, MinSize{'c', 12, 214, 130}, MinSize{'k', 0, 1, 350},
+                      MinSize{'k', 1, 327, 266}, MinSize{'k', 5, 98, 144}, MinSize{'k', 6, 288, 294},
+                      MinSize{'k', 7, 157, 244}, MinSize{'k', 8, 154, 244}, MinSize{'k', 9, 371, 200},
+                      MinSize{'k', 11, 348, 1}, MinSize{'k', 13, 68, 74}, MinSize{'k', 24, 446, 400},
+                      MinSize{'o', 0, 209, 195}, MinSize{'o', 1, 59, 45}, MinSize{'o', 3, 67, 82},
+                      MinSize{'o', 4, 66, 86}, MinSize{'o', 6, 114, 95}, MinSize{'o', 8, 116, 100},
+                      MinSize{'o', 7, 110, 30}),
+    [](const ::testing::TestParamInfo<MinSize>& info) {
+        const char* kind = info.param.kind == 'c' ? "Char" : info.param.kind == 'k' ? "Coll" : "BagObject";
+        return kind + std::to_string(info.param.index);
+    });
+
+TEST(Records, HeadSitsBesideTheWalkerAndPiecesKeepTheirTearingOffsets) {
+    EXPECT_EQ(L().chr[0][X], 75);
+    EXPECT_EQ(L().chr[0][Y], 450);
+    EXPECT_EQ(L().head[X], 109);
+    EXPECT_EQ(L().head[Y], 395);
+    EXPECT_GE(2 * L().head[W], 50);
+    // The pieces' rules need offX exactly: Anim x + offX must equal the object's x.
+    const std::pair<int, int> offX[] = {{1, 29}, {3, 44}, {4, 26}, {6, 32}, {8, 28}};
+    for (const auto& [piece, off] : offX) {
+        EXPECT_EQ(L().anim[piece][X], off) << "piece " << piece;
+    }
+    for (int i = 0; i < 15; ++i) {
+        EXPECT_GE(L().anim[i][kAnimFrames], 1) << "tearing " << i;
+    }
+    for (int i = 0; i < 17; ++i) {
+        EXPECT_GE(L().chr[i][kCharFrames], 1);
+    }
+}
+
+TEST(Records, StartStatesFollowTheRules) {
+    // Objects that a rule or sequence shows later wait ABSENT (2); every other
+    // object, the ending's cottage 66 among them, is in the world (0).
+    const std::set<int> shownLater = {1,  2,  3,  11, 12, 13, 14, 17, 18, 21, 22, 24, 25, 26,
+                                      27, 29, 30, 31, 56, 57, 58, 59, 91, 92, 93, 94};
+    for (int i = 0; i < 95; ++i) {
+        EXPECT_EQ(L().back[i][kBackState], shownLater.count(i) ? 2 : 0) << "background " << i;
+    }
+}
+
+TEST(Records, FirstScreenObjectsStandWhereTheirRulesExpectThem) {
+    EXPECT_LT(L().back[4][X], 200);    // background 4 flies in from the left to x 200
+    EXPECT_EQ(L().back[4][Y], 63);
+    EXPECT_LE(L().back[19][X], -110);  // background 19 waits left of -110
+    EXPECT_EQ(L().back[19][Y], 143);
+    EXPECT_GT(L().back[16][X], 620);   // background 16 walks in to 620
+    EXPECT_EQ(L().obj[9][Y], 154);      // object 9's path rests at y 154
+    EXPECT_GE(L().obj[9][X], 760);
+}
+
+TEST(Records, LayersScrollAtDifferentSpeeds) {
+    std::set<int> speeds;
+    for (int i = 0; i < 95; ++i) {
+        if (L().back[i][kBackState] == 0) speeds.insert(L().back[i][kBackDx]);
+    }
+    EXPECT_GE(speeds.size(), 4u);
+}
+
+// --- the walk from the first step to the ending ----------------------------------------------------
+
+// Auto-walk from world step 0: every step moves each object by its dx (the
+// motions that apply while nothing holds the world). The road is clear when
+// nothing that ends the game or starts a scripted scene touches the walker
+// before background 66 triggers the ending.
+struct Road {
+    int steps = -1;  // the step at which the ending starts
+    std::vector<std::string> faults;
+};
+
+Road WalkToTheEnd() {
+    const Level& l = L();
+    Road road;
+    const std::vector<int>& walk = l.chr[0];
+    const Rect box0{walk[X] + 10, walk[Y], walk[X] + 2 * walk[W] - 10, walk[Y] + 2 * walk[H]};
+    const int b60x = l.back[60][X], b60y = l.back[60][Y];
+    const int b66w = 2 * l.back[66][W];
+    for (int n = 0; n <= 2000; ++n) {
+        auto moved = [n](int x0, int dx) { return x0 - n * dx; };
+        auto fault = [&](const std::string& what) { road.faults.push_back("step " + std::to_string(n) + ": " + what); };
+        // The ending: background 66 on screen with its right edge left of 830.
+        const int x66 = moved(b60x + 7817, l.back[66][kBackDx]);
+        if (x66 >= -60 - b66w && x66 <= 860 && x66 < 830 - b66w) {
+            road.steps = n;
+            return road;
+        }
+        // Stone lying in the scene (rule: walker touches it).
+        {
+            const std::vector<int>& o = l.obj[0];
+            const int x = moved(o[X], o[kObjDx]), dw = 2 * o[W], dh = 2 * o[H];
+            if (Touch(box0, {x + dw / 40, o[Y] + dh / 40, x + dw - dw / 40, o[Y] + dh - dh / 40})) fault("stone");
+        }
+        // Collisions 0, 1, 2, 4 at their data positions; 24 from the anchor.
+        const std::vector<int>& c0 = l.coll[0];
+        const int x0 = moved(c0[X], c0[kCollDx]);
+        if (Touch(box0, {x0, c0[Y] + 250, x0 + 2 * c0[W], c0[Y] + 350})) fault("collision 0 starts the leap");
+        const std::vector<int>& c1 = l.coll[1];
+        const int x1 = moved(c1[X], c1[kCollDx]);
+        if (Touch(box0, {x1, c1[Y] + 50, x1 + 323, c1[Y] + 195})) fault("collision 1 starts the climb");
+        const std::vector<int>& c2 = l.coll[2];
+        const int x2 = moved(c2[X], c2[kCollDx]);
+        if (Touch(box0, {x2, c2[Y] + 30, x2 + 2 * c2[W], c2[Y] + 30 + 2 * c2[H]})) fault("collision 2 hits");
+        const std::vector<int>& c4 = l.coll[4];
+        const int x4 = moved(c4[X], c4[kCollDx]);
+        if (Touch(box0, {x4, c4[Y], x4 + 2 * c4[W], c4[Y] + 2 * c4[H]})) fault("collision 4 starts a scene");
+        const int x24 = moved(b60x + 6601, l.coll[24][kCollDx]), y24 = b60y + 144;
+        if (Touch(box0, {x24 + 280, y24 + 100, x24 + 290, y24 + 400})) fault("the tent's fire");
+        // The gap of background 20's boards.
+        const std::vector<int>& b20 = l.back[20];
+        const int x20 = moved(l.obj[11][X] + 89, b20[kBackDx]), y20 = l.obj[11][Y];
+        if (x20 >= -60 - 30 * b20[W] && x20 <= 860 && Touch(box0, {x20 + 920, y20 + 27, x20 + 928, y20 + 35}))
+            fault("the gap in the boards");
+        // Collision 18 turns into 17 (which drops 19 on the head) within 80 px of the walker.
+        const int x18 = moved(b60x + 4226 + 203, l.coll[18][kCollDx]);
+        if (x18 <= walk[X] + 80) fault("collision 18 reaches the walker");
+        // Background 23 moves right; past x 200 it throws collision 10 at the head.
+        const int x23 = l.coll[9][X] + 116 + n * l.back[23][kBackDx];
+        if (x23 > 200) fault("background 23 passes x 200");
+        // Bag object 13 on screen left of 710 grows collisions 11 and 12 in the road.
+        const std::vector<int>& o13 = l.obj[13];
+        const int x13 = moved(o13[X], o13[kObjDx]);
+        if (x13 >= -60 - 2 * o13[W] && x13 <= 860 && x13 < 710) fault("bag object 13 turns into collision 11");
+    }
+    return road;
+}
+
+TEST(Road, AutoWalkReachesTheCottageAfterAFewHundredStepsWithoutHarm) {
+    const Road road = WalkToTheEnd();
+    for (const std::string& f : road.faults) {
+        ADD_FAILURE() << f;
+    }
+    EXPECT_GE(road.steps, 200);
+    EXPECT_LE(road.steps, 600);
+}
+
+TEST(Road, WhatBackground16DropsFloatsAboveTheWalker) {
+    // Collision 7 appears at background 16's height; its box spans y + 64 .. y + 244.
+    const int y = L().back[16][Y];
+    const std::vector<int>& walk = L().chr[0];
+    EXPECT_TRUE(y + 244 <= walk[Y] || y + 64 >= walk[Y] + 2 * walk[H]);
+}
+
+}  // namespace

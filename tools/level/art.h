@@ -1,0 +1,145 @@
+// Motifs of the level and the bag: each draws one frame of one picture into
+// a w x h box at the origin (image pixels; the game doubles them on screen).
+// Animated motifs read frame/frames so that every frame differs visibly.
+#pragma once
+
+#include <cairo.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "generator.h"
+#include "paint/paint.h"
+
+namespace level {
+
+struct Frame {
+    cairo_t* cr;
+    double w, h;
+    int index;  // frame number
+    int count;  // frames in the picture
+    paint::Rng& rng;
+    // Animation phase in [0, 1): index / count.
+    double t() const { return count > 1 ? static_cast<double>(index) / count : 0.0; }
+};
+
+using Draw = std::function<void(Frame&)>;
+
+enum class Layout { kStrip, kGrid };  // one row, or two rows of three
+
+// Size of the sheet that holds `frames` frames of fw x fh in the layout.
+void SheetSize(int fw, int fh, int frames, Layout layout, int* width, int* height);
+// Draws every frame into its cell and writes the sheet to the game path.
+void WriteSheet(const gen::Options& options, const std::string& gamePath, int fw, int fh, int frames,
+                Layout layout, const Draw& draw);
+
+// --- shared painting helpers (image pixels) ---------------------------------
+
+void Blob(Frame& f, double cx, double cy, double rx, double ry, paint::Rgb c, double ink = 1.0,
+          double wobble = 1.0);
+void Poly(Frame& f, const std::vector<paint::Pt>& pts, paint::Rgb c, double ink = 1.0, double wobble = 0.6,
+          bool closed = true);
+void Stroke(Frame& f, paint::Pt a, paint::Pt b, double width, paint::Rgb c = paint::pal::ink);
+void GroundShadow(Frame& f, double cx, double cy, double rx, double ry);
+
+// --- the walking character ---------------------------------------------------
+
+struct Pose {
+    double x, y;          // feet point (between the feet)
+    double s = 1.0;       // scale: 1 is the walker's own size
+    double lean = 0;      // body tilt, radians (positive leans forward)
+    double legs = 0;      // stride phase, radians
+    double arms = 0;      // arm swing, radians (positive raises the front arm)
+    bool head = true;     // draw the head with the body
+    int face = 0;         // 0 calm, 1 surprised, 2 sad, 3 scared, 4 sleepy, 5 cross
+    double bob = 0;       // body raised by this many pixels
+};
+void Walker(Frame& f, const Pose& p);
+// The head alone, centred at (cx, cy): cap, face, beard.
+void WalkerHead(Frame& f, double cx, double cy, double s, int face, double tilt = 0);
+// Body bob of walk frame j (shared by body and head so they match).
+double WalkBob(int j);
+
+// A big garden snail (shell centre, scale); the rider sits on the shell.
+void Snail(Frame& f, double x, double y, double s, double stretch, bool eyesOut);
+
+// --- motif factories (art_scene.cpp, art_things.cpp, art_chars.cpp) ---------
+
+// Scenery.
+Draw Tree(int kind);       // 0 oak, 1 birch, 2 pine, 3 apple, 4 poplars, 5 great oak
+Draw Bush(paint::Rgb c);
+Draw Cloud(int puffs);
+Draw CloudBank();          // left half of a long cloud bank (drawn again mirrored)
+Draw Hills();
+Draw Flowers(paint::Rgb c);
+Draw GrassTuft();
+Draw Mushrooms();
+Draw Fence();
+Draw Rocks();
+Draw Outcrop();
+Draw GroundStrip();
+Draw Building(int kind);   // 0 mill, 1 farmhouse, 2 end cottage
+Draw WaterWheel();
+Draw WashingLine();
+Draw Well();
+Draw HayBales();
+Draw BirdhousePost();
+Draw Branch();             // the foreground branch at the top left
+Draw Boardwalk();
+Draw TileWall(int piece, int holeX, int holeY, int holeW, int holeH);  // hole in drawn pixels / 2
+Draw Easel();
+Draw Painting(bool complete);  // the board for the five pieces, or the finished picture
+Draw Debris();
+Draw Sparkles();
+Draw Bloom();
+Draw Springboard();
+
+// Creatures and things.
+Draw Bird(int kind);       // 0 crow, 1 owl, 2 swallow, 3 flock, 4 butterfly, 5 songbird
+Draw BirdDrop();           // the owl letting go of its acorn
+Draw Swarm(bool angry);
+Draw Scarecrow();
+Draw Goat();
+Draw SleepingSnail();
+Draw SnailResting();
+Draw Nest();
+Draw Vine();
+Draw Rope();
+Draw Cart(int state);      // 0 rolling, 1 collapsing, 2 smashed
+Draw Donkey(int kind);     // 0 driving and throwing, 1 running off
+Draw Pot(bool broken);
+Draw Bramble(int kind);    // 0 spreading, 1 monster, 2 gobbling, 3 cut stump
+Draw Hedgehog(int kind);   // 0 curled, 1 rolling ball, 2 walking to the apple, 3 munching
+Draw Magpie(int kind);     // 0 thief, 1 flying off, 2 caught, 3 dropping the loot
+Draw Signpost();
+Draw Acorn();
+Draw Stump();
+Draw Barrel();
+Draw Haystack();
+Draw Crates();
+Draw Tent(bool burning);
+Draw Frog(int kind);       // 0 sitting, 1 hopping, 2 content
+Draw Dandelion();
+Draw Plank(bool floating);
+Draw AppleTreeShake();
+Draw Swoop();              // a bird swooping down for the apple
+Draw Squirrel();
+
+// Bag objects.
+Draw Stone();
+Draw Piece(int piece);     // piece 0..4 (bag objects 1, 3, 4, 6, 8)
+Draw Turnip();
+Draw Apple();
+Draw Balloon();
+Draw SunSprite();
+Draw Feather();
+Draw Wheel();
+Draw SeedPod();
+Draw Chestnut();
+
+// The character, one motif per mode (art_chars.cpp).
+Draw CharMode(int mode);
+Draw Head(int variant);
+
+}  // namespace level

@@ -1,0 +1,246 @@
+// Sheets and the small painting helpers every level motif is built from.
+#include <algorithm>
+#include <cmath>
+
+#include "level/art.h"
+
+namespace level {
+
+using paint::Pt;
+using paint::Rgb;
+
+void SheetSize(int fw, int fh, int frames, Layout layout, int* width, int* height) {
+    if (layout == Layout::kStrip || frames <= 3) {
+        *width = fw * (layout == Layout::kStrip ? frames : std::min(frames, 3));
+        *height = fh * (layout == Layout::kGrid && frames > 3 ? 2 : 1);
+        return;
+    }
+    // Second row: frame j >= 3 at column j - 3, so more than six frames run on to the right.
+    *width = fw * std::max(3, frames - 3);
+    *height = fh * 2;
+}
+
+void WriteSheet(const gen::Options& options, const std::string& gamePath, int fw, int fh, int frames,
+                Layout layout, const Draw& draw) {
+    int width = 0, height = 0;
+    SheetSize(fw, fh, frames, layout, &width, &height);
+    paint::Canvas canvas(width, height);
+    cairo_t* cr = canvas.cr();
+    for (int j = 0; j < frames; ++j) {
+        int col = j, row = 0;
+        if (layout == Layout::kGrid && j >= 3) {
+            col = j - 3;
+            row = 1;
+        }
+        paint::Rng rng = paint::Rng::For(gamePath, static_cast<std::uint64_t>(j) * 7919u + 1u);
+        cairo_save(cr);
+        cairo_translate(cr, col * fw, row * fh);
+        cairo_rectangle(cr, 0, 0, fw, fh);
+        cairo_clip(cr);
+        Frame f{cr, static_cast<double>(fw), static_cast<double>(fh), j, frames, rng};
+        draw(f);
+        cairo_restore(cr);
+    }
+    paint::SavePng(canvas, options, gamePath);
+}
+
+void Blob(Frame& f, double cx, double cy, double rx, double ry, Rgb c, double ink, double wobble) {
+    paint::BlobPath(f.cr, cx, cy, rx, ry, wobble, f.rng);
+    if (ink > 0) {
+        paint::PaintShape(f.cr, c, ink, f.rng);
+    } else {
+        paint::Wash(f.cr, c, f.rng);
+        cairo_new_path(f.cr);
+    }
+}
+
+void Poly(Frame& f, const std::vector<Pt>& pts, Rgb c, double ink, double wobble, bool closed) {
+    paint::WobblyPath(f.cr, pts, wobble, f.rng, closed);
+    if (!closed) {
+        paint::Ink(f.cr, ink, f.rng, c);
+        return;
+    }
+    if (ink > 0) {
+        paint::PaintShape(f.cr, c, ink, f.rng);
+    } else {
+        paint::Wash(f.cr, c, f.rng);
+        cairo_new_path(f.cr);
+    }
+}
+
+void Stroke(Frame& f, Pt a, Pt b, double width, Rgb c) { paint::InkLine(f.cr, a, b, width, f.rng, c); }
+
+void GroundShadow(Frame& f, double cx, double cy, double rx, double ry) {
+    cairo_save(f.cr);
+    cairo_translate(f.cr, cx, cy);
+    cairo_scale(f.cr, rx, ry);
+    cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(g, 0, 0.2, 0.15, 0.1, 0.28);
+    cairo_pattern_add_color_stop_rgba(g, 1, 0.2, 0.15, 0.1, 0.0);
+    cairo_set_source(f.cr, g);
+    cairo_arc(f.cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_fill(f.cr);
+    cairo_pattern_destroy(g);
+    cairo_restore(f.cr);
+}
+
+// --- the walker ----------------------------------------------------------------
+
+namespace {
+constexpr Rgb kTunic{0.78, 0.34, 0.26};
+constexpr Rgb kCap{0.36, 0.55, 0.30};
+constexpr Rgb kSkin{0.96, 0.80, 0.66};
+constexpr Rgb kBeard{0.94, 0.92, 0.86};
+constexpr Rgb kBoots{0.36, 0.25, 0.18};
+constexpr Rgb kTrousers{0.40, 0.36, 0.52};
+}  // namespace
+
+double WalkBob(int j) {
+    static const double bob[5] = {0.0, 1.0, 1.6, 1.0, 0.2};
+    return bob[((j % 5) + 5) % 5];
+}
+
+void WalkerHead(Frame& f, double cx, double cy, double s, int face, double tilt) {
+    cairo_t* cr = f.cr;
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_rotate(cr, tilt);
+    cairo_scale(cr, s, s);
+    // Beard under the face, face, then the pointed moss cap.
+    Blob(f, 0.5, 6.5, 8.5, 7.5, kBeard, 0.8, 0.6);
+    Blob(f, 0, 0, 8.5, 8, kSkin, 0.9, 0.5);
+    Blob(f, 7.8, 1.5, 2.6, 2.2, paint::Shade(kSkin, 0.93), 0.7, 0.3);  // nose
+    Poly(f, {{-10, -3}, {-6, -12}, {2, -19}, {10, -17}, {8, -12}, {10, -3}}, kCap, 0.9, 0.5);
+    Blob(f, 10.5, -16.5, 2.2, 2.2, paint::pal::sun, 0.6, 0.3);  // bobble
+    paint::SetColour(cr, paint::pal::ink);
+    switch (face) {
+        case 1:  // surprised: round eyes, open mouth
+            cairo_arc(cr, 2.5, -1, 1.6, 0, 2 * M_PI);
+            cairo_arc(cr, 6.5, -1, 1.6, 0, 2 * M_PI);
+            cairo_fill(cr);
+            cairo_arc(cr, 5.0, 5.5, 1.8, 0, 2 * M_PI);
+            cairo_fill(cr);
+            break;
+        case 2:  // sad
+            cairo_arc(cr, 2.5, 0, 1.0, 0, 2 * M_PI);
+            cairo_arc(cr, 6.5, 0, 1.0, 0, 2 * M_PI);
+            cairo_fill(cr);
+            cairo_set_line_width(cr, 0.9);
+            cairo_arc(cr, 5, 7.5, 2.5, M_PI * 1.15, M_PI * 1.85);
+            cairo_stroke(cr);
+            paint::SetColour(cr, paint::pal::sky);
+            cairo_arc(cr, 2.8, 2.8, 0.9, 0, 2 * M_PI);  // a tear
+            cairo_fill(cr);
+            break;
+        case 3:  // scared: tiny eyes high, wavy mouth
+            cairo_arc(cr, 2.5, -2, 0.8, 0, 2 * M_PI);
+            cairo_arc(cr, 6.5, -2, 0.8, 0, 2 * M_PI);
+            cairo_fill(cr);
+            cairo_set_line_width(cr, 0.8);
+            cairo_move_to(cr, 2, 5);
+            cairo_curve_to(cr, 3.5, 4, 4.5, 6, 6, 5);
+            cairo_curve_to(cr, 7, 4, 7.5, 6, 8.5, 5);
+            cairo_stroke(cr);
+            break;
+        case 4:  // sleepy: closed arcs
+            cairo_set_line_width(cr, 0.9);
+            cairo_arc(cr, 2.5, -0.5, 1.5, 0.1, M_PI - 0.1);
+            cairo_stroke(cr);
+            cairo_arc(cr, 6.5, -0.5, 1.5, 0.1, M_PI - 0.1);
+            cairo_stroke(cr);
+            break;
+        case 5:  // cross: slanted brows
+            cairo_arc(cr, 2.5, 0, 1.1, 0, 2 * M_PI);
+            cairo_arc(cr, 6.5, 0, 1.1, 0, 2 * M_PI);
+            cairo_fill(cr);
+            cairo_set_line_width(cr, 0.9);
+            cairo_move_to(cr, 0.8, -3.5);
+            cairo_line_to(cr, 4, -2.2);
+            cairo_move_to(cr, 8.5, -3.5);
+            cairo_line_to(cr, 5.2, -2.2);
+            cairo_stroke(cr);
+            break;
+        default:  // calm smile
+            cairo_arc(cr, 2.5, -0.5, 1.2, 0, 2 * M_PI);
+            cairo_arc(cr, 6.5, -0.5, 1.2, 0, 2 * M_PI);
+            cairo_fill(cr);
+            cairo_set_line_width(cr, 0.9);
+            cairo_arc(cr, 5, 3.5, 2.4, 0.35, M_PI - 0.35);
+            cairo_stroke(cr);
+            break;
+    }
+    cairo_restore(cr);
+}
+
+void Walker(Frame& f, const Pose& p) {
+    cairo_t* cr = f.cr;
+    cairo_save(cr);
+    cairo_translate(cr, p.x, p.y);
+    cairo_scale(cr, p.s, p.s);
+    GroundShadow(f, 0, -1, 16, 3);
+    // Legs swing from the hip; the far leg first.
+    const double hipY = -25 - p.bob;
+    for (int side = 0; side < 2; ++side) {
+        const double a = std::sin(p.legs + side * M_PI) * 0.55;
+        const double fx = std::sin(a) * 24, fy = hipY + std::cos(a) * 24;
+        const Rgb c = side == 0 ? paint::Shade(kTrousers, 0.8) : kTrousers;
+        Poly(f, {{-3.5, hipY}, {3.5, hipY}, {fx + 3, fy - 2}, {fx - 3, fy - 2}}, c, 0.8, 0.3);
+        Blob(f, fx + 3, fy - 1, 6, 3.2, kBoots, 0.8, 0.3);
+    }
+    cairo_save(cr);
+    cairo_translate(cr, 0, hipY);
+    cairo_rotate(cr, p.lean);
+    // Far arm, tunic, near arm.
+    auto arm = [&](double swing, Rgb c) {
+        const double ax = std::sin(swing) * 15, ay = -22 + std::cos(swing) * 15;
+        Stroke(f, {0, -22}, {ax, ay}, 4.2, paint::Shade(c, 0.7));
+        Stroke(f, {0, -22}, {ax, ay}, 2.8, c);
+        Blob(f, ax, ay, 2.6, 2.6, kSkin, 0.6, 0.2);
+    };
+    arm(-p.arms + 0.3, paint::Shade(kTunic, 0.8));
+    Poly(f, {{-9, 2}, {-7, -18}, {-3, -29}, {3, -29}, {7, -18}, {10, 2}}, kTunic, 1.0, 0.5);
+    Stroke(f, {-8.5, -4}, {9.5, -4}, 1.6, paint::pal::bark);  // belt
+    arm(p.arms, kTunic);
+    if (p.head) {
+        WalkerHead(f, 2, -38, 1.0, p.face);
+    }
+    cairo_restore(cr);
+    cairo_restore(cr);
+}
+
+void Snail(Frame& f, double x, double y, double s, double stretch, bool eyesOut) {
+    cairo_t* cr = f.cr;
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, s, s);
+    GroundShadow(f, 0, 40, 70 + stretch * 8, 6);
+    const Rgb body{0.80, 0.74, 0.55};
+    // Foot and head reaching forward.
+    Poly(f, {{-62, 40}, {-40, 20}, {40, 22}, {62 + stretch * 10, 14}, {76 + stretch * 12, -4},
+             {84 + stretch * 12, 8}, {78 + stretch * 10, 30}, {50, 41}},
+         body, 1.1, 1.0);
+    const double ex = 80 + stretch * 12;
+    const double eyeLen = eyesOut ? 22 : 8;
+    for (int k = 0; k < 2; ++k) {
+        const double bx = ex - 6 + k * 6, tx = bx + 3 + k * 4, ty = -4 - eyeLen - k * 2;
+        Stroke(f, {bx, -2}, {tx, ty}, 2.2, paint::Shade(body, 0.7));
+        Blob(f, tx, ty, 2.8, 2.8, body, 0.7, 0.2);
+        paint::SetColour(cr, paint::pal::ink);
+        cairo_arc(cr, tx + 0.8, ty, 1.1, 0, 2 * M_PI);
+        cairo_fill(cr);
+    }
+    // The spiral shell.
+    const Rgb shell{0.72, 0.46, 0.30};
+    Blob(f, -5, -10, 50, 46, shell, 1.3, 1.5);
+    cairo_set_line_width(cr, 1.6);
+    paint::SetColour(cr, paint::Shade(shell, 0.55), 0.9);
+    cairo_move_to(cr, -5, -10);
+    for (double a = 0; a < 5 * M_PI; a += 0.2) {
+        const double r = 2 + a * 2.7;
+        cairo_line_to(cr, -5 + std::cos(a) * r, -10 + std::sin(a) * r * 0.92);
+    }
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+}  // namespace level

@@ -1,0 +1,871 @@
+// Creatures and things of the level and the bag's objects.
+#include <algorithm>
+#include <cmath>
+
+#include "level/art.h"
+
+namespace level {
+
+using paint::Mix;
+using paint::Pt;
+using paint::Rgb;
+using paint::Shade;
+namespace pal = paint::pal;
+
+namespace {
+void Eye(Frame& f, double x, double y, double r) {
+    Blob(f, x, y, r, r, pal::cream, 0.5, 0.1);
+    paint::SetColour(f.cr, pal::ink);
+    cairo_arc(f.cr, x + r * 0.25, y, r * 0.5, 0, 2 * M_PI);
+    cairo_fill(f.cr);
+}
+
+// A bird body facing right at (cx, cy), size r, wings at angle `flap`.
+void BirdBody(Frame& f, double cx, double cy, double r, double flap, Rgb body, Rgb belly) {
+    Poly(f, {{cx - r * 0.2, cy - r * 0.1}, {cx - r * 1.1, cy - r * 0.1 - std::sin(flap) * r * 1.2},
+             {cx + r * 0.4, cy - r * 0.3}},
+         Shade(body, 0.8), 0.8, 0.4);
+    Poly(f, {{cx - r * 1.4, cy - r * 0.2}, {cx - r * 0.6, cy}, {cx - r * 1.4, cy + r * 0.3}}, Shade(body, 0.85), 0.7,
+         0.3);
+    Blob(f, cx, cy, r, r * 0.62, body, 0.9, 0.4);
+    Blob(f, cx + r * 0.1, cy + r * 0.25, r * 0.55, r * 0.3, belly, 0.0, 0.3);
+    Blob(f, cx + r * 0.85, cy - r * 0.35, r * 0.45, r * 0.42, body, 0.9, 0.3);
+    Poly(f, {{cx + r * 1.2, cy - r * 0.42}, {cx + r * 1.65, cy - r * 0.3}, {cx + r * 1.2, cy - r * 0.2}}, pal::sun,
+         0.6, 0.1);
+    Eye(f, cx + r * 0.95, cy - r * 0.45, r * 0.13);
+    Poly(f, {{cx + r * 0.1, cy - r * 0.15}, {cx - r * 0.4, cy + r * 0.1 - std::sin(flap + 0.8) * r * 1.3},
+             {cx + r * 0.6, cy}},
+         Shade(body, 1.1), 0.8, 0.4);
+}
+}  // namespace
+
+Draw Bird(int kind) {
+    return [kind](Frame& f) {
+        const double flap = std::sin(f.t() * 2 * M_PI) * 0.9 + 0.2;
+        const double cx = f.w * 0.45, cy = f.h * 0.55;
+        const double r = std::min(f.w * 0.28, f.h * 0.42);
+        switch (kind) {
+            case 0:  // crow
+                BirdBody(f, cx, cy, r, flap, Mix(pal::ink, pal::plum, 0.3), Shade(pal::plum, 0.8));
+                break;
+            case 1: {  // owl: round, big eyes
+                const Rgb owl{0.62, 0.48, 0.34};
+                Poly(f, {{cx - r, cy}, {cx - r * 1.9, cy - std::sin(flap) * r}, {cx - r * 0.4, cy + r * 0.3}},
+                     Shade(owl, 0.8), 0.8, 0.4);
+                Poly(f, {{cx + r, cy}, {cx + r * 1.9, cy - std::sin(flap) * r}, {cx + r * 0.4, cy + r * 0.3}},
+                     Shade(owl, 0.8), 0.8, 0.4);
+                Blob(f, cx, cy, r, r * 0.95, owl, 1.0, 0.5);
+                Blob(f, cx, cy + r * 0.3, r * 0.6, r * 0.55, Mix(owl, pal::cream, 0.5), 0.0, 0.4);
+                Eye(f, cx - r * 0.35, cy - r * 0.3, r * 0.28);
+                Eye(f, cx + r * 0.35, cy - r * 0.3, r * 0.28);
+                Poly(f, {{cx - 2, cy - r * 0.05}, {cx + 2, cy - r * 0.05}, {cx, cy + r * 0.2}}, pal::sun, 0.5, 0.1);
+                break;
+            }
+            case 2:  // swallow: slim, forked tail
+                BirdBody(f, cx, cy, r * 0.8, flap, pal::skyDeep, pal::cream);
+                break;
+            case 3:  // a small flock of distant birds
+                for (int i = 0; i < 4; ++i) {
+                    const double x = f.w * (0.15 + 0.22 * i), y = f.h * (0.35 + 0.15 * (i % 2));
+                    const double a = std::sin(f.t() * 2 * M_PI + i) * 3;
+                    Poly(f, {{x - 6, y - a}, {x, y}, {x + 6, y - a}}, pal::ink, 0.9, 0.2, false);
+                }
+                break;
+            case 4: {  // butterfly
+                const double open = 0.35 + 0.65 * std::fabs(std::cos(f.t() * M_PI));
+                Blob(f, cx - r * 0.5 * open, cy - r * 0.3, r * 0.55 * open, r * 0.5, pal::sun, 0.8, 0.3);
+                Blob(f, cx + r * 0.5 * open, cy - r * 0.3, r * 0.55 * open, r * 0.5, pal::sun, 0.8, 0.3);
+                Blob(f, cx - r * 0.4 * open, cy + r * 0.3, r * 0.4 * open, r * 0.35, pal::rust, 0.7, 0.3);
+                Blob(f, cx + r * 0.4 * open, cy + r * 0.3, r * 0.4 * open, r * 0.35, pal::rust, 0.7, 0.3);
+                Blob(f, cx, cy, r * 0.1, r * 0.5, pal::ink, 0.0, 0.1);
+                break;
+            }
+            default:  // songbird
+                BirdBody(f, cx, cy, r, flap, pal::rust, pal::cream);
+                break;
+        }
+    };
+}
+
+Draw BirdDrop() {
+    return [](Frame& f) {
+        // The owl opens its talons: the acorn hangs (0), drops (1), is gone (2).
+        const double r = std::min(f.w * 0.28, f.h * 0.42);
+        Bird(1)(f);
+        if (f.index == 0) {
+            Blob(f, f.w * 0.47, f.h * 0.5 + r, 4, 5, pal::earth, 0.8, 0.2);
+        } else if (f.index == 1) {
+            Blob(f, f.w * 0.5, f.h - 6, 4, 5, pal::earth, 0.8, 0.2);
+        }
+    };
+}
+
+Draw Swarm(bool angry) {
+    return [angry](Frame& f) {
+        const Rgb body = angry ? pal::rust : pal::sun;
+        const double cx = f.w / 2, cy = f.h * 0.45;
+        paint::BlobPath(f.cr, cx, cy, f.w * 0.42, f.h * 0.32, 3, f.rng);
+        paint::SetColour(f.cr, angry ? pal::berry : pal::smoke, 0.18);
+        cairo_fill(f.cr);
+        for (int i = 0; i < 11; ++i) {
+            const double a = i * 2.4 + f.t() * 2 * M_PI * (i % 2 ? 1 : -1);
+            const double x = cx + std::cos(a) * f.w * 0.3 * (0.4 + 0.6 * ((i * 37) % 10) / 10.0);
+            const double y = cy + std::sin(a) * f.h * 0.25 * (0.4 + 0.6 * ((i * 53) % 10) / 10.0);
+            Blob(f, x - 2, y - 3, 2.5, 2, pal::cream, 0.4, 0.1);
+            Blob(f, x, y, 3, 2, body, 0.6, 0.1);
+            Stroke(f, {x - 0.5, y - 2}, {x - 0.5, y + 2}, 0.7);
+        }
+        // Buzz lines.
+        for (int i = 0; i < 3; ++i) {
+            const double y = f.h * (0.75 + 0.07 * i);
+            Poly(f, {{f.w * 0.25, y}, {f.w * 0.4, y - 3}, {f.w * 0.55, y + 3}, {f.w * 0.7, y}}, pal::inkSoft, 0.6, 0.5,
+                 false);
+        }
+    };
+}
+
+Draw Scarecrow() {
+    return [](Frame& f) {
+        const double w = f.w, h = f.h, cx = w * 0.45;
+        // Frames 0/1 sway with the balloon; 2..4 it droops once the balloon is gone.
+        const double sway = f.index < 2 ? (f.index == 0 ? -0.05 : 0.05) : 0.1 * (f.index - 1);
+        cairo_save(f.cr);
+        cairo_translate(f.cr, cx, h - 2);
+        cairo_rotate(f.cr, sway);
+        cairo_translate(f.cr, -cx, -(h - 2));
+        Stroke(f, {cx, h * 0.25}, {cx, h - 1}, 3, pal::bark);
+        Stroke(f, {cx - w * 0.4, h * 0.42}, {cx + w * 0.45, h * 0.38}, 2.5, pal::bark);
+        Poly(f, {{cx - w * 0.22, h * 0.35}, {cx + w * 0.22, h * 0.35}, {cx + w * 0.28, h * 0.72},
+                 {cx - w * 0.28, h * 0.72}},
+             pal::sky, 1.0, 0.6);
+        Blob(f, cx, h * 0.25, w * 0.15, h * 0.09, Mix(pal::sun, pal::cream, 0.3), 0.9, 0.4);
+        Poly(f, {{cx - w * 0.26, h * 0.19}, {cx + w * 0.26, h * 0.19}, {cx + w * 0.1, h * 0.05},
+                 {cx - w * 0.1, h * 0.05}},
+             pal::bark, 0.9, 0.4);
+        const Rgb straw{0.88, 0.74, 0.40};
+        for (int i = 0; i < 5; ++i) {
+            Stroke(f, {cx + w * 0.42, h * 0.38}, {cx + w * 0.5, h * (0.33 + 0.025 * i)}, 0.8, straw);
+        }
+        paint::SetColour(f.cr, pal::ink);
+        cairo_arc(f.cr, cx - 3, h * 0.24, 1.1, 0, 2 * M_PI);
+        cairo_arc(f.cr, cx + 3, h * 0.24, 1.1, 0, 2 * M_PI);
+        cairo_fill(f.cr);
+        cairo_set_line_width(f.cr, 0.8);
+        if (f.index < 2) {
+            cairo_arc(f.cr, cx, h * 0.26, 3, 0.4, M_PI - 0.4);
+        } else {
+            cairo_arc(f.cr, cx, h * 0.3, 3, M_PI + 0.4, 2 * M_PI - 0.4);
+        }
+        cairo_stroke(f.cr);
+        if (f.index < 2) {  // the string of the balloon in its hand
+            Stroke(f, {cx + w * 0.47, h * 0.38}, {w - 1, h * 0.62}, 0.5, pal::inkSoft);
+        }
+        cairo_restore(f.cr);
+    };
+}
+
+Draw Goat() {
+    return [](Frame& f) {
+        const double w = f.w, h = f.h;
+        const Rgb fur{0.90, 0.87, 0.80};
+        // A big goat standing on a rock; it munches in frames 1 and 2.
+        Poly(f, {{w * 0.05, h}, {w * 0.1, h * 0.78}, {w * 0.9, h * 0.76}, {w * 0.97, h}}, pal::stone, 1.1, 1.2);
+        for (int i = 0; i < 4; ++i) {
+            const double x = w * (0.25 + 0.15 * i);
+            Stroke(f, {x, h * 0.55}, {x + (i % 2 ? 2 : -2), h * 0.78}, 3, Shade(fur, 0.75));
+        }
+        Blob(f, w * 0.5, h * 0.5, w * 0.32, h * 0.12, fur, 1.2, 1.5);
+        Poly(f, {{w * 0.72, h * 0.44}, {w * 0.8, h * 0.28}, {w * 0.86, h * 0.3}, {w * 0.82, h * 0.48}}, fur, 1.0, 0.6);
+        const double chew = f.index == 1 ? 2 : 0;
+        Blob(f, w * 0.84, h * 0.26, w * 0.1, h * 0.06, fur, 1.1, 0.8);
+        Poly(f, {{w * 0.82, h * 0.2}, {w * 0.72, h * 0.1}, {w * 0.78, h * 0.2}}, pal::bark, 0.8, 0.3);
+        Poly(f, {{w * 0.88, h * 0.2}, {w * 0.9, h * 0.09}, {w * 0.93, h * 0.21}}, pal::bark, 0.8, 0.3);
+        Eye(f, w * 0.86, h * 0.24, 2.2);
+        Poly(f, {{w * 0.86, h * 0.3 + chew}, {w * 0.9, h * 0.36}, {w * 0.84, h * 0.36}}, Shade(fur, 0.9), 0.7, 0.3);
+        if (f.index == 0) {  // mouth open, waiting
+            Blob(f, w * 0.93, h * 0.29, 3, 2.5, Shade(pal::berry, 0.7), 0.7, 0.2);
+        } else if (f.index == 1) {  // a turnip leaf sticking out while it chews
+            Poly(f, {{w * 0.93, h * 0.29}, {w * 0.99, h * 0.24}, {w * 0.97, h * 0.31}}, pal::leaf, 0.7, 0.3);
+        } else {  // content: eyes closed
+            Stroke(f, {w * 0.84, h * 0.23}, {w * 0.88, h * 0.23}, 0.9);
+        }
+    };
+}
+
+Draw SleepingSnail() {
+    return [](Frame& f) {
+        // Asleep (0), waking (1), eyes out and crawling off (2).
+        Snail(f, f.w * 0.45, f.h * 0.55, std::min(f.w / 190.0, f.h / 120.0), f.index * 0.5, f.index >= 1);
+        if (f.index == 0) {
+            for (int i = 0; i < 3; ++i) {
+                paint::TextStyle st;
+                st.size = 8 + 2 * i;
+                paint::HandText(f.cr, "z", f.w * (0.7 + 0.08 * i), f.h * (0.25 - 0.07 * i), st, f.rng);
+            }
+        }
+    };
+}
+
+Draw SnailResting() {
+    return [](Frame& f) { Snail(f, f.w * 0.45, f.h * 0.55, std::min(f.w / 190.0, f.h / 120.0), 0, false); };
+}
+
+Draw Nest() {
+    return [](Frame& f) {
+        const double w = f.w, h = f.h;
+        Stroke(f, {w / 2, 0}, {w / 2, h * 0.15}, 1.2, pal::bark);
+        const bool broken = f.index == 1;
+        if (!broken) {
+            Blob(f, w / 2, h * 0.55, w * 0.42, h * 0.4, Mix(pal::paper, pal::earth, 0.45), 1.2, 1.0);
+            for (int i = 0; i < 4; ++i) {
+                Stroke(f, {w * 0.12, h * (0.35 + 0.12 * i)}, {w * 0.88, h * (0.33 + 0.12 * i)}, 0.6, pal::inkSoft);
+            }
+            Blob(f, w / 2, h * 0.82, 4, 3, pal::ink, 0.0, 0.2);
+        } else {  // split open, the hornets gone
+            Poly(f, {{w * 0.1, h * 0.4}, {w * 0.45, h * 0.2}, {w * 0.5, h * 0.95}, {w * 0.15, h * 0.8}},
+                 Mix(pal::paper, pal::earth, 0.45), 1.1, 0.8);
+            Poly(f, {{w * 0.55, h * 0.3}, {w * 0.9, h * 0.45}, {w * 0.85, h * 0.9}, {w * 0.6, h * 0.98}},
+                 Mix(pal::paper, pal::earth, 0.4), 1.1, 0.8);
+        }
+        for (int i = 0; i < (broken ? 0 : 3); ++i) {
+            const double x = w * (0.2 + 0.3 * i), y = h * (0.3 + 0.25 * (i % 2));
+            Blob(f, x, y, 2.5, 1.8, pal::sun, 0.5, 0.1);
+        }
+    };
+}
+
+Draw Vine() {
+    return [](Frame& f) {
+        // A hanging vine that sways and curls up as it is brushed.
+        const double sway = (f.index - 1) * 6.0;
+        std::vector<Pt> pts;
+        for (int i = 0; i <= 6; ++i) {
+            pts.push_back({f.w * 0.5 + std::sin(i * 0.9) * 4 + sway * i / 6.0, f.h * i / 6.0});
+        }
+        Poly(f, pts, pal::mossDark, 1.6, 0.5, false);
+        for (int i = 1; i <= 6; ++i) {
+            Blob(f, pts[i].x + (i % 2 ? 5 : -5), pts[i].y - 3, 5, 3, pal::leaf, 0.7, 0.3);
+        }
+    };
+}
+
+Draw Rope() {
+    return [](Frame& f) {
+        // A bell rope hanging from a branch; pulled down in frame 1.
+        const double pull = f.index == 1 ? f.h * 0.1 : 0;
+        Stroke(f, {0, 2}, {f.w, 2}, 2.5, pal::bark);
+        Poly(f, {{f.w / 2 - 1.5, 2}, {f.w / 2 + 1.5, 2}, {f.w / 2 + 1.5, f.h * 0.85 + pull},
+                 {f.w / 2 - 1.5, f.h * 0.85 + pull}},
+             Mix(pal::sun, pal::earth, 0.4), 0.7, 0.3);
+        Blob(f, f.w / 2, f.h * 0.88 + pull, f.w * 0.3, f.h * 0.05, pal::rust, 0.8, 0.3);
+    };
+}
+
+Draw Cart(int state) {
+    return [state](Frame& f) {
+        const double w = f.w, h = f.h;
+        const Rgb wood = Mix(pal::earth, pal::sun, 0.15);
+        if (state == 0) {  // rolling, its wheel turning with the frame
+            Poly(f, {{w * 0.1, h * 0.25}, {w * 0.82, h * 0.25}, {w * 0.78, h * 0.62}, {w * 0.14, h * 0.62}}, wood, 1.2,
+                 0.8);
+            for (int i = 0; i < 3; ++i) {
+                Stroke(f, {w * 0.12, h * (0.35 + 0.09 * i)}, {w * 0.8, h * (0.35 + 0.09 * i)}, 0.5, pal::inkSoft);
+            }
+            Stroke(f, {w * 0.82, h * 0.45}, {w * 0.99, h * 0.4}, 2, pal::bark);
+            for (int k = 0; k < 2; ++k) {
+                const double cx = w * (0.25 + 0.42 * k), cy = h * 0.78, r = h * 0.2;
+                Blob(f, cx, cy, r, r, pal::bark, 1.1, 0.4);
+                Blob(f, cx, cy, r * 0.7, r * 0.7, Mix(pal::paper, pal::earth, 0.2), 0.7, 0.3);
+                for (int s = 0; s < 4; ++s) {
+                    const double a = f.t() * M_PI / 2 + s * M_PI / 4;
+                    Stroke(f, {cx - std::cos(a) * r * 0.7, cy - std::sin(a) * r * 0.7},
+                           {cx + std::cos(a) * r * 0.7, cy + std::sin(a) * r * 0.7}, 1.0, pal::bark);
+                }
+            }
+            return;
+        }
+        // Collapsing (tilting further each frame) or smashed to planks.
+        const double tilt = state == 1 ? 0.08 * (f.index + 1) : 0.35;
+        cairo_save(f.cr);
+        cairo_translate(f.cr, w * 0.2, h * 0.9);
+        cairo_rotate(f.cr, tilt);
+        cairo_translate(f.cr, -w * 0.2, -h * 0.9);
+        Poly(f, {{w * 0.1, h * 0.35}, {w * 0.82, h * 0.35}, {w * 0.78, h * 0.7}, {w * 0.14, h * 0.7}}, wood, 1.2, 0.8);
+        cairo_restore(f.cr);
+        Blob(f, w * 0.25, h * 0.8, h * 0.18, h * 0.18, pal::bark, 1.0, 0.4);
+        if (state == 2) {
+            for (int i = 0; i < 5; ++i) {
+                Poly(f, {{w * (0.3 + 0.1 * i), h * 0.9}, {w * (0.38 + 0.1 * i), h * 0.86}, {w * (0.4 + 0.1 * i), h * 0.9},
+                         {w * (0.32 + 0.1 * i), h * 0.95}},
+                     wood, 0.7, 0.5);
+            }
+        }
+    };
+}
+
+Draw Donkey(int kind) {
+    return [kind](Frame& f) {
+        const double w = f.w, h = f.h;
+        const Rgb grey{0.62, 0.58, 0.56};
+        // kind 0: a badger driving the cart, throwing a pot on frames 3..7.
+        // kind 1: the badger running off, legs by frame.
+        const double run = kind == 1 ? f.index * 0.8 : 0;
+        const double lean = kind == 1 ? 0.2 : 0;
+        cairo_save(f.cr);
+        cairo_translate(f.cr, w * 0.5, h * 0.9);
+        cairo_rotate(f.cr, lean);
+        cairo_translate(f.cr, -w * 0.5, -h * 0.9);
+        if (kind == 1) {
+            for (int i = 0; i < 2; ++i) {
+                const double a = std::sin(run + i * M_PI) * 0.5;
+                Stroke(f, {w * 0.5, h * 0.65}, {w * 0.5 + std::sin(a) * h * 0.3, h * 0.97}, 2.5, Shade(grey, 0.6));
+            }
+        }
+        Blob(f, w * 0.5, h * 0.5, w * 0.25, h * 0.22, grey, 1.0, 0.8);
+        Blob(f, w * 0.55, h * 0.22, w * 0.2, h * 0.15, grey, 1.0, 0.5);
+        Poly(f, {{w * 0.42, h * 0.12}, {w * 0.55, h * 0.35}, {w * 0.47, h * 0.36}, {w * 0.36, h * 0.18}}, pal::cream,
+             0.6, 0.2);
+        Eye(f, w * 0.6, h * 0.2, 1.6);
+        Blob(f, w * 0.74, h * 0.25, 2, 2, pal::ink, 0.0, 0.1);
+        // The arm: raised more on each throwing frame.
+        const double arm = kind == 0 ? (f.index < 3 ? 0.3 : -0.3 - 0.35 * (f.index - 3)) : 0.8;
+        const Pt hand{w * 0.5 + std::cos(arm) * w * 0.3, h * 0.42 + std::sin(arm) * h * 0.3};
+        Stroke(f, {w * 0.55, h * 0.42}, hand, 2.5, grey);
+        if (kind == 0 && f.index >= 3 && f.index < 6) {
+            Blob(f, hand.x, hand.y - 3, 4, 3.5, pal::rust, 0.7, 0.2);  // the pot in its paw
+        }
+        cairo_restore(f.cr);
+    };
+}
+
+Draw Pot(bool broken) {
+    return [broken](Frame& f) {
+        const double w = f.w, h = f.h;
+        if (!broken) {
+            Poly(f, {{w * 0.25, h * 0.15}, {w * 0.75, h * 0.15}, {w * 0.9, h * 0.55}, {w * 0.7, h * 0.95},
+                     {w * 0.3, h * 0.95}, {w * 0.1, h * 0.55}},
+                 pal::rust, 1.0, 0.5);
+            Stroke(f, {w * 0.2, h * 0.15}, {w * 0.8, h * 0.15}, 1.6, Shade(pal::rust, 0.7));
+            Stroke(f, {w * 0.2, h * 0.5}, {w * 0.8, h * 0.5}, 0.7, pal::cream);
+            return;
+        }
+        // Shards fly apart further with each frame.
+        const double k = 1.0 + f.index * 0.6;
+        for (int i = 0; i < 5; ++i) {
+            const double a = i * 2 * M_PI / 5 + 0.3;
+            const double x = w / 2 + std::cos(a) * w * 0.12 * k, y = h * 0.6 + std::sin(a) * h * 0.1 * k;
+            Poly(f, {{x - 4, y - 3}, {x + 4, y - 2}, {x + 2, y + 4}}, pal::rust, 0.7, 0.3);
+        }
+    };
+}
+
+Draw Bramble(int kind) {
+    return [kind](Frame& f) {
+        const double w = f.w, h = f.h;
+        const Rgb thorn = Shade(pal::mossDark, 0.9);
+        auto vines = [&](double fromX, double toX, double top) {
+            for (int i = 0; i < 4; ++i) {
+                std::vector<Pt> pts;
+                for (int k = 0; k <= 6; ++k) {
+                    const double x = fromX + (toX - fromX) * k / 6.0;
+                    pts.push_back({x, h - 2 - (h - 2 - top) * std::fabs(std::sin(k * 0.9 + i)) * (0.5 + 0.12 * i)});
+                }
+                Poly(f, pts, thorn, 1.3, 0.6, false);
+                for (size_t k = 1; k < pts.size(); ++k) {
+                    Poly(f, {{pts[k].x - 2, pts[k].y}, {pts[k].x, pts[k].y - 4}, {pts[k].x + 2, pts[k].y}}, thorn, 0.5,
+                         0.1);
+                    if (k % 2 == 0) {
+                        Blob(f, pts[k].x + 3, pts[k].y + 2, 3, 2, pal::leaf, 0.5, 0.2);
+                    }
+                }
+            }
+        };
+        switch (kind) {
+            case 0: {  // spreading leftward from the right end, one reach per frame
+                const double reach = w * (0.28 + 0.18 * f.index);
+                vines(w - 2, std::max(2.0, w - reach), h * 0.1);
+                Blob(f, w - 10, h - 8, 8, 6, pal::bark, 0.8, 0.5);
+                break;
+            }
+            case 1: {  // a bramble creature stomping along
+                const double step = std::sin(f.t() * 2 * M_PI) * 3;
+                vines(4, w - 4, h * 0.15 + step);
+                Blob(f, w * 0.5, h * 0.45 + step, w * 0.28, h * 0.25, pal::mossDark, 1.1, 1.5);
+                Eye(f, w * 0.42, h * 0.4 + step, 3);
+                Eye(f, w * 0.58, h * 0.4 + step, 3);
+                Blob(f, w * 0.3, h * 0.3, 3, 3, pal::berry, 0.5, 0.1);
+                Blob(f, w * 0.7, h * 0.55, 3, 3, pal::berry, 0.5, 0.1);
+                break;
+            }
+            case 2: {  // gobbling: jaws open wider, then close over the walker
+                const double open = f.index < 3 ? 0.2 + 0.25 * f.index : 0.05;
+                Blob(f, w * 0.5, h * 0.6, w * 0.45, h * 0.38, pal::mossDark, 1.2, 2.0);
+                Poly(f, {{w * 0.12, h * 0.45}, {w * 0.5, h * (0.45 - open * 0.4)}, {w * 0.88, h * 0.45},
+                         {w * 0.5, h * (0.45 + open * 0.5)}},
+                     Shade(pal::berry, 0.5), 0.9, 0.4);
+                for (int i = 0; i < 6; ++i) {
+                    const double x = w * (0.2 + 0.12 * i);
+                    Poly(f, {{x - 3, h * 0.45}, {x, h * (0.45 - open * 0.2)}, {x + 3, h * 0.45}}, pal::cream, 0.5, 0.1);
+                }
+                if (f.index >= 3) {
+                    Blob(f, w * 0.5, h * 0.3, 5, 4, pal::cream, 0.0, 0.5);  // a burp of leaves
+                }
+                break;
+            }
+            default:  // cut down to a stump of twigs
+                for (int i = 0; i < 6; ++i) {
+                    Stroke(f, {w * (0.2 + 0.12 * i), h - 2}, {w * (0.18 + 0.12 * i), h * (0.5 + 0.05 * (i % 3))}, 1.6,
+                           pal::bark);
+                }
+                break;
+        }
+    };
+}
+
+Draw Hedgehog(int kind) {
+    return [kind](Frame& f) {
+        const double w = f.w, h = f.h;
+        const Rgb spines{0.45, 0.34, 0.26};
+        const Rgb face{0.85, 0.72, 0.58};
+        if (kind == 1) {  // rolling ball, spines turning
+            const double cx = w / 2, cy = h / 2, r = std::min(w, h) * 0.42;
+            Blob(f, cx, cy, r, r, spines, 1.0, 0.6);
+            for (int i = 0; i < 10; ++i) {
+                const double a = i * M_PI / 5 + f.index * 0.5;
+                Stroke(f, {cx + std::cos(a) * r * 0.5, cy + std::sin(a) * r * 0.5},
+                       {cx + std::cos(a) * r * 1.15, cy + std::sin(a) * r * 1.15}, 1.0);
+            }
+            return;
+        }
+        const double walk = kind == 2 ? std::sin(f.t() * 2 * M_PI) * 2 : 0;
+        const double chew = kind == 3 ? f.index : 0;
+        const double cx = w * 0.45, cy = h * 0.6;
+        if (kind == 0 && f.index == 1) {  // curled up tight after being hit
+            Blob(f, cx, cy, w * 0.32, h * 0.3, spines, 1.0, 0.6);
+            return;
+        }
+        GroundShadow(f, cx, h - 2, w * 0.35, 2);
+        Blob(f, cx, cy, w * 0.33, h * 0.27, spines, 1.0, 0.6);
+        for (int i = 0; i < 8; ++i) {
+            const double a = M_PI * (1.05 + 0.11 * i);
+            Stroke(f, {cx + std::cos(a) * w * 0.2, cy + std::sin(a) * h * 0.15},
+                   {cx + std::cos(a) * w * 0.38, cy + std::sin(a) * h * 0.36}, 0.8);
+        }
+        Poly(f, {{cx + w * 0.2, cy - h * 0.15}, {cx + w * 0.48, cy + h * 0.08 + chew}, {cx + w * 0.2, cy + h * 0.2}},
+             face, 0.9, 0.3);
+        Blob(f, cx + w * 0.47, cy + h * 0.08 + chew, 1.6, 1.6, pal::ink, 0.0, 0.1);
+        Blob(f, cx + w * 0.3, cy - h * 0.02, 1.2, 1.2, pal::ink, 0.0, 0.1);
+        Stroke(f, {cx - w * 0.1 + walk, cy + h * 0.2}, {cx - w * 0.1 - walk, h - 2}, 1.3, spines);
+        Stroke(f, {cx + w * 0.12 - walk, cy + h * 0.2}, {cx + w * 0.12 + walk, h - 2}, 1.3, spines);
+    };
+}
+
+Draw Magpie(int kind) {
+    return [kind](Frame& f) {
+        const double w = f.w, h = f.h;
+        const Rgb black = Mix(pal::ink, pal::skyDeep, 0.25);
+        const bool flying = kind == 1 || kind == 3;
+        const double flap = flying ? std::sin(f.t() * 2 * M_PI) * 0.9 + 0.3 : 0.1 * f.index;
+        const double hop = kind == 0 ? (f.index % 2) * 2.0 : 0;
+        const double cx = w * 0.45, cy = h * (flying ? 0.45 : 0.55) - hop;
+        BirdBody(f, cx, cy, std::min(w * 0.24, h * 0.36), flap, black, pal::cream);
+        if (kind == 2) {  // caught: feathers in the air, dizzy stars
+            for (int i = 0; i < 3; ++i) {
+                Blob(f, w * (0.25 + 0.25 * i), h * (0.15 + 0.05 * ((i + f.index) % 3)), 3, 1.5, pal::cream, 0.6, 0.2);
+            }
+        }
+        if (kind == 1 || kind == 3) {  // something shiny in its beak, dropped in kind 3's last frame
+            if (!(kind == 3 && f.index == f.count - 1)) {
+                Blob(f, cx + std::min(w * 0.24, h * 0.36) * 1.7, cy - 2, 2.5, 2.5, pal::sun, 0.6, 0.1);
+            } else {
+                Blob(f, cx, h - 4, 2.5, 2.5, pal::sun, 0.6, 0.1);
+            }
+        }
+        if (!flying) {
+            Stroke(f, {cx - 2, cy + 6}, {cx - 3, h - 2}, 0.9);
+            Stroke(f, {cx + 3, cy + 6}, {cx + 3, h - 2}, 0.9);
+        }
+    };
+}
+
+Draw Signpost() {
+    return [](Frame& f) {
+        const double w = f.w, h = f.h;
+        Stroke(f, {w * 0.4, h * 0.1}, {w * 0.42, h - 1}, 3, pal::bark);
+        Poly(f, {{w * 0.05, h * 0.2}, {w * 0.78, h * 0.18}, {w * 0.95, h * 0.25}, {w * 0.78, h * 0.32}, {w * 0.05, h * 0.3}},
+             Mix(pal::earth, pal::sun, 0.3), 0.9, 0.3);
+        // A little pennant that flutters between the two frames.
+        const double flap = f.index == 0 ? 0 : 4;
+        Poly(f, {{w * 0.4, h * 0.05}, {w * 0.85, h * 0.05 + flap}, {w * 0.4, h * 0.12}}, pal::berry, 0.8, 0.3);
+        GroundShadow(f, w * 0.42, h - 2, w * 0.3, 2);
+    };
+}
+
+Draw Acorn() {
+    return [](Frame& f) {
+        const double w = f.w, h = f.h;
+        if (f.index == 2) {  // cracked open on the ground
+            Blob(f, w * 0.3, h * 0.7, w * 0.25, h * 0.2, pal::earth, 0.7, 0.2);
+            Blob(f, w * 0.72, h * 0.72, w * 0.22, h * 0.18, pal::earth, 0.7, 0.2);
+            return;
+        }
+        const double squash = f.index == 1 ? 0.75 : 1.0;
+        Blob(f, w / 2, h * 0.6, w * 0.32, h * 0.34 * squash, pal::earth, 0.8, 0.2);
+        Blob(f, w / 2, h * 0.32, w * 0.38, h * 0.16, pal::bark, 0.8, 0.2);
+        Stroke(f, {w / 2, h * 0.18}, {w * 0.58, h * 0.05}, 0.9, pal::bark);
+    };
+}
+
+Draw Stump() {
+    return [](Frame& f) {
+        const double w = f.w, h = f.h;
+        Poly(f, {{w * 0.12, h * 0.25}, {w * 0.88, h * 0.25}, {w * 0.95, h - 1}, {w * 0.05, h - 1}}, pal::bark, 1.1, 0.6);
+        Blob(f, w / 2, h * 0.25, w * 0.38, h * 0.14, Mix(pal::sun, pal::earth, 0.5), 1.0, 0.4);
+        for (int i = 1; i < 3; ++i) {
+            paint::BlobPath(f.cr, w / 2, h * 0.25, w * 0.12 * i, h * 0.045 * i, 0.3, f.rng);
+            paint::Ink(f.cr, 0.5, f.rng, pal::inkSoft);
+        }
+    };
+}
+
+Draw Barrel() {
+    return [](Frame& f) {
+        const double cx = f.w / 2, cy = f.h / 2, r = std::min(f.w, f.h) * 0.45;
+        Blob(f, cx, cy, r, r, Mix(pal::earth, pal::sun, 0.2), 1.1, 0.4);
+        for (int i = 0; i < 3; ++i) {  // staves turn as it rolls
+            const double a = f.t() * 2 * M_PI / 3 + i * M_PI / 3;
+            Stroke(f, {cx - std::cos(a) * r * 0.9, cy - std::sin(a) * r * 0.9},
+                   {cx + std::cos(a) * r * 0.9, cy + std::sin(a) * r * 0.9}, 0.8, pal::inkSoft);
+        }
+        paint::BlobPath(f.cr, cx, cy, r * 0.85, r * 0.85, 0.3, f.rng);
+        paint::Ink(f.cr, 1.2, f.rng, pal::stone);
+    };
+}
+
+Draw Haystack() {
+    return [](Frame& f) {
+        const double w = f.w, h = f.h;
+        const Rgb hay{0.88, 0.74, 0.40};
+        const double lean = std::sin(f.t() * 2 * M_PI) * 3;
+        Poly(f, {{w * 0.05, h - 1}, {w * 0.2, h * 0.4}, {w * 0.5 + lean, h * 0.08}, {w * 0.8, h * 0.4}, {w * 0.95, h - 1}},
+             hay, 1.1, 1.0);
+        for (int i = 0; i < 7; ++i) {
+            const double x = w * (0.2 + 0.1 * i);
+            Stroke(f, {x, h * 0.5}, {x + lean * 0.5 + f.rng.Jitter(2), h * 0.3}, 0.6, Shade(hay, 0.6));
+        }
+        Stroke(f, {w * 0.5 + lean, h * 0.08}, {w * 0.5 + lean * 2, -1}, 1.0, Shade(hay, 0.6));
+    };
+}
+
+Draw Crates() {
+    return [](Frame& f) {
+        const double w = f.w, h = f.h;
+        const Rgb wood = Mix(pal::earth, pal::sun, 0.25);
+        const double boxes[3][4] = {{0.05, 0.55, 0.9, 0.44}, {0.1, 0.12, 0.75, 0.43}, {0.3, 0.0, 0.4, 0.13}};
+        for (const auto& b : boxes) {
+            const double x = w * b[0], y = h * b[1], bw = w * b[2], bh = h * b[3];
+            paint::WobblyRectPath(f.cr, x, y, bw, bh, 0.6, f.rng, 1.5);
+            paint::PaintShape(f.cr, wood, 1.0, f.rng);
+            Stroke(f, {x + 2, y + 2}, {x + bw - 2, y + bh - 2}, 0.7, pal::inkSoft);
+            Stroke(f, {x + bw - 2, y + 2}, {x + 2, y + bh - 2}, 0.7, pal::inkSoft);
+        }
+    };
+}
+
+Draw Tent(bool burning) {
+    return [burning](Frame& f) {
+        const double w = f.w, h = f.h;
+        const Rgb canvas = burning ? Mix(pal::rust, pal::ink, 0.25 * f.index) : Mix(pal::cream, pal::sun, 0.35);
+        GroundShadow(f, w / 2, h - 3, w * 0.45, 4);
+        Poly(f, {{w * 0.05, h - 2}, {w * 0.5, h * 0.08}, {w * 0.95, h - 2}}, canvas, 1.3, 1.0);
+        Poly(f, {{w * 0.42, h - 2}, {w * 0.5, h * 0.45}, {w * 0.6, h - 2}}, Shade(canvas, 0.55), 1.0, 0.5);
+        for (int i = 0; i < 3; ++i) {
+            Stroke(f, {w * 0.5, h * 0.08}, {w * (0.15 + 0.35 * i), h - 2}, 0.5, pal::inkSoft);
+        }
+        Stroke(f, {w * 0.5, h * 0.08}, {w * 0.5, -1}, 1.5, pal::bark);
+        // The flag on the pole flutters; once the tent has been set off (frame 1)
+        // it droops.
+        Poly(f, {{w * 0.5, 1}, {w * 0.62, f.index == 0 ? 4.0 : 8.0}, {w * 0.5, 8}}, pal::berry, 0.8, 0.3);
+        // A camp fire beside the tent.
+        Blob(f, w * 0.82, h - 6, 10, 3, pal::bark, 0.8, 0.5);
+        if (!burning && f.index == 0) {
+            Poly(f, {{w * 0.78, h - 7}, {w * 0.82, h - 22}, {w * 0.86, h - 7}}, pal::sun, 0.6, 0.5);
+        }
+        if (burning) {  // flames, higher on the later frames
+            for (int i = 0; i < 5; ++i) {
+                const double x = w * (0.25 + 0.12 * i), top = h * (0.55 - 0.2 * f.index - 0.05 * (i % 2));
+                Poly(f, {{x - 9, h - 3}, {x, top}, {x + 9, h - 3}}, i % 2 ? pal::sun : pal::rust, 0.7, 1.0);
+            }
+            for (int i = 0; i < 3; ++i) {
+                Blob(f, w * (0.4 + 0.1 * i), h * (0.2 - 0.05 * i), 12, 8, pal::smoke, 0.6, 1.0);
+            }
+        }
+    };
+}
+
+Draw Frog(int kind) {
+    return [kind](Frame& f) {
+        const double w = f.w, h = f.h;
+        const Rgb green{0.45, 0.66, 0.36};
+        const double hop = kind == 1 ? std::sin(f.t() * M_PI) * h * 0.25 : 0;
+        const double cy = h * 0.7 - hop;
+        GroundShadow(f, w / 2, h - 2, w * 0.35, 2);
+        Blob(f, w * 0.5, cy, w * 0.38, h * 0.2, green, 1.0, 0.6);
+        Blob(f, w * 0.32, cy - h * 0.18, w * 0.12, w * 0.12, green, 0.9, 0.3);
+        Blob(f, w * 0.68, cy - h * 0.18, w * 0.12, w * 0.12, green, 0.9, 0.3);
+        const bool blink = kind == 0 && f.index == 1;
+        if (blink) {
+            Stroke(f, {w * 0.28, cy - h * 0.18}, {w * 0.36, cy - h * 0.18}, 0.8);
+            Stroke(f, {w * 0.64, cy - h * 0.18}, {w * 0.72, cy - h * 0.18}, 0.8);
+        } else {
+            Eye(f, w * 0.32, cy - h * 0.18, w * 0.07);
+            Eye(f, w * 0.68, cy - h * 0.18, w * 0.07);
+        }
+        // Throat puffs on frame 2 of the sitting frog; a smile when content.
+        if (kind == 0 && f.index == 2) {
+            Blob(f, w * 0.5, cy + h * 0.06, w * 0.16, h * 0.07, pal::cream, 0.6, 0.2);
+        }
+        cairo_set_line_width(f.cr, 0.8);
+        paint::SetColour(f.cr, pal::ink);
+        cairo_arc(f.cr, w * 0.5, cy - h * 0.02, w * (kind == 2 ? 0.16 : 0.12), 0.3, M_PI - 0.3);
+        cairo_stroke(f.cr);
+        Stroke(f, {w * 0.2, cy + h * 0.1}, {w * 0.1, h - 2 - hop * 0.3}, 1.4, Shade(green, 0.7));
+        Stroke(f, {w * 0.8, cy + h * 0.1}, {w * 0.9, h - 2 - hop * 0.3}, 1.4, Shade(green, 0.7));
+    };
+}
+
+Draw Dandelion() {
+    return [](Frame& f) {
+        // A dandelion clock that lifts off: seeds loosen frame by frame.
+        const double cx = f.w / 2, cy = f.h * 0.3;
+        Stroke(f, {cx, cy}, {cx + 2, f.h - 1}, 1.0, pal::mossDark);
+        const int lost = f.index * 2;
+        for (int i = 0; i < 14; ++i) {
+            const double a = i * 2 * M_PI / 14;
+            const double r = f.w * 0.3 + (i < lost ? f.w * 0.15 : 0);
+            const Pt tip{cx + std::cos(a) * r, cy + std::sin(a) * r - (i < lost ? f.h * 0.1 : 0)};
+            Stroke(f, {cx, cy}, tip, 0.4, pal::inkSoft);
+            Blob(f, tip.x, tip.y, 2, 2, pal::cream, 0.4, 0.1);
+        }
+        Blob(f, cx, cy, 2.5, 2.5, pal::earth, 0.5, 0.1);
+    };
+}
+
+Draw Plank(bool floating) {
+    return [floating](Frame& f) {
+        const double w = f.w, h = f.h;
+        const Rgb wood = Mix(pal::earth, pal::sun, 0.2);
+        if (!floating) {  // the missing board: the same three boards as a boardwalk section
+            for (int i = 0; i < 3; ++i) {
+                paint::WobblyRectPath(f.cr, 0.5, h * (0.08 + 0.17 * i), w - 1, h * 0.15, 0.3, f.rng, 1.0);
+                paint::PaintShape(f.cr, Shade(wood, 1.0 - 0.06 * i), 0.8, f.rng);
+                Stroke(f, {4, h * (0.15 + 0.17 * i)}, {w - 4, h * (0.15 + 0.17 * i)}, 0.4, pal::inkSoft);
+            }
+            Stroke(f, {w * 0.5, h * 0.1}, {w * 0.5, h * 0.55}, 1.2, pal::bark);
+            return;
+        }
+        // The plank, dropped beside the gap, bobbing away on the stream.
+        const double a = std::sin(f.t() * 2 * M_PI) * 0.25;
+        for (int i = 0; i < 3; ++i) {
+            Stroke(f, {2, h * (0.6 + 0.12 * i)}, {w - 2, h * (0.6 + 0.12 * i) + std::sin(f.t() * 6 + i) * 2}, 0.8,
+                   pal::skyDeep);
+        }
+        cairo_save(f.cr);
+        cairo_translate(f.cr, w / 2, h * 0.55);
+        cairo_rotate(f.cr, a);
+        paint::WobblyRectPath(f.cr, -w * 0.35, -h * 0.1, w * 0.7, h * 0.2, 0.4, f.rng, 2);
+        paint::PaintShape(f.cr, wood, 0.9, f.rng);
+        cairo_restore(f.cr);
+    };
+}
+
+Draw AppleTreeShake() {
+    return [](Frame& f) {
+        // The crown of the apple tree shakes after the bell: tilts side to side.
+        const double a = std::sin(f.index * 1.7) * 0.12;
+        cairo_save(f.cr);
+        cairo_translate(f.cr, f.w / 2, f.h);
+        cairo_rotate(f.cr, a);
+        cairo_translate(f.cr, -f.w / 2, -f.h);
+        Tree(3)(f);
+        cairo_restore(f.cr);
+        for (int i = 0; i < f.index; ++i) {  // leaves falling
+            Blob(f, f.w * (0.2 + 0.15 * i), f.h * (0.6 + 0.08 * i), 3, 2, pal::leaf, 0.5, 0.3);
+        }
+    };
+}
+
+Draw Swoop() {
+    return [](Frame& f) {
+        // A songbird swooping down: lower and closer with each frame.
+        const double k = f.index / std::max(1.0, f.count - 1.0);
+        cairo_save(f.cr);
+        cairo_translate(f.cr, f.w * (0.1 + 0.5 * k), f.h * (0.1 + 0.6 * k));
+        cairo_scale(f.cr, 0.45, 0.45);
+        Frame g{f.cr, f.w, f.h, f.index, f.count, f.rng};
+        Bird(5)(g);
+        cairo_restore(f.cr);
+    };
+}
+
+Draw Squirrel() {
+    return [](Frame& f) {
+        const double w = f.w, h = f.h;
+        const Rgb fur = pal::rust;
+        const double tail = f.index == 0 ? 0 : 0.3;
+        Poly(f, {{w * 0.4, h * 0.7}, {w * 0.1, h * (0.5 - tail)}, {w * 0.15, h * (0.1 - tail * 0.3)},
+                 {w * 0.35, h * 0.3}},
+             Shade(fur, 1.1), 0.9, 0.8);
+        Blob(f, w * 0.55, h * 0.65, w * 0.2, h * 0.22, fur, 0.9, 0.4);
+        Blob(f, w * 0.68, h * 0.38, w * 0.14, h * 0.14, fur, 0.9, 0.3);
+        Poly(f, {{w * 0.62, h * 0.26}, {w * 0.64, h * 0.14}, {w * 0.7, h * 0.25}}, fur, 0.7, 0.1);
+        Eye(f, w * 0.73, h * 0.36, 1.5);
+        Blob(f, w * 0.62, h * (f.index == 0 ? 0.6 : 0.52), 3, 3.5, pal::earth, 0.6, 0.1);  // nut, lifted to nibble
+    };
+}
+
+// --- bag objects -----------------------------------------------------------------
+
+Draw Stone() {
+    return [](Frame& f) {
+        const double w = f.w, h = f.h;
+        Blob(f, w * 0.5, h * 0.54, w * 0.44, h * 0.4, pal::stone, 1.4, 2.5);
+        paint::BlobPath(f.cr, w * 0.58, h * 0.62, w * 0.3, h * 0.26, 2, f.rng);
+        paint::Hatch(f.cr, f.rng, 5.0, 0.22);
+        cairo_new_path(f.cr);
+        Blob(f, w * 0.36, h * 0.36, w * 0.1, h * 0.06, Shade(pal::stone, 1.25), 0.0, 1.0);
+        for (int i = 0; i < 3; ++i) {
+            Stroke(f, {w * (0.3 + 0.15 * i), h * (0.5 + 0.1 * (i % 2))}, {w * (0.38 + 0.15 * i), h * (0.58 + 0.08 * i)},
+                   0.7, pal::inkSoft);
+        }
+        Blob(f, w * 0.3, h * 0.8, w * 0.12, h * 0.06, pal::moss, 0.6, 0.8);
+    };
+}
+
+Draw Turnip() {
+    return [](Frame& f) {
+        // Frames 0..3 roll the turnip a quarter turn further each.
+        cairo_save(f.cr);
+        cairo_translate(f.cr, f.w / 2, f.h * 0.55);
+        cairo_rotate(f.cr, f.index * M_PI / 2);
+        const double r = std::min(f.w, f.h) * 0.3;
+        Poly(f, {{-3, -r * 0.9}, {-r * 0.5, -r * 1.8}, {0, -r * 1.1}, {r * 0.5, -r * 1.8}, {3, -r * 0.9}}, pal::leaf,
+             0.7, 0.3);
+        Blob(f, 0, 0, r, r * 0.95, Mix(pal::cream, pal::plum, 0.35), 1.0, 0.5);
+        Blob(f, 0, r * 0.4, r * 0.8, r * 0.5, pal::cream, 0.0, 0.4);
+        Stroke(f, {0, r * 0.9}, {1, r * 1.3}, 0.7);
+        cairo_restore(f.cr);
+    };
+}
+
+Draw Apple() {
+    return [](Frame& f) {
+        // Falling (0), squashed on landing (1), resting (2).
+        const double squash = f.index == 1 ? 0.78 : 1.0;
+        const double r = std::min(f.w, f.h) * 0.38;
+        const double cy = f.h - 2 - r * squash;
+        Blob(f, f.w / 2, cy, r / squash * 0.95, r * squash, pal::berry, 1.0, 0.4);
+        Stroke(f, {f.w / 2, cy - r * squash}, {f.w / 2 + 2, cy - r * squash - 4}, 1.0, pal::bark);
+        Blob(f, f.w / 2 + 4, cy - r * squash - 3, 3, 1.6, pal::leaf, 0.5, 0.2);
+        Blob(f, f.w / 2 - r * 0.35, cy - r * 0.3, r * 0.2, r * 0.15, pal::cream, 0.0, 0.2);
+        if (f.index == 0) {
+            Stroke(f, {f.w / 2 - r, 2}, {f.w / 2 - r, cy - r * 0.5}, 0.5, pal::inkSoft);
+            Stroke(f, {f.w / 2 + r, 2}, {f.w / 2 + r, cy - r * 0.5}, 0.5, pal::inkSoft);
+        }
+    };
+}
+
+Draw Balloon() {
+    return [](Frame& f) {
+        const double w = f.w, h = f.h;
+        // The balloon rides at the top right, its string hanging to the peg.
+        if (f.index == 0) {
+            Blob(f, w * 0.7, h * 0.25, w * 0.27, h * 0.23, pal::berry, 1.1, 0.5);
+            Blob(f, w * 0.62, h * 0.16, w * 0.06, h * 0.05, pal::cream, 0.0, 0.2);
+            Poly(f, {{w * 0.67, h * 0.48}, {w * 0.73, h * 0.48}, {w * 0.7, h * 0.52}}, pal::berry, 0.6, 0.1);
+            Poly(f, {{w * 0.7, h * 0.52}, {w * 0.6, h * 0.7}, {w * 0.4, h * 0.85}, {w * 0.3, h * 0.96}}, pal::inkSoft,
+                 0.6, 0.4, false);
+        } else {  // popped: rags of rubber and a limp string
+            for (int i = 0; i < 4; ++i) {
+                const double a = i * M_PI / 2 + 0.4;
+                Poly(f, {{w * 0.7, h * 0.3}, {w * 0.7 + std::cos(a) * w * 0.25, h * 0.3 + std::sin(a) * h * 0.16},
+                         {w * 0.7 + std::cos(a + 0.4) * w * 0.18, h * 0.3 + std::sin(a + 0.4) * h * 0.1}},
+                     pal::berry, 0.6, 0.3);
+            }
+            Poly(f, {{w * 0.7, h * 0.4}, {w * 0.5, h * 0.8}, {w * 0.3, h * 0.96}}, pal::inkSoft, 0.6, 0.4, false);
+        }
+        Poly(f, {{w * 0.25, h * 0.92}, {w * 0.35, h * 0.92}, {w * 0.32, h}, {w * 0.28, h}}, pal::bark, 0.6, 0.2);
+    };
+}
+
+Draw SunSprite() {
+    return [](Frame& f) {
+        const double cx = f.w * 0.5, cy = f.h * 0.5, r = std::min(f.w, f.h) * 0.25;
+        const double flap = f.index == 0 ? -0.5 : 0.5;
+        Poly(f, {{cx - r * 0.5, cy}, {cx - r * 1.9, cy - r * (1.0 + flap)}, {cx - r * 1.2, cy + r * 0.4}},
+             Mix(pal::cream, pal::sun, 0.4), 0.7, 0.3);
+        Poly(f, {{cx + r * 0.5, cy}, {cx + r * 1.9, cy - r * (1.0 + flap)}, {cx + r * 1.2, cy + r * 0.4}},
+             Mix(pal::cream, pal::sun, 0.4), 0.7, 0.3);
+        for (int i = 0; i < 8; ++i) {
+            const double a = i * M_PI / 4 + f.index * 0.3;
+            Stroke(f, {cx + std::cos(a) * r * 1.1, cy + std::sin(a) * r * 1.1},
+                   {cx + std::cos(a) * r * 1.6, cy + std::sin(a) * r * 1.6}, 0.9, pal::rust);
+        }
+        Blob(f, cx, cy, r, r, pal::sun, 0.9, 0.3);
+        Eye(f, cx - r * 0.35, cy - r * 0.1, r * 0.18);
+        Eye(f, cx + r * 0.35, cy - r * 0.1, r * 0.18);
+    };
+}
+
+Draw Feather() {
+    return [](Frame& f) {
+        const double w = f.w, h = f.h;
+        Poly(f, {{w * 0.05, h * 0.8}, {w * 0.4, h * 0.15}, {w * 0.95, h * 0.1}, {w * 0.6, h * 0.6}}, Mix(pal::ink, pal::plum, 0.4),
+             0.8, 0.4);
+        Stroke(f, {w * 0.02, h * 0.9}, {w * 0.9, h * 0.15}, 0.7, pal::cream);
+    };
+}
+
+Draw Wheel() {
+    return [](Frame& f) {
+        const double cx = f.w / 2, cy = f.h / 2, r = std::min(f.w, f.h) * 0.45;
+        Blob(f, cx, cy, r, r, pal::bark, 1.1, 0.3);
+        Blob(f, cx, cy, r * 0.72, r * 0.72, Mix(pal::paper, pal::earth, 0.25), 0.7, 0.2);
+        for (int s = 0; s < 3; ++s) {
+            const double a = f.index * M_PI / 9 + s * M_PI / 3;
+            Stroke(f, {cx - std::cos(a) * r * 0.72, cy - std::sin(a) * r * 0.72},
+                   {cx + std::cos(a) * r * 0.72, cy + std::sin(a) * r * 0.72}, 1.1, pal::bark);
+        }
+        Blob(f, cx, cy, r * 0.18, r * 0.18, pal::bark, 0.7, 0.1);
+    };
+}
+
+Draw SeedPod() {
+    return [](Frame& f) {
+        const double cx = f.w / 2, cy = f.h * 0.55;
+        if (f.index == 0) {
+            Blob(f, cx, cy, f.w * 0.32, f.h * 0.38, Mix(pal::moss, pal::sun, 0.3), 1.0, 0.4);
+            Stroke(f, {cx, cy - f.h * 0.35}, {cx + 3, 2}, 1.0, pal::mossDark);
+            Stroke(f, {cx - 2, cy - f.h * 0.2}, {cx - 3, cy + f.h * 0.25}, 0.6, pal::inkSoft);
+        } else {  // split open, shoots peeping out
+            Blob(f, cx - f.w * 0.15, cy, f.w * 0.18, f.h * 0.34, Mix(pal::moss, pal::sun, 0.3), 1.0, 0.4);
+            Blob(f, cx + f.w * 0.15, cy, f.w * 0.18, f.h * 0.34, Mix(pal::moss, pal::sun, 0.3), 1.0, 0.4);
+            Poly(f, {{cx - 1, cy}, {cx - 5, cy - f.h * 0.4}, {cx + 1, cy - 2}}, pal::mossDark, 0.7, 0.2);
+        }
+    };
+}
+
+Draw Chestnut() {
+    return [](Frame& f) {
+        const double cx = f.w / 2, cy = f.h / 2, r = std::min(f.w, f.h) * 0.34;
+        for (int i = 0; i < 16; ++i) {
+            const double a = i * M_PI / 8;
+            Stroke(f, {cx + std::cos(a) * r * 0.8, cy + std::sin(a) * r * 0.8},
+                   {cx + std::cos(a) * r * 1.35, cy + std::sin(a) * r * 1.35}, 0.8, pal::mossDark);
+        }
+        Blob(f, cx, cy, r, r, Mix(pal::moss, pal::sun, 0.25), 1.0, 0.4);
+        Blob(f, cx + r * 0.2, cy - r * 0.1, r * 0.5, r * 0.45, Shade(pal::bark, 1.2), 0.8, 0.2);
+    };
+}
+
+}  // namespace level

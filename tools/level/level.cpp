@@ -1,0 +1,464 @@
+// The level and the bag: the 13 lists, the 168 object data files and every
+// picture they name. The numbers here are the first layout; docs/level.md
+// says what each object is, where it stands and why.
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "level/art.h"
+
+namespace level {
+namespace {
+
+using paint::Rgb;
+namespace pal = paint::pal;
+
+constexpr int kShown = 0;   // BACK_OFFSCREEN: in the world from the start
+constexpr int kAbsent = 2;  // BACK_ABSENT: waits for the event that shows it
+
+struct CharSpec {
+    const char* name;
+    int x, y, fw, fh, frames;
+};
+
+// Character animation i is CharMode i. Positions of the modes that the
+// rules place at run time are the values they would get on the first screen.
+const CharSpec kChars[17] = {
+    {"walk", 75, 450, 64, 60, 5},           {"hit", 77, 394, 64, 88, 3},
+    {"leap", 79, 424, 68, 73, 5},           {"climb_ride", 126, 334, 90, 118, 5},
+    {"climb_over", 124, 339, 64, 115, 5},   {"ride", 155, 232, 156, 169, 4},
+    {"tumble", 73, 408, 64, 60, 3},         {"dazed", 111, 514, 80, 40, 2},
+    {"thrown", 147, 269, 156, 169, 3},      {"snail_leap", 75, 205, 155, 181, 5},
+    {"dismount", 155, 236, 172, 167, 5},    {"pull_rope", 104, 411, 64, 80, 5},
+    {"balloon_fly", 9, 388, 110, 66, 2},    {"gap_fall", 109, 431, 64, 70, 3},
+    {"bramble_caught", 0, 0, 64, 64, 3},    {"sun_dazzled", 102, 370, 64, 80, 3},
+    {"singed", 0, 0, 64, 80, 3},
+};
+
+struct BackSpec {
+    const char* name;
+    int w, h, frames;
+    int x, y, dx, state;
+    Draw draw;
+};
+
+// Layout-placed objects carry x, y 0 here: the stage places them from their
+// anchors and ignores these two values.
+std::vector<BackSpec> BackObjects() {
+    const Rgb bush = pal::moss, bushDark = pal::mossDark;
+    return {
+        {"b00_hills", 600, 110, 1, 0, 250, 1, kShown, Hills()},
+        {"b01_springboard", 50, 40, 3, 0, 0, 20, kAbsent, Springboard()},
+        {"b02_empty_shell", 164, 133, 1, 0, 0, 20, kAbsent, SnailResting()},
+        {"b03_snail_resting", 100, 82, 1, 0, 0, 20, kAbsent, SnailResting()},
+        {"b04_swallow_path", 40, 25, 1, 20, 63, 6, kShown, Bird(2)},
+        {"b05_wall_sun", 150, 130, 1, 0, 0, 20, kShown, TileWall(0, 91, 84, 36, 30)},
+        {"b06_wall_wave", 160, 160, 4, 0, 0, 20, kShown, TileWall(1, 50, 55, 40, 46)},
+        {"b07_wall_flower", 150, 140, 1, 0, 0, 20, kShown, TileWall(2, 73, 75, 40, 48)},
+        {"b08_wall_leaf", 110, 70, 1, 0, 0, 20, kShown, TileWall(3, 19, 6, 63, 53)},
+        {"b09_wall_moon", 150, 140, 1, 0, 0, 20, kShown, TileWall(4, 62, 78, 62, 54)},
+        {"b10_nest_oak", 130, 256, 1, 0, 0, 20, kShown, Tree(0)},
+        {"b11_debris", 60, 40, 1, 0, 0, 20, kAbsent, Debris()},
+        {"b12_apple_tree_shakes", 120, 150, 5, 0, 0, 20, kAbsent, AppleTreeShake()},
+        {"b13_songbird", 40, 40, 3, 0, 0, 20, kAbsent, Bird(5)},
+        {"b14_painting_done", 152, 152, 3, 0, 0, 20, kAbsent, Painting(true)},
+        {"b15_easel", 200, 150, 1, 0, 0, 20, kShown, Easel()},
+        {"b16_crow", 60, 40, 3, 1900, 110, 20, kShown, Bird(0)},
+        {"b17_hedgehog_comes", 50, 35, 5, 0, 0, 20, kAbsent, Hedgehog(2)},
+        {"b18_hedgehog_munches", 50, 35, 3, 0, 0, 20, kAbsent, Hedgehog(3)},
+        {"b19_butterfly", 30, 25, 2, -190, 143, 8, kShown, Bird(4)},
+        {"b20_boardwalk", 44, 45, 1, 0, 0, 20, kShown, Boardwalk()},
+        {"b21_cart_collapses", 190, 105, 4, 0, 0, 1, kAbsent, Cart(1)},
+        {"b22_cart_smashed", 190, 105, 3, 0, 0, 1, kAbsent, Cart(2)},
+        {"b23_badger_driver", 60, 60, 8, 0, 0, 1, kShown, Donkey(0)},
+        {"b24_badger_runs", 60, 60, 4, 0, 0, 1, kAbsent, Donkey(1)},
+        {"b25_bramble_gobbles", 90, 110, 5, 0, 0, 20, kAbsent, Bramble(2)},
+        {"b26_bramble_cut", 60, 40, 1, 0, 0, 20, kAbsent, Bramble(3)},
+        {"b27_dandelion_rises", 50, 80, 5, 0, 0, 6, kAbsent, Dandelion()},
+        {"b28_outcrop", 200, 110, 1, 1700, 350, 20, kShown, Outcrop()},
+        {"b29_hedgehog_rolls", 40, 40, 4, 0, 0, 20, kAbsent, Hedgehog(1)},
+        {"b30_plank_floats", 50, 30, 8, 0, 0, 20, kAbsent, Plank(true)},
+        {"b31_pot_shatters", 40, 30, 5, 0, 0, 20, kAbsent, Pot(true)},
+        {"b32_flowers", 50, 42, 1, 0, 0, 20, kShown, Flowers(pal::berry)},
+        {"b33_grass", 40, 68, 1, 0, 0, 20, kShown, GrassTuft()},
+        {"b34_pebbles", 40, 23, 1, 0, 0, 20, kShown, Rocks()},
+        {"b35_mushrooms", 40, 50, 1, 0, 0, 20, kShown, Mushrooms()},
+        {"b36_birch", 50, 156, 1, 0, 0, 20, kShown, Tree(1)},
+        {"b37_bush", 80, 95, 1, 0, 0, 20, kShown, Bush(bushDark)},
+        {"b38_flowers", 60, 125, 1, 0, 0, 20, kShown, Flowers(pal::plum)},
+        {"b39_bush", 80, 116, 1, 0, 0, 20, kShown, Bush(bush)},
+        {"b40_pebbles", 30, 10, 1, 0, 0, 20, kShown, Rocks()},
+        {"b41_pebbles", 30, 13, 1, 0, 0, 20, kShown, Rocks()},
+        {"b42_mushrooms", 50, 86, 1, 0, 0, 20, kShown, Mushrooms()},
+        {"b43_cloud", 70, 35, 1, 0, 0, 8, kShown, Cloud(3)},
+        {"b44_flock", 60, 30, 1, 0, 0, 12, kShown, Bird(3)},
+        {"b45_cloud", 80, 40, 1, 0, 0, 8, kShown, Cloud(4)},
+        {"b46_swallow_dart", 40, 20, 1, 0, 0, 50, kShown, Bird(2)},
+        {"b47_birch", 50, 128, 1, 0, 0, 20, kShown, Tree(1)},
+        {"b48_bush", 90, 115, 1, 0, 0, 20, kShown, Bush(bush)},
+        {"b49_foxgloves", 60, 106, 1, 0, 0, 20, kShown, Flowers(pal::plum)},
+        {"b50_ground", 116, 40, 1, 0, 0, 20, kShown, GroundStrip()},
+        {"b51_ground", 116, 40, 1, 0, 0, 20, kShown, GroundStrip()},
+        {"b52_ground", 116, 40, 1, 0, 0, 20, kShown, GroundStrip()},
+        {"b53_ground", 116, 40, 1, 0, 0, 20, kShown, GroundStrip()},
+        {"b54_ground", 116, 40, 1, 0, 0, 20, kShown, GroundStrip()},
+        {"b55_ground", 116, 40, 1, 0, 0, 20, kShown, GroundStrip()},
+        {"b56_magpie_caught", 70, 55, 3, 0, 0, 20, kAbsent, Magpie(2)},
+        {"b57_songbird_swoops", 80, 80, 5, 0, 0, 20, kAbsent, Swoop()},
+        {"b58_songbird_leaves", 40, 30, 4, 0, 0, 10, kAbsent, Bird(5)},
+        {"b59_magpie_drops", 70, 55, 3, 0, 0, 20, kAbsent, Magpie(3)},
+        {"b60_branch", 140, 100, 1, 0, 45, 20, kShown, Branch()},
+        {"b61_cloud", 90, 40, 1, 0, 0, 8, kShown, Cloud(4)},
+        {"b62_mill", 130, 210, 1, 0, 0, 20, kShown, Building(0)},
+        {"b63_great_oak", 180, 339, 1, 0, 0, 20, kShown, Tree(5)},
+        {"b64_poplars", 90, 258, 1, 0, 0, 16, kShown, Tree(4)},
+        {"b65_farmhouse", 150, 203, 1, 0, 0, 20, kShown, Building(1)},
+        {"b66_cottage", 150, 256, 1, 0, 0, 20, kShown, Building(2)},
+        {"b67_cloud", 80, 40, 1, 0, 0, 8, kShown, Cloud(3)},
+        {"b68_oak", 90, 206, 1, 0, 0, 14, kShown, Tree(0)},
+        {"b69_birch", 50, 227, 1, 0, 0, 16, kShown, Tree(1)},
+        {"b70_apple_tree", 100, 190, 1, 0, 0, 18, kShown, Tree(3)},
+        {"b71_pine", 70, 238, 1, 0, 0, 12, kShown, Tree(2)},
+        {"b72_cloud_bank", 202, 60, 1, 0, 0, 6, kShown, CloudBank()},
+        {"b73_squirrel", 30, 30, 2, 0, 0, 20, kShown, Squirrel()},
+        {"b74_water_wheel", 60, 60, 3, 0, 0, 20, kShown, WaterWheel()},
+        {"b75_washing_line", 70, 113, 2, 0, 0, 20, kShown, WashingLine()},
+        {"b76_bush", 70, 101, 1, 0, 0, 20, kShown, Bush(bush)},
+        {"b77_birdhouse", 40, 149, 1, 0, 0, 20, kShown, BirdhousePost()},
+        {"b78_bush", 80, 124, 1, 0, 0, 20, kShown, Bush(bushDark)},
+        {"b79_cloud", 90, 45, 1, 0, 0, 8, kShown, Cloud(4)},
+        {"b80_well", 70, 118, 1, 0, 0, 20, kShown, Well()},
+        {"b81_cloud", 100, 50, 1, 0, 0, 8, kShown, Cloud(5)},
+        {"b82_flowers", 60, 73, 1, 0, 0, 20, kShown, Flowers(pal::sun)},
+        {"b83_grass", 60, 35, 1, 0, 0, 20, kShown, GrassTuft()},
+        {"b84_fence", 120, 132, 1, 0, 0, 20, kShown, Fence()},
+        {"b85_flock", 60, 30, 1, 0, 0, 12, kShown, Bird(3)},
+        {"b86_oak", 120, 218, 1, 0, 0, 20, kShown, Tree(0)},
+        {"b87_hay_bales", 90, 165, 1, 0, 0, 20, kShown, HayBales()},
+        {"b88_flowers", 50, 56, 1, 0, 0, 20, kShown, Flowers(pal::berry)},
+        {"b89_bush", 70, 101, 1, 0, 0, 20, kShown, Bush(bush)},
+        {"b90_frog", 45, 72, 3, 0, 0, 20, kShown, Frog(0)},
+        {"b91_frog_hops", 45, 72, 3, 0, 0, 20, kAbsent, Frog(1)},
+        {"b92_frog_content", 45, 72, 1, 0, 0, 20, kAbsent, Frog(2)},
+        {"b93_sparkles", 50, 70, 5, 0, 0, 20, kAbsent, Sparkles()},
+        {"b94_bloom", 50, 70, 5, 0, 0, 20, kAbsent, Bloom()},
+    };
+}
+
+struct CollSpec {
+    const char* name;
+    int x, y, fw, fh, frames, dx;
+    Draw draw;
+};
+
+// Objects 5, 11, 15, 17, 18, 19 and 22 are one strip; the others two rows of three.
+bool IsStrip(int k) { return k == 5 || k == 11 || k == 15 || k == 17 || k == 18 || k == 19 || k == 22; }
+
+std::vector<CollSpec> CollObjects() {
+    return {
+        {"k00_goat", 1300, 90, 175, 240, 3, 20, Goat()},
+        {"k01_snail", 9200, 304, 164, 133, 3, 20, SleepingSnail()},
+        {"k02_hornets_nest", 3400, 60, 50, 60, 2, 20, Nest()},
+        {"k03_vine", 5100, 200, 40, 90, 3, 20, Vine()},
+        {"k04_bell_rope", 4300, 180, 20, 125, 2, 20, Rope()},
+        {"k05_scarecrow", 0, 0, 60, 88, 5, 20, Scarecrow()},
+        {"k06_painting_board", 6200, 220, 150, 150, 1, 20, Painting(false)},
+        {"k07_swarm", 0, 0, 80, 125, 4, 20, Swarm(false)},
+        {"k08_swarm_angry", 0, 0, 80, 125, 4, 20, Swarm(true)},
+        {"k09_cart", -450, 340, 190, 105, 3, 1, Cart(0)},
+        {"k10_pot", 0, 0, 30, 30, 8, 0, Pot(false)},
+        {"k11_bramble_spreads", 0, 0, 175, 60, 5, 20, Bramble(0)},
+        {"k12_bramble_creature", 0, 0, 80, 80, 4, 20, Bramble(1)},
+        {"k13_hedgehog", 0, 0, 40, 40, 2, 20, Hedgehog(0)},
+        {"k14_magpie", 0, 0, 70, 55, 3, 20, Magpie(0)},
+        {"k15_magpie_flies", 0, 0, 70, 55, 4, 10, Magpie(1)},
+        {"k16_signpost", 0, 0, 60, 141, 2, 20, Signpost()},
+        {"k17_owl_drops", 0, 0, 60, 45, 3, 11, BirdDrop()},
+        {"k18_owl", 0, 0, 60, 45, 4, 11, Bird(1)},
+        {"k19_acorn", 0, 0, 16, 16, 3, 30, Acorn()},
+        {"k20_stump", 0, 0, 60, 47, 1, 20, Stump()},
+        {"k21_barrel", 600, 480, 50, 45, 3, 3, Barrel()},
+        {"k22_haystack", 0, 0, 70, 70, 4, 20, Haystack()},
+        {"k23_crates", 0, 0, 70, 124, 1, 20, Crates()},
+        {"k24_tent", 0, 0, 225, 200, 2, 16, Tent(false)},
+    };
+}
+
+struct BagSpec {
+    const char* name;
+    int x, y, w, h, dx, frames;
+    int offX, offY, tearFrames;
+    Draw draw;
+};
+
+std::vector<BagSpec> BagObjects() {
+    // Pieces need their tearing offsets exactly (29, 44, 26, 32, 28) for the
+    // rules that test them once placed.
+    return {
+        {"stone", 1930, 150, 105, 100, 20, 1, 20, 20, 6, Stone()},
+        {"piece_sun", 2500, 478, 36, 30, 20, 1, 29, 20, 6, Piece(0)},
+        {"turnip", 0, 0, 40, 40, 20, 4, 20, 20, 6, Turnip()},
+        {"piece_wave", 3200, 360, 40, 46, 20, 1, 44, 20, 6, Piece(1)},
+        {"piece_flower", 3950, 440, 40, 48, 20, 1, 26, 20, 6, Piece(2)},
+        {"apple", 0, 0, 30, 30, 20, 3, 20, 20, 6, Apple()},
+        {"piece_leaf", 4700, 443, 62, 52, 20, 1, 32, 20, 6, Piece(3)},
+        {"balloon", 0, 0, 60, 80, 20, 2, 20, 20, 6, Balloon()},
+        {"piece_moon", 5500, 446, 62, 54, 20, 1, 28, 20, 6, Piece(4)},
+        {"sun_sprite", 2700, 154, 39, 42, 20, 2, 20, 20, 6, SunSprite()},
+        {"feather", 0, 0, 30, 20, 20, 1, 20, 20, 6, Feather()},
+        {"plank", 2811, 548, 44, 45, 20, 1, 20, 20, 6, Plank(false)},
+        {"wheel", 0, 0, 30, 30, 1, 3, 20, 20, 6, Wheel()},
+        {"seed_pod", 9400, 440, 30, 30, 20, 2, 20, 20, 6, SeedPod()},
+        {"chestnut", 0, 0, 40, 40, 20, 1, 20, 20, 6, Chestnut()},
+    };
+}
+
+// --- text files ---------------------------------------------------------------
+
+std::string Pairs(const std::vector<std::pair<const char*, int>>& pairs) {
+    std::string text;
+    for (const auto& [label, value] : pairs) {
+        text += label;
+        text += ' ';
+        text += std::to_string(value);
+        text += '\n';
+    }
+    return text;
+}
+
+std::string Join(const std::vector<std::string>& paths) {
+    std::string text;
+    for (const auto& p : paths) {
+        text += p;
+        text += '\n';
+    }
+    return text;
+}
+
+std::string Two(int i) {
+    std::string s = std::to_string(i);
+    return s.size() < 2 ? "0" + s : s;
+}
+
+// --- the bag's four pictures per object -------------------------------------------
+
+// The object's own picture, first frame, drawn into a box at (x, y).
+void ObjectAt(cairo_t* cr, const BagSpec& b, double x, double y, double scale, double angle, paint::Rng& rng) {
+    cairo_save(cr);
+    cairo_translate(cr, x + b.w * scale / 2, y + b.h * scale / 2);
+    cairo_rotate(cr, angle);
+    cairo_scale(cr, scale, scale);
+    cairo_translate(cr, -b.w / 2.0, -b.h / 2.0);
+    cairo_rectangle(cr, 0, 0, b.w, b.h);
+    cairo_clip(cr);
+    Frame f{cr, static_cast<double>(b.w), static_cast<double>(b.h), 0, b.frames, rng};
+    b.draw(f);
+    cairo_restore(cr);
+}
+
+// The scrap of page that tears away with the object: a ragged paper edge a
+// little larger than the object.
+void ScrapPath(cairo_t* cr, const BagSpec& b, double x, double y, paint::Rng& rng) {
+    paint::TornRectPath(cr, x - 3, y - 3, b.w + 6, b.h + 6, 2.5, rng);
+}
+
+void WriteTearing(const gen::Options& o, const std::string& path, const BagSpec& b) {
+    const int fw = b.w + b.offX, fh = b.h + b.offY, n = b.tearFrames;
+    WriteSheet(o, path, fw, fh, n, Layout::kStrip, [&](Frame& f) {
+        const double ox = b.offX / 2.0, oy = b.offY / 2.0;
+        const double k = static_cast<double>(f.index) / (n - 1);
+        cairo_t* cr = f.cr;
+        // The scrap peels from its top-left corner: it turns and lifts more
+        // every frame, and a widening shadow shows the rip behind it.
+        paint::Rng same = paint::Rng::For(path, 99);
+        cairo_save(cr);
+        ScrapPath(cr, b, ox, oy, same);
+        paint::SetColour(cr, pal::ink, 0.10 + 0.25 * k);
+        cairo_fill(cr);
+        cairo_restore(cr);
+        cairo_save(cr);
+        cairo_translate(cr, ox + b.w, oy + b.h);
+        cairo_rotate(cr, -0.22 * k);
+        cairo_translate(cr, -(ox + b.w) - 2 * k, -(oy + b.h) - 4 * k);
+        paint::Rng same2 = paint::Rng::For(path, 99);
+        ScrapPath(cr, b, ox, oy, same2);
+        paint::SetColour(cr, paint::Mix(pal::paper, pal::cream, 0.5), 0.35 + 0.65 * k);
+        cairo_fill_preserve(cr);
+        paint::SetColour(cr, pal::inkSoft, k);
+        cairo_set_line_width(cr, 0.8);
+        cairo_stroke(cr);
+        ObjectAt(cr, b, ox, oy, 1.0, 0.0, f.rng);
+        // The rip running down from the top-left corner.
+        cairo_set_line_width(cr, 1.0);
+        paint::SetColour(cr, pal::ink, 0.8);
+        cairo_move_to(cr, ox - 3, oy - 3);
+        const double len = (b.w + b.h) * k;
+        double done = 0;
+        while (done < len) {
+            const double step = 3;
+            done += step;
+            const double px = done < b.w + 6 ? ox - 3 + done : ox + b.w + 3;
+            const double py = done < b.w + 6 ? oy - 3 + f.rng.Jitter(1.5) : oy - 3 + (done - b.w - 6);
+            cairo_line_to(cr, px, py);
+        }
+        cairo_stroke(cr);
+        cairo_restore(cr);
+    });
+}
+
+void WriteHole(const gen::Options& o, const std::string& path, const BagSpec& b) {
+    const int fw = b.w + b.offX, fh = b.h + b.offY;
+    paint::Canvas c(fw, fh);
+    cairo_t* cr = c.cr();
+    paint::Rng rng = paint::Rng::For(path);
+    const double ox = b.offX / 2.0, oy = b.offY / 2.0;
+    // The page behind the picture shows through a ragged tear, darker at its rim.
+    ScrapPath(cr, b, ox, oy, rng);
+    cairo_path_t* hole = cairo_copy_path(cr);
+    paint::SetColour(cr, paint::Mix(pal::paperShade, pal::earth, 0.25), 0.95);
+    cairo_fill(cr);
+    cairo_save(cr);
+    cairo_append_path(cr, hole);
+    cairo_clip(cr);
+    paint::Grain(cr, 0, 0, fw, fh, 0.5, rng);
+    cairo_append_path(cr, hole);
+    paint::SetColour(cr, pal::ink, 0.25);
+    cairo_set_line_width(cr, 5);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    cairo_append_path(cr, hole);
+    paint::SetColour(cr, pal::cream, 0.95);
+    cairo_set_line_width(cr, 1.6);
+    cairo_stroke_preserve(cr);
+    paint::SetColour(cr, pal::inkSoft, 0.9);
+    cairo_set_line_width(cr, 0.6);
+    cairo_stroke(cr);
+    cairo_path_destroy(hole);
+    paint::SavePng(c, o, path);
+}
+
+void WriteIcon(const gen::Options& o, const std::string& path, const BagSpec& b) {
+    constexpr int kSize = 80;  // inside the 85 x 85 slot
+    paint::Canvas c(kSize, kSize);
+    cairo_t* cr = c.cr();
+    paint::Rng rng = paint::Rng::For(path);
+    paint::TornRectPath(cr, 4, 4, kSize - 8, kSize - 8, 2.5, rng);
+    paint::SoftShadow(cr, 2, 2, 0.3);
+    paint::SetColour(cr, pal::cream);
+    cairo_fill_preserve(cr);
+    paint::Ink(cr, 0.8, rng, pal::inkSoft);
+    const double scale = std::min((kSize - 20.0) / b.w, (kSize - 20.0) / b.h);
+    ObjectAt(cr, b, (kSize - b.w * scale) / 2, (kSize - b.h * scale) / 2, scale, 0.0, rng);
+    paint::SavePng(c, o, path);
+}
+
+// --- the module -------------------------------------------------------------------
+
+void Generate(const gen::Options& o) {
+    std::vector<std::string> charImg, charData, headImg, backImg, backData, collImg, collData;
+    std::vector<std::string> tearImg, holeImg, smallImg, tearingImg, tearData, tearingData;
+
+    for (int i = 0; i < 17; ++i) {
+        const CharSpec& c = kChars[i];
+        const std::string img = std::string("Data\\image\\One\\char_") + Two(i) + "_" + c.name + ".png";
+        const std::string data = std::string("Data\\Text\\One\\Char\\c") + Two(i) + "_" + c.name + ".txt";
+        WriteSheet(o, img, c.fw, c.fh, c.frames, Layout::kStrip, CharMode(i));
+        paint::SaveText(Pairs({{"x", c.x}, {"y", c.y}, {"frameW", c.fw}, {"frameH", c.fh}, {"frameCount", c.frames}}), o,
+                        data);
+        charImg.push_back(img);
+        charData.push_back(data);
+    }
+    for (int v = 0; v < 6; ++v) {
+        const std::string img = "Data\\image\\One\\head_" + std::to_string(v) + ".png";
+        WriteSheet(o, img, 32, 32, 5, Layout::kStrip, Head(v));
+        headImg.push_back(img);
+    }
+    paint::SaveText(Pairs({{"x", 109}, {"y", 395}, {"frameW", 32}, {"frameH", 32}}), o, "Data\\Text\\Head_OBJ.txt");
+
+    const std::vector<BackSpec> backs = BackObjects();
+    for (const BackSpec& b : backs) {
+        const std::string img = std::string("Data\\image\\One\\Back_OBJ\\") + b.name + ".png";
+        const std::string data = std::string("Data\\Text\\One\\Back\\") + b.name + ".txt";
+        WriteSheet(o, img, b.w, b.h, b.frames, Layout::kStrip, b.draw);
+        paint::SaveText(
+            Pairs({{"x", b.x}, {"y", b.y}, {"w", b.w}, {"h", b.h}, {"dx", b.dx}, {"state", b.state}}), o, data);
+        backImg.push_back(img);
+        backData.push_back(data);
+    }
+
+    const std::vector<CollSpec> colls = CollObjects();
+    for (int k = 0; k < static_cast<int>(colls.size()); ++k) {
+        const CollSpec& c = colls[k];
+        const std::string img = std::string("Data\\image\\One\\") + c.name + ".png";
+        const std::string data = std::string("Data\\Text\\One\\Coll\\") + c.name + ".txt";
+        if (k == 10) {
+            // Drawn whole on its path: one picture, whatever its key count.
+            WriteSheet(o, img, c.fw, c.fh, 1, Layout::kStrip, c.draw);
+        } else {
+            WriteSheet(o, img, c.fw, c.fh, c.frames, IsStrip(k) ? Layout::kStrip : Layout::kGrid, c.draw);
+        }
+        if (k == 24) {
+            WriteSheet(o, "Data\\image\\One\\Back_OBJ\\tent_burn.png", c.fw, c.fh, c.frames, Layout::kGrid, Tent(true));
+        }
+        paint::SaveText(Pairs({{"x", c.x},
+                               {"y", c.y},
+                               {"frameW", c.fw},
+                               {"frameH", c.fh},
+                               {"frameCount", c.frames},
+                               {"dx", c.dx}}),
+                        o, data);
+        collImg.push_back(img);
+        collData.push_back(data);
+    }
+
+    const std::vector<BagSpec> bag = BagObjects();
+    for (int i = 0; i < static_cast<int>(bag.size()); ++i) {
+        const BagSpec& b = bag[i];
+        const std::string base = std::string("Data\\image\\Bag\\Tear\\");
+        // The ending shows the stone from its fixed path, so object 0 lives there.
+        const std::string obj = i == 0 ? base + "stone.png" : base + "obj" + Two(i) + "_" + b.name + ".png";
+        const std::string hole = base + "hole" + Two(i) + "_" + b.name + ".png";
+        const std::string icon = base + "icon" + Two(i) + "_" + b.name + ".png";
+        const std::string tearing = base + "tearing" + Two(i) + "_" + b.name + ".png";
+        WriteSheet(o, obj, b.w, b.h, b.frames, Layout::kStrip, b.draw);
+        WriteHole(o, hole, b);
+        WriteIcon(o, icon, b);
+        WriteTearing(o, tearing, b);
+        const std::string objData = std::string("Data\\Text\\Bag\\Obj\\o") + Two(i) + "_" + b.name + ".txt";
+        const std::string animData = std::string("Data\\Text\\Bag\\Anim\\t") + Two(i) + "_" + b.name + ".txt";
+        paint::SaveText(Pairs({{"x", b.x}, {"y", b.y}, {"w", b.w}, {"h", b.h}, {"dx", b.dx}}), o, objData);
+        paint::SaveText(Pairs({{"offX", b.offX},
+                               {"offY", b.offY},
+                               {"frameW", b.w + b.offX},
+                               {"frameH", b.h + b.offY},
+                               {"frameCount", b.tearFrames}}),
+                        o, animData);
+        tearImg.push_back(obj);
+        holeImg.push_back(hole);
+        smallImg.push_back(icon);
+        tearingImg.push_back(tearing);
+        tearData.push_back(objData);
+        tearingData.push_back(animData);
+    }
+
+    paint::SaveText(Join(charImg), o, "Data\\Address\\One\\Char_Normal.txt");
+    paint::SaveText(Join(headImg), o, "Data\\Address\\One\\Char_Head.txt");
+    paint::SaveText(Join(backImg), o, "Data\\Address\\One\\Back_OBJ.txt");
+    paint::SaveText(Join(collImg), o, "Data\\Address\\One\\Collision_OBJ.txt");
+    paint::SaveText(Join(charData), o, "Data\\Text\\One\\Char_OBJ.txt");
+    paint::SaveText(Join(backData), o, "Data\\Text\\One\\Back_OBJ.txt");
+    paint::SaveText(Join(collData), o, "Data\\Text\\One\\Coll_OBJ.txt");
+    paint::SaveText(Join(tearImg), o, "Data\\Address\\Bag\\Tear.txt");
+    paint::SaveText(Join(holeImg), o, "Data\\Address\\Bag\\Hole.txt");
+    paint::SaveText(Join(smallImg), o, "Data\\Address\\Bag\\Small.txt");
+    paint::SaveText(Join(tearingImg), o, "Data\\Address\\Bag\\Tearing.txt");
+    paint::SaveText(Join(tearData), o, "Data\\Text\\Bag\\Tear_OBJ.txt");
+    paint::SaveText(Join(tearingData), o, "Data\\Text\\Bag\\Tearing_OBJ.txt");
+}
+
+const gen::Register reg("level", Generate);
+
+}  // namespace
+}  // namespace level
