@@ -17,10 +17,7 @@ class MenuTest : public TitleTest {
 protected:
     void SetUp() override {
         TitleTest::SetUp();
-        AddTitleImages();
-        StartTitle();
-        Frame();
-        SkipToMenu();
+        StartAtMenu();
     }
 };
 
@@ -143,14 +140,7 @@ class TitleAfterGameTest : public TitleTest {};
 
 TEST_F(TitleAfterGameTest, StartsAtTheMenuAndItsButtonsAnswerFromTheNextUpdate) {
     AddTitleImages();
-    ui()->titleMode = 1;
-    ui()->titlePhase = 0;
-    testing_support::StageLog log;
-    auto* game = new testing_support::RecordingStage("one", &log);
-    game->onUpdate = [](testing_support::RecordingStage&) {
-        CStageManager::GetInstance()->ChangeStage(STAGE_TITLE);
-    };
-    CStageManager::GetInstance()->currentStage = game;
+    ReturnFromGameInNextFrame();
     // The button is pressed over quit in the frame of the switch.
     PointAtButton(3);
     device_->SetLeftButton(true);

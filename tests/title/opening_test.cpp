@@ -48,10 +48,7 @@ class OpeningTest : public TitleTest {
 protected:
     void SetUp() override {
         TitleTest::SetUp();
-        AddTitleImages();
-        StartTitle();
-        Frame();
-        SkipToMenu();
+        StartAtMenu();
     }
     void ClickStart() {
         PointAtButton(0);

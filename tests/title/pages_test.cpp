@@ -27,10 +27,7 @@ class PagesTest : public TitleTest {
 protected:
     void SetUp() override {
         TitleTest::SetUp();
-        AddTitleImages();
-        StartTitle();
-        Frame();
-        SkipToMenu();
+        StartAtMenu();
     }
     // Opens button i's screen with a click; the button stays down.
     void Open(int i) {

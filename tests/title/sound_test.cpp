@@ -71,14 +71,7 @@ TEST_F(TitleSoundTest, MenuMusicLoopsFromTheFirstUpdate) {
 }
 
 TEST_F(TitleSoundTest, MenuMusicStartsAgainInATitleMadeAfterAGame) {
-    ui()->titleMode = 1;
-    ui()->titlePhase = 0;
-    testing_support::StageLog log;
-    auto* game = new testing_support::RecordingStage("one", &log);
-    game->onUpdate = [](testing_support::RecordingStage&) {
-        CStageManager::GetInstance()->ChangeStage(STAGE_TITLE);
-    };
-    CStageManager::GetInstance()->currentStage = game;
+    ReturnFromGameInNextFrame();
     Frame();
     ASSERT_NE(title(), nullptr);
     EXPECT_TRUE(Looping(title()->menuSound));

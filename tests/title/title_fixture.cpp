@@ -136,6 +136,23 @@ void TitleTest::SkipToMenu() {
     ASSERT_EQ(Phase(), 1);
 }
 
+void TitleTest::StartAtMenu() {
+    AddTitleImages();
+    StartTitle();
+    Frame();
+    SkipToMenu();
+}
+
+void TitleTest::ReturnFromGameInNextFrame() {
+    ui()->titleMode = 1;
+    ui()->titlePhase = 0;
+    auto* game = new testing_support::RecordingStage("one", &gameLog_);
+    game->onUpdate = [](testing_support::RecordingStage&) {
+        CStageManager::GetInstance()->ChangeStage(STAGE_TITLE);
+    };
+    CStageManager::GetInstance()->currentStage = game;
+}
+
 std::vector<Pic> TitleTest::Pics() const {
     std::vector<Pic> out;
     for (const fake::DrawCall& d : device_->LastFrameDraws()) {

@@ -14,6 +14,7 @@
 #include "platform/fake/fake_audio.h"
 #include "screens/CStage_Title.h"
 #include "support/game_fixture.h"
+#include "support/recording_stage.h"
 
 namespace titletest {
 
@@ -53,6 +54,11 @@ protected:
     void PointAtButton(int i);
     // From the first frame of the intro straight to menu phase 1.
     void SkipToMenu();
+    // A first title with every picture, its first frame, then the menu.
+    void StartAtMenu();
+    // The current stage is a game that switches back to the title in its
+    // next Update, as the Esc menu and the ending do (mode 1, phase 0).
+    void ReturnFromGameInNextFrame();
 
     std::vector<Pic> Pics() const;
     std::vector<std::string> Names() const;
@@ -66,6 +72,7 @@ protected:
     int Phase() const { return ui()->titlePhase; }
 
     fake::FakeAudio audio_;
+    testing_support::StageLog gameLog_;
     std::filesystem::path oldDir_;
     std::filesystem::path dir_;
 };
