@@ -87,12 +87,12 @@ void GroundShadow(Frame& f, double cx, double cy, double rx, double ry) {
 // --- the walker ----------------------------------------------------------------
 
 namespace {
-constexpr Rgb kTunic{0.78, 0.34, 0.26};
-constexpr Rgb kCap{0.36, 0.55, 0.30};
-constexpr Rgb kSkin{0.96, 0.80, 0.66};
-constexpr Rgb kBeard{0.94, 0.92, 0.86};
+// The same hero as on the title: a moss-green smock and a darker pointed hood.
+constexpr Rgb kTunic = paint::pal::moss;
+constexpr Rgb kCap = paint::pal::mossDark;
+constexpr Rgb kSkin{0.99, 0.87, 0.62};
 constexpr Rgb kBoots{0.36, 0.25, 0.18};
-constexpr Rgb kTrousers{0.40, 0.36, 0.52};
+constexpr Rgb kTrousers = paint::pal::bark;
 }  // namespace
 
 double WalkBob(int j) {
@@ -106,8 +106,7 @@ void WalkerHead(Frame& f, double cx, double cy, double s, int face, double tilt)
     cairo_translate(cr, cx, cy);
     cairo_rotate(cr, tilt);
     cairo_scale(cr, s, s);
-    // Beard under the face, face, then the pointed moss cap.
-    Blob(f, 0.5, 6.5, 8.5, 7.5, kBeard, 0.8, 0.6);
+    // Face, then the pointed moss cap.
     Blob(f, 0, 0, 8.5, 8, kSkin, 0.9, 0.5);
     Blob(f, 7.8, 1.5, 2.6, 2.2, paint::Shade(kSkin, 0.93), 0.7, 0.3);  // nose
     Poly(f, {{-10, -3}, {-6, -12}, {2, -19}, {10, -17}, {8, -12}, {10, -3}}, kCap, 0.9, 0.5);
