@@ -16,6 +16,27 @@ using book_test::BookTest;
 constexpr int kPictureW = 64;  // as declared by DeclareAllPictures
 constexpr int kPictureH = 235;
 
+// The fields a new game starts from (what ResetState sets).
+void ExpectNewGameState(const CCommonUI* ui) {
+    EXPECT_EQ(ui->walkKeyState, 1);
+    EXPECT_EQ(ui->bookPage, 0);
+    EXPECT_EQ(ui->worldStep, 0);
+    EXPECT_EQ(ui->hitMarginDivisor, 40);
+    EXPECT_EQ(ui->pageTurnFrame, 0);
+    EXPECT_EQ(ui->pageTurnDir, TURN_NONE);
+    EXPECT_EQ(ui->gameOver, 0);
+    EXPECT_EQ(ui->autoWalk, 1);
+    EXPECT_EQ(ui->leftButtonDown, 0);
+    EXPECT_EQ(ui->tearAnimRunning, 0);
+    EXPECT_EQ(ui->escMenuOpen, 0);
+    EXPECT_EQ(ui->bagScrollGate, 1);
+    EXPECT_EQ(ui->backScrollGate, 1);
+    EXPECT_EQ(ui->collScrollGate, 1);
+    EXPECT_EQ(ui->placedMoveGate, 1);
+    EXPECT_EQ(ui->gameStarted, 0);
+    EXPECT_EQ(ui->tearSoundStarted, 0);
+}
+
 class CommonUITest : public BookTest {};
 
 TEST_F(CommonUITest, LoadGivesEveryFieldItsStartValue) {
@@ -29,29 +50,13 @@ TEST_F(CommonUITest, LoadGivesEveryFieldItsStartValue) {
         EXPECT_EQ(ui->helpRollRects[i].right, 29 * i + 29);
         EXPECT_EQ(ui->helpRollRects[i].bottom, 235);
     }
-    EXPECT_EQ(ui->walkKeyState, 1);
-    EXPECT_EQ(ui->bookPage, 0);
-    EXPECT_EQ(ui->worldStep, 0);
-    EXPECT_EQ(ui->hitMarginDivisor, 40);
-    EXPECT_EQ(ui->pageTurnFrame, 0);
-    EXPECT_EQ(ui->pageTurnDir, TURN_NONE);
+    ExpectNewGameState(ui);
     EXPECT_EQ(ui->titlePhase, 0);
     EXPECT_EQ(ui->titleMode, 0);
     EXPECT_EQ(ui->helpState, HELP_CLOSED);
     EXPECT_EQ(ui->helpFrame, 0);
     EXPECT_EQ(ui->helpX, 0);
     EXPECT_EQ(ui->helpTabRect.right - ui->helpTabRect.left, 0);
-    EXPECT_EQ(ui->gameOver, 0);
-    EXPECT_EQ(ui->autoWalk, 1);
-    EXPECT_EQ(ui->leftButtonDown, 0);
-    EXPECT_EQ(ui->tearAnimRunning, 0);
-    EXPECT_EQ(ui->escMenuOpen, 0);
-    EXPECT_EQ(ui->bagScrollGate, 1);
-    EXPECT_EQ(ui->backScrollGate, 1);
-    EXPECT_EQ(ui->collScrollGate, 1);
-    EXPECT_EQ(ui->placedMoveGate, 1);
-    EXPECT_EQ(ui->gameStarted, 0);
-    EXPECT_EQ(ui->tearSoundStarted, 0);
     EXPECT_EQ(ui->pageTurnTick, 5000u);
     EXPECT_EQ(ui->helpTick, 5000u);
 
@@ -109,23 +114,7 @@ TEST_F(CommonUITest, ResetStateStartsANewGameButKeepsTheTitleAndThePanel) {
 
     ui->ResetState();
 
-    EXPECT_EQ(ui->walkKeyState, 1);
-    EXPECT_EQ(ui->bookPage, 0);
-    EXPECT_EQ(ui->worldStep, 0);
-    EXPECT_EQ(ui->hitMarginDivisor, 40);
-    EXPECT_EQ(ui->pageTurnFrame, 0);
-    EXPECT_EQ(ui->pageTurnDir, TURN_NONE);
-    EXPECT_EQ(ui->gameOver, 0);
-    EXPECT_EQ(ui->autoWalk, 1);
-    EXPECT_EQ(ui->leftButtonDown, 0);  // even while the button is held
-    EXPECT_EQ(ui->tearAnimRunning, 0);
-    EXPECT_EQ(ui->escMenuOpen, 0);
-    EXPECT_EQ(ui->bagScrollGate, 1);
-    EXPECT_EQ(ui->backScrollGate, 1);
-    EXPECT_EQ(ui->collScrollGate, 1);
-    EXPECT_EQ(ui->placedMoveGate, 1);
-    EXPECT_EQ(ui->gameStarted, 0);
-    EXPECT_EQ(ui->tearSoundStarted, 0);
+    ExpectNewGameState(ui);  // leftButtonDown too, even while the button is held
     // Left as they were: a title after a game opens at its menu, and an
     // open panel stays open into the next game.
     EXPECT_EQ(ui->titlePhase, 3);
