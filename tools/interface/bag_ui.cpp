@@ -12,7 +12,6 @@ namespace {
 using namespace paint;
 using ui::Lettering;
 
-constexpr double kPi = 3.14159265358979323846;
 
 // Drawn at (40, 40): the panel area {50,50,330,250} is (10,10)..(290,210)
 // here, the slots are 85x85 at (10,20), (105,20), (200,20), (10,115),

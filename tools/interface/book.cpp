@@ -13,7 +13,6 @@ namespace {
 using namespace paint;
 using ui::Lettering;
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr int kSpine = 29;  // the scene starts right of the book's left edge
 
 // Page-edge lines: a stack of paper seen from the side.

@@ -7,7 +7,6 @@ namespace ui {
 using namespace paint;
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
 }
 
 TextStyle Lettering(double size, Rgb colour, bool bold) {

@@ -10,7 +10,6 @@
 namespace paint {
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
 
 double Clamp01(double v) { return std::min(1.0, std::max(0.0, v)); }
 

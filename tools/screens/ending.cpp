@@ -13,7 +13,6 @@ namespace {
 using namespace paint;
 using ui::Lettering;
 
-constexpr double kPi = 3.14159265358979323846;
 
 // smoke9..15 at (20, 0): from the fade's full smoke to a last wisp.
 void Smoke(const gen::Options& o, int n) {

@@ -15,7 +15,6 @@ namespace {
 using namespace paint;
 using ui::Lettering;
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr int kHandW = 240, kHandH = 185;
 
 using Stroke = std::vector<Pt>;

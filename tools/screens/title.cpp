@@ -12,7 +12,6 @@ namespace {
 using namespace paint;
 using ui::Lettering;
 
-constexpr double kPi = 3.14159265358979323846;
 
 // School, Kestrune and TeamName stand at (227, 100); 346 wide centres them.
 void School(const gen::Options& o) {

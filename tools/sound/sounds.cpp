@@ -13,13 +13,12 @@
 namespace {
 
 using sound::kRate;
-constexpr double kPi = 3.14159265358979323846;
 
 std::vector<float> Silence(double seconds) { return std::vector<float>(static_cast<std::size_t>(seconds * kRate), 0.0f); }
 
 // One-pole filters over a buffer, in place.
 void LowPass(std::vector<float>& x, double cutoff) {
-    const double a = 1.0 - std::exp(-2 * kPi * cutoff / kRate);
+    const double a = 1.0 - std::exp(-2 * paint::kPi * cutoff / kRate);
     double y = 0;
     for (float& s : x) {
         y += a * (s - y);
@@ -50,7 +49,7 @@ std::vector<float> Tear() {
         const std::size_t len = static_cast<std::size_t>(rng.Range(0.002, 0.008) * kRate);
         const double amp = rng.Range(0.4, 1.0);
         for (std::size_t k = 0; k < len && start + k < n; ++k) {
-            out[start + k] += static_cast<float>(rng.Jitter(amp) * std::sin(kPi * k / len));
+            out[start + k] += static_cast<float>(rng.Jitter(amp) * std::sin(paint::kPi * k / len));
         }
     }
     HighPass(out, 900);
@@ -77,9 +76,9 @@ std::vector<float> Page() {
     LowPass(out, 3000);
     for (std::size_t i = 0; i < n; ++i) {
         const double t = static_cast<double>(i) / kRate;
-        double env = std::sin(kPi * std::min(1.0, t / 0.11)) * (t < 0.11 ? 1.0 : 0.0);
+        double env = std::sin(paint::kPi * std::min(1.0, t / 0.11)) * (t < 0.11 ? 1.0 : 0.0);
         // The landing: a dull knock at 0.11 s.
-        const double knock = t > 0.11 ? std::exp(-(t - 0.11) * 120) * std::sin(2 * kPi * 160 * (t - 0.11)) : 0;
+        const double knock = t > 0.11 ? std::exp(-(t - 0.11) * 120) * std::sin(2 * paint::kPi * 160 * (t - 0.11)) : 0;
         out[i] = static_cast<float>(out[i] * env * 0.6 + knock * 0.8);
     }
     // Fade the last 5 ms so the buffer ends at rest.
@@ -98,10 +97,10 @@ std::vector<float> Help() {
     double low = 0;
     for (std::size_t i = 0; i < n; ++i) {
         const double t = static_cast<double>(i) / n;
-        const double cutoff = 300 + 2500 * std::sin(kPi * t);
-        const double a = 1.0 - std::exp(-2 * kPi * cutoff / kRate);
+        const double cutoff = 300 + 2500 * std::sin(paint::kPi * t);
+        const double a = 1.0 - std::exp(-2 * paint::kPi * cutoff / kRate);
         low += a * (rng.Jitter(1.0) - low);
-        out[i] = static_cast<float>(low * std::pow(std::sin(kPi * t), 1.5));
+        out[i] = static_cast<float>(low * std::pow(std::sin(paint::kPi * t), 1.5));
     }
     HighPass(out, 150);
     sound::Normalise(out, 0.5f);
@@ -114,7 +113,7 @@ std::vector<float> Click() {
     std::vector<float> out = Silence(0.1);
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double t = static_cast<double>(i) / kRate;
-        const double body = std::sin(2 * kPi * 1250 * t) * std::exp(-t * 70) + 0.5 * std::sin(2 * kPi * 2600 * t) * std::exp(-t * 110);
+        const double body = std::sin(2 * paint::kPi * 1250 * t) * std::exp(-t * 70) + 0.5 * std::sin(2 * paint::kPi * 2600 * t) * std::exp(-t * 110);
         const double tick = t < 0.003 ? rng.Jitter(1.0) : 0;
         out[i] = static_cast<float>(body * 0.8 + tick * 0.5);
     }
@@ -137,8 +136,8 @@ void Pluck(std::vector<float>& out, double t, int note, double length, double am
         const double s = static_cast<double>(k) / kRate;
         const double env = std::min(1.0, s / 0.005) * std::exp(-s * 3.2 / length);
         const double v = amp * env *
-                         (std::sin(2 * kPi * f * s) + 0.35 * std::sin(4 * kPi * f * s) * std::exp(-s * 4) +
-                          0.12 * std::sin(6 * kPi * f * s) * std::exp(-s * 8));
+                         (std::sin(2 * paint::kPi * f * s) + 0.35 * std::sin(4 * paint::kPi * f * s) * std::exp(-s * 4) +
+                          0.12 * std::sin(6 * paint::kPi * f * s) * std::exp(-s * 8));
         std::size_t at = start + k;
         if (at >= out.size()) {
             if (!wrap) {
@@ -159,7 +158,7 @@ void Pad(std::vector<float>& out, double t, const std::vector<int>& notes, doubl
         for (std::size_t k = 0; k < len; ++k) {
             const double s = static_cast<double>(k) / kRate;
             const double env = std::min(1.0, s / 0.4) * (s > length ? std::exp(-(s - length) * 6) : 1.0);
-            const double v = amp * env * (std::sin(2 * kPi * f * s) + 0.2 * std::sin(2 * kPi * f * 2.003 * s));
+            const double v = amp * env * (std::sin(2 * paint::kPi * f * s) + 0.2 * std::sin(2 * paint::kPi * f * 2.003 * s));
             std::size_t at = start + k;
             if (at >= out.size()) {
                 if (!wrap) {
