@@ -1,10 +1,6 @@
-#include "stage_one/CStage_One.h"
-
+// The stage's picture, drawn in one fixed painter's order.
 #include "book/CCommonUI.h"
-
-void CStage_One::Init() {}
-
-void CStage_One::Update() {}
+#include "stage_one/CStage_One.h"
 
 void CStage_One::Render() {
     CCommonUI* ui = CCommonUI::GetInstance();
@@ -13,5 +9,3 @@ void CStage_One::Render() {
     ui->DrawPageLeft();
     ui->DrawPageRight();
 }
-
-void CStage_One::Release() {}
