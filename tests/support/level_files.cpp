@@ -35,6 +35,9 @@ int CharFrames(int i) {
     }
 }
 
+// Collision object 10's path poses its frames 0 to 7.
+int CollFrames(int k) { return k == 10 ? 8 : 5; }
+
 }  // namespace
 
 std::string Pairs(const std::vector<long long>& values) {
@@ -68,7 +71,7 @@ LevelFiles::LevelFiles() {
         files_[BackData(i)] = Pairs({100 * i, 300, 40, 30, 20, 0});
     }
     for (int k = 0; k < 25; ++k) {
-        files_[CollData(k)] = Pairs({1000 + 100 * k, 300, 30, 30, 5, 20});
+        files_[CollData(k)] = Pairs({1000 + 100 * k, 300, 30, 30, CollFrames(k), 20});
     }
 
     files_["Data\\Address\\Bag\\Tear.txt"] = List("Data\\image\\Bag\\Tear\\obj", 15, ".png");
