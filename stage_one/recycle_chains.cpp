@@ -22,6 +22,8 @@ struct Chain {
 
 constexpr int kAnchor = 60;
 constexpr int kRing = 0;  // chain 0: each member is placed from its neighbours
+// The spacing the layout gives the ring's strips.
+constexpr int kRingSpacing = 200;
 
 constexpr Chain kChains[6] = {
     {50, 55, 35, {}, {}},
@@ -59,8 +61,11 @@ void Forward(CStage_One& stage, int c, int i, int step) {
     }
     count += 1;
     if (c == kRing) {
-        // Not compensated: the member's own scroll follows.
-        obj.x = i == chain.first ? stage.backObj[chain.last].x + 200 : stage.backObj[i - 1].x + 230;
+        // Once the step is done the strip stands the ring's spacing after the
+        // strip ahead: background 50 follows 55 before 55's own scroll, the
+        // others follow one that has already scrolled and then scroll too.
+        obj.x = i == chain.first ? stage.backObj[chain.last].x + kRingSpacing
+                                 : stage.backObj[i - 1].x + kRingSpacing + obj.dx;
         return;
     }
     // Its own scroll in this step then leaves it exactly at the target.
@@ -76,7 +81,11 @@ void Back(CStage_One& stage, int c, int i) {
     }
     count -= 1;
     if (c == kRing) {
-        obj.x = i == chain.last ? stage.backObj[chain.first].x - 230 : stage.backObj[i + 1].x - 200;
+        // The same spacing before the strip behind: background 55 goes before
+        // 50, which has already scrolled back, the others before one that has
+        // not, so every wrap back undoes a wrap exactly.
+        obj.x = i == chain.last ? stage.backObj[chain.first].x - kRingSpacing - obj.dx
+                                : stage.backObj[i + 1].x - kRingSpacing;
         return;
     }
     MoveTo(stage, obj, Target(chain.back, count), -obj.dx);

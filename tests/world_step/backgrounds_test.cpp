@@ -3,6 +3,7 @@
 // with a dx of 20; background object 60, the anchor, stands at (6000, 300).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "world_step/world_fixture.h"
@@ -62,7 +63,7 @@ TEST_F(Backgrounds, TheGroundRingWrapsFromItsNeighbours) {
     Put(55, BACK_OFFSCREEN, 900);
     Put(52, BACK_OFFSCREEN, -139);  // one pixel short of the edge
     Run(STEP_FORWARD);
-    EXPECT_EQ(back(50).x, 900 + 200 - 20) << "after back 55 as it stood, then its own scroll";
+    EXPECT_EQ(back(50).x, 880 + 200) << "200 after back 55 once both have moved";
     EXPECT_EQ(back(52).x, -159);
     EXPECT_EQ(back(55).x, 880);
     EXPECT_EQ(game().recycleCount[0], 1);
@@ -70,7 +71,7 @@ TEST_F(Backgrounds, TheGroundRingWrapsFromItsNeighbours) {
     Put(52, BACK_OFFSCREEN, 500);
     Put(53, BACK_OFFSCREEN, -200);
     Run(STEP_FORWARD);
-    EXPECT_EQ(back(53).x, 480 + 230 - 20) << "after back 52 moved in this step";
+    EXPECT_EQ(back(53).x, 480 + 200) << "200 after back 52 once both have moved";
     EXPECT_EQ(game().recycleCount[0], 2);
 }
 
@@ -83,9 +84,65 @@ TEST_F(Backgrounds, TheGroundRingWrapsBackFromItsNeighbours) {
     Put(52, BACK_OFFSCREEN, 860);
     Put(53, BACK_OFFSCREEN, 300);
     Run(STEP_BACK);
-    EXPECT_EQ(back(52).x, 300 - 200 + 20) << "before back 53, not yet moved";
-    EXPECT_EQ(back(55).x, 120 - 230 + 20) << "before back 50, already moved";
+    EXPECT_EQ(back(52).x, 320 - 200) << "200 before back 53 once both have moved";
+    EXPECT_EQ(back(53).x, 320);
+    EXPECT_EQ(back(55).x, 120 - 200) << "200 before back 50, which had already moved";
     EXPECT_EQ(game().recycleCount[0], 3);
+}
+
+// Six strips drawn 232 wide, 200 apart, walked far enough for several wraps:
+// on the way back every strip on screen stands where it stood on the way
+// there (one that has left the screen may come back round a step early), and
+// at the start every strip is back in its place.
+TEST_F(Backgrounds, TheGroundRingWalkedBackShowsTheSameGround) {
+    std::vector<int> start;
+    for (int i = 50; i <= 55; ++i) {
+        Put(i, BACK_OFFSCREEN, -120 + 200 * (i - 50), 489).drawW = 232;
+        start.push_back(back(i).x);
+    }
+    int mostWraps = 0;
+    auto onScreen = [&] {
+        mostWraps = std::max(mostWraps, game().recycleCount[0]);
+        std::vector<int> xs;
+        for (int i = 50; i <= 55; ++i) {
+            const int x = this->back(i).x;
+            xs.push_back(x > -232 && x < 800 ? x : 9999);
+        }
+        return xs;
+    };
+    std::vector<std::vector<int>> there, back;
+    ThereAndBack(45, onScreen, there, back);
+    EXPECT_EQ(mostWraps, 4);
+    EXPECT_EQ(back, there);
+    std::vector<int> end;
+    for (int i = 50; i <= 55; ++i) {
+        end.push_back(this->back(i).x);
+    }
+    EXPECT_EQ(end, start);
+    EXPECT_EQ(game().recycleCount[0], 0);
+}
+
+// Back and forth over the same wraps, ending at the start: the strips keep
+// their 200-pixel spacing, so the ground comes back whole where it began.
+TEST_F(Backgrounds, TheGroundRingWalkedToAndFroComesBackInPlace) {
+    std::vector<int> start;
+    for (int i = 50; i <= 55; ++i) {
+        Put(i, BACK_OFFSCREEN, -120 + 200 * (i - 50), 489).drawW = 232;
+        start.push_back(back(i).x);
+    }
+    int direction = STEP_FORWARD;
+    for (int leg : {45, 25, 40, 35, 60, 85}) {
+        for (int i = 0; i < leg; ++i) {
+            game().StepWorld(direction);
+        }
+        direction = direction == STEP_FORWARD ? STEP_BACK : STEP_FORWARD;
+    }
+    ASSERT_EQ(ui()->worldStep, 0);
+    std::vector<int> end;
+    for (int i = 50; i <= 55; ++i) {
+        end.push_back(back(i).x);
+    }
+    EXPECT_EQ(end, start);
 }
 
 TEST_F(Backgrounds, TheGroundRingWraps35TimesAndIsMarkedDoneAtTheNextVisit) {
