@@ -1,6 +1,6 @@
 // The background section, its recycling chains and its sequences. Every
 // background object of the small level files is 40 by 30 (drawn 80 by 60)
-// with a dx of 20; background object 60, the anchor, stands at (6000, 300).
+// with a dx of 20; background object 60 is the anchor.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,6 +23,22 @@ public:
     }
     void Run(int direction) { game().StepBackgrounds(direction); }
     const BackObj& anchor() const { return back(60); }
+
+    // The ground ring as the generated level has it: six strips drawn 232
+    // wide, 200 apart.
+    std::vector<int> PutGroundRing() {
+        for (int i = 50; i <= 55; ++i) {
+            Put(i, BACK_OFFSCREEN, -120 + 200 * (i - 50), 489).drawW = 232;
+        }
+        return GroundRing();
+    }
+    std::vector<int> GroundRing() const {
+        std::vector<int> xs;
+        for (int i = 50; i <= 55; ++i) {
+            xs.push_back(back(i).x);
+        }
+        return xs;
+    }
 };
 
 // ---- the gate ------------------------------------------------------------
@@ -90,16 +106,12 @@ TEST_F(Backgrounds, TheGroundRingWrapsBackFromItsNeighbours) {
     EXPECT_EQ(game().recycleCount[0], 3);
 }
 
-// Six strips drawn 232 wide, 200 apart, walked far enough for several wraps:
+// The ring walked far enough for several wraps:
 // on the way back every strip on screen stands where it stood on the way
 // there (one that has left the screen may come back round a step early), and
 // at the start every strip is back in its place.
 TEST_F(Backgrounds, TheGroundRingWalkedBackShowsTheSameGround) {
-    std::vector<int> start;
-    for (int i = 50; i <= 55; ++i) {
-        Put(i, BACK_OFFSCREEN, -120 + 200 * (i - 50), 489).drawW = 232;
-        start.push_back(back(i).x);
-    }
+    const std::vector<int> start = PutGroundRing();
     int mostWraps = 0;
     auto onScreen = [&] {
         mostWraps = std::max(mostWraps, game().recycleCount[0]);
@@ -114,22 +126,14 @@ TEST_F(Backgrounds, TheGroundRingWalkedBackShowsTheSameGround) {
     ThereAndBack(45, onScreen, there, back);
     EXPECT_EQ(mostWraps, 4);
     EXPECT_EQ(back, there);
-    std::vector<int> end;
-    for (int i = 50; i <= 55; ++i) {
-        end.push_back(this->back(i).x);
-    }
-    EXPECT_EQ(end, start);
+    EXPECT_EQ(GroundRing(), start);
     EXPECT_EQ(game().recycleCount[0], 0);
 }
 
 // Back and forth over the same wraps, ending at the start: the strips keep
 // their 200-pixel spacing, so the ground comes back whole where it began.
 TEST_F(Backgrounds, TheGroundRingWalkedToAndFroComesBackInPlace) {
-    std::vector<int> start;
-    for (int i = 50; i <= 55; ++i) {
-        Put(i, BACK_OFFSCREEN, -120 + 200 * (i - 50), 489).drawW = 232;
-        start.push_back(back(i).x);
-    }
+    const std::vector<int> start = PutGroundRing();
     int direction = STEP_FORWARD;
     for (int leg : {45, 25, 40, 35, 60, 85}) {
         for (int i = 0; i < leg; ++i) {
@@ -138,11 +142,7 @@ TEST_F(Backgrounds, TheGroundRingWalkedToAndFroComesBackInPlace) {
         direction = direction == STEP_FORWARD ? STEP_BACK : STEP_FORWARD;
     }
     ASSERT_EQ(ui()->worldStep, 0);
-    std::vector<int> end;
-    for (int i = 50; i <= 55; ++i) {
-        end.push_back(back(i).x);
-    }
-    EXPECT_EQ(end, start);
+    EXPECT_EQ(GroundRing(), start);
 }
 
 TEST_F(Backgrounds, TheGroundRingWraps35TimesAndIsMarkedDoneAtTheNextVisit) {
