@@ -72,6 +72,7 @@ public:
     void EndScene() override;
     void Present() override;
     bool Permits(platform::Step step, platform::InputUnit unit) override;
+    std::string LastFailure() override { return failure_; }
     bool ReadKeyboard(std::uint8_t keys[256]) override;
     bool ReadMouseButtons(std::uint8_t buttons[4]) override;
     [[noreturn]] void Exit(int code) override;
@@ -95,6 +96,8 @@ private:
         int height = 0;
     };
 
+    // Keeps why a call that the start-up reports failed; returns false.
+    bool Fail(const char* what);
     bool EnsureVideo();
     bool TargetBackBuffer();
     const Texture* TextTexture(const std::string& line);
@@ -102,6 +105,7 @@ private:
     void DropRenderer();
 
     std::uint32_t tickOffset_ = 0;
+    std::string failure_;  // see LastFailure
     bool videoUp_ = false;
     bool imageUp_ = false;
     bool ttfUp_ = false;

@@ -26,15 +26,6 @@ protected:
         });
         return WinMain(nullptr, nullptr, nullptr, 0);
     }
-    // The game's window class and window, as start-up makes them.
-    static HWND CreateGameWindow() {
-        WNDCLASSEXA wc{};
-        wc.lpfnWndProc = WndProc;
-        wc.lpszClassName = "Quill&Moss";
-        RegisterClassExA(&wc);
-        return CreateWindowExA(0, "Quill&Moss", "Quill&Moss", WS_OVERLAPPEDWINDOW, 100, 100, 800, 600, nullptr,
-                               nullptr, nullptr, nullptr);
-    }
     std::vector<std::string> StartUpCalls() const {
         return CallsOf({"CreateWindow", "OpenVideo", "CreateRenderer", "OpenFont", "CreateSpriteBatch",
                         "LoadTexture", "ShowWindow", "Clear"});
@@ -89,6 +80,7 @@ struct StartUpFailure {
     Fail fail;
     int exitCode;
     const char* lastCall;  // the last creation step tried
+    const char* line;      // all that goes to stderr, the device's words ending it
 };
 
 void PrintTo(const StartUpFailure& f, std::ostream* os) { *os << f.name; }
@@ -97,13 +89,13 @@ class StartUpFailureTest : public WinMainTest, public ::testing::WithParamInterf
 
 TEST_P(StartUpFailureTest, SaysWhatFailedAndNeverShowsTheWindow) {
     device_->SetFailure(GetParam().fail);
+    device_->SetFailureText("no display here");
     ::testing::internal::CaptureStderr();
     const int code = RunFrames(1);
     const std::string err = ::testing::internal::GetCapturedStderr();
 
     EXPECT_EQ(code, GetParam().exitCode);
-    EXPECT_NE(err.find("QuillMoss:"), std::string::npos) << err;
-    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_EQ(err, std::string("QuillMoss: ") + GetParam().line + ": no display here\n");
     const auto calls = StartUpCalls();
     ASSERT_FALSE(calls.empty());
     EXPECT_EQ(calls.back(), GetParam().lastCall);
@@ -115,11 +107,15 @@ TEST_P(StartUpFailureTest, SaysWhatFailedAndNeverShowsTheWindow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, StartUpFailureTest,
-                         ::testing::Values(StartUpFailure{"Window", Fail::Window, kExitNoWindow, "CreateWindow"},
-                                           StartUpFailure{"Direct3D", Fail::Direct3D, kExitNoDisplay, "OpenVideo"},
-                                           StartUpFailure{"Device", Fail::Device, kExitNoDisplay, "CreateRenderer"},
+                         ::testing::Values(StartUpFailure{"Window", Fail::Window, kExitNoWindow, "CreateWindow",
+                                                          "the game window could not be created"},
+                                           StartUpFailure{"Direct3D", Fail::Direct3D, kExitNoDisplay, "OpenVideo",
+                                                          "the display could not be set up: no Direct3D object"},
+                                           StartUpFailure{"Device", Fail::Device, kExitNoDisplay, "CreateRenderer",
+                                                          "the display could not be set up: no Direct3D device"},
                                            StartUpFailure{"SpriteBatch", Fail::SpriteBatch, kExitNoDisplay,
-                                                          "CreateSpriteBatch"}),
+                                                          "CreateSpriteBatch",
+                                                          "the display could not be set up: no sprite batch"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WinMainTest, MissingFontOnlyMeansNoText) {
@@ -180,7 +176,7 @@ TEST_F(WinMainTest, DestroyPostsQuitAndKeyDownIsSwallowed) {
 }
 
 TEST_F(WinMainTest, CloseRequestGoesThroughDefaultProcessingToDestroy) {
-    HWND w = CreateGameWindow();
+    HWND w = testing_support::CreateGameWindow();
     ASSERT_NE(w, nullptr);
     device_->QueueClose();
     MSG msg{};
@@ -194,7 +190,7 @@ TEST_F(WinMainTest, CloseRequestGoesThroughDefaultProcessingToDestroy) {
 }
 
 TEST_F(WinMainTest, ActiveWindowOnlyWithFocus) {
-    HWND w = CreateGameWindow();
+    HWND w = testing_support::CreateGameWindow();
     EXPECT_EQ(GetActiveWindow(), w);
     device_->SetFocus(false);
     EXPECT_EQ(GetActiveWindow(), nullptr);
