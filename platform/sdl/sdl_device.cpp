@@ -14,6 +14,7 @@
 #include <limits>
 
 #include "platform/crt.h"
+#include "platform/png_header.h"
 #include "platform/sdl/keymap.h"
 #include "platform/sdl/quad_split.h"
 #include "platform/sdl/text_layout.h"
@@ -487,6 +488,14 @@ platform::TextureId SdlDevice::LoadTexture(const std::string& path, int& width, 
         }
         imageUp_ = true;
     }
+    // Refused from its header: decoding would cost four bytes a pixel first.
+    int fileW = 0, fileH = 0;
+    const int limit = MaxTextureSide();
+    if (platform::ReadPngSize(path, fileW, fileH) && (fileW > limit || fileH > limit)) {
+        std::fprintf(stderr, "QuillMoss: %s is %dx%d pixels, more than a texture holds (%d a side): not loaded\n",
+                     path.c_str(), fileW, fileH, limit);
+        return 0;
+    }
     SDL_Surface* surface = IMG_Load(path.c_str());
     if (!surface) {
         Report("cannot read", path);
@@ -510,6 +519,19 @@ platform::TextureId SdlDevice::LoadTexture(const std::string& path, int& width, 
     width = w;
     height = h;
     return id;
+}
+
+int SdlDevice::MaxTextureSide() const {
+    SDL_RendererInfo info{};
+    int side = kMaxTextureSide;
+    if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0) {
+        for (int rendererSide : {info.max_texture_width, info.max_texture_height}) {
+            if (rendererSide > 0 && rendererSide < side) {
+                side = rendererSide;
+            }
+        }
+    }
+    return side;
 }
 
 void SdlDevice::ReleaseTexture(platform::TextureId texture) {

@@ -38,6 +38,12 @@ std::string FindFontFile(const std::string& face, const std::vector<std::string>
 // colour, no alpha.
 bool IsXrgb32(std::uint32_t sdlPixelFormat);
 
+// The largest side of a picture that LoadTexture takes (less when the
+// renderer says so). The game's pictures are at most 800 or so; the hardware
+// of its time held 4096 to 8192. A PNG whose header claims more is refused
+// unread: its decoding alone would take four bytes a pixel.
+constexpr int kMaxTextureSide = 8192;
+
 class SdlDevice : public platform::Device {
 public:
     SdlDevice();
@@ -88,6 +94,8 @@ public:
     const std::string& FontFile() const { return fontFile_; }
     int FontLineHeight() const { return fontLineHeight_; }
     int LiveTextures() const { return static_cast<int>(textures_.size()); }
+    // kMaxTextureSide, or the renderer's own limit when smaller.
+    int MaxTextureSide() const;
 
 private:
     struct Texture {
