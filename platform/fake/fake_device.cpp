@@ -205,6 +205,12 @@ void FakeDevice::Present() {
 }
 
 bool FakeDevice::Permits(platform::Step step, platform::InputUnit unit) {
+    static const char* const kInputSteps[] = {"DirectInputObject", "InputDevice", "CooperativeLevel", "DataFormat",
+                                              "Acquire"};
+    if (step <= platform::Step::Acquire) {  // the input steps come first
+        calls_.push_back(std::string("Input ") + kInputSteps[static_cast<int>(step)] +
+                         (unit == platform::InputUnit::Keyboard ? " keyboard" : " mouse"));
+    }
     switch (step) {
         case platform::Step::DirectInputObject:
             return !FailsFor(Fail::DirectInputObject, unit);

@@ -93,7 +93,9 @@ public:
     // "Clear", "BeginScene", "BeginBatch", "Draw", "Text", "EndBatch",
     // "EndScene", "Present", "LoadTexture <path>", "ReleaseTexture <path>",
     // "MessageBox", "OpenVideo", "CreateRenderer", "CreateSpriteBatch",
-    // "OpenFont", "ReleaseRenderer", "DestroyWindow", "Shutdown".
+    // "OpenFont", "ReleaseRenderer", "DestroyWindow", "Shutdown", and
+    // "Input <step> keyboard|mouse" for each input creation step asked for
+    // (DirectInputObject, InputDevice, CooperativeLevel, DataFormat, Acquire).
     const std::vector<std::string>& calls() const { return calls_; }
     const std::vector<DrawCall>& draws() const { return draws_; }
     const std::vector<TextCall>& texts() const { return texts_; }

@@ -118,6 +118,24 @@ INSTANTIATE_TEST_SUITE_P(Steps, StartUpFailureTest,
                                                           "the display could not be set up: no sprite batch"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The input devices come after the title's Init has loaded its pictures
+// and before the window is shown: keyboard first, then the mouse.
+TEST_F(WinMainTest, InputDevicesAreMadeAfterTheTitlesInitAndBeforeTheWindowShows) {
+    EXPECT_EQ(RunFrames(1), 0);
+    const std::vector<std::string> calls = CallsOf({"LoadTexture", "Input", "ShowWindow"});
+    std::vector<std::string> afterTitle;
+    for (auto it = calls.rbegin(); it != calls.rend() && it->rfind("LoadTexture Data/image/Title/", 0) != 0; ++it) {
+        afterTitle.insert(afterTitle.begin(), *it);
+    }
+    ASSERT_FALSE(afterTitle.empty());
+    EXPECT_EQ(std::vector<std::string>(afterTitle.begin(), afterTitle.begin() + std::min<std::size_t>(11, afterTitle.size())),
+              (std::vector<std::string>{"Input DirectInputObject keyboard", "Input InputDevice keyboard",
+                                        "Input CooperativeLevel keyboard", "Input DataFormat keyboard",
+                                        "Input Acquire keyboard", "Input DirectInputObject mouse",
+                                        "Input InputDevice mouse", "Input DataFormat mouse",
+                                        "Input CooperativeLevel mouse", "Input Acquire mouse", "ShowWindow"}));
+}
+
 TEST_F(WinMainTest, MissingFontOnlyMeansNoText) {
     device_->SetFailure(Fail::Font);
     EXPECT_EQ(RunFrames(2), 0);
@@ -173,6 +191,18 @@ TEST_F(WinMainTest, DestroyPostsQuitAndKeyDownIsSwallowed) {
     ASSERT_TRUE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
     EXPECT_EQ(msg.message, WM_QUIT);
     EXPECT_EQ(msg.wParam, 0u);
+}
+
+// Keys are read through DirectInput: the key-down message is answered by
+// the window procedure itself; system keys still get default processing.
+TEST_F(WinMainTest, KeyDownIsAnsweredWithoutDefaultProcessing) {
+    ASSERT_NE(testing_support::CreateGameWindow(), nullptr);
+    MSG key{g_hWnd, WM_KEYDOWN, 0x41, 0, 0, {0, 0}};
+    EXPECT_EQ(DispatchMessageA(&key), 0);
+    EXPECT_EQ(platform::DefaultProcessed(WM_KEYDOWN), 0);
+    MSG systemKey{g_hWnd, WM_SYSKEYDOWN, 0x12, 0, 0, {0, 0}};
+    DispatchMessageA(&systemKey);
+    EXPECT_EQ(platform::DefaultProcessed(WM_SYSKEYDOWN), 1);
 }
 
 TEST_F(WinMainTest, CloseRequestGoesThroughDefaultProcessingToDestroy) {
