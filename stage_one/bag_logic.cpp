@@ -126,9 +126,13 @@ void CBag::Update() {
                 if (BeyondBand(obj)) {
                     obj.state = BAG_OBJ_OFFSCREEN;
                 }
-                // Objects 7 and 13 come loose only in their first frame.
+                // Objects 7 and 13 come loose only in their first frame. An
+                // object whose own strip still plays is already on its way
+                // into the bag: a walk step back can bring it, parked, into
+                // view, and a second tear would give it a second slot.
                 const bool frameAllows = (i != 7 || obj7Frame == 0) && (i != 13 || obj13Frame == 0);
-                if (TearingAllowed(ui, this) && frameAllows && PointerIn(obj.hitRect) && TearClicked(ui, this)) {
+                if (TearingAllowed(ui, this) && frameAllows && !anim.playing && PointerIn(obj.hitRect) &&
+                    TearClicked(ui, this)) {
                     if (i == 13) {
                         obj13Taken = 1;
                     }
@@ -202,7 +206,10 @@ void CBag::Update() {
         const int first = kSlotsPerPage * inventoryPage;
         for (int s = first; s < first + kSlotsPerPage; ++s) {
             BagSlot& slot = slots[s];
-            if (!slot.occupied) {
+            // A slot can be marked occupied again without its object: walking
+            // back over a theft of the slot that an object was carried out of,
+            // and then placed from. Such a slot holds nothing to take out.
+            if (!slot.occupied || slot.item < 0 || slot.item >= kBagObjects) {
                 continue;
             }
             if (PointerIn(slot.hitRect)) {

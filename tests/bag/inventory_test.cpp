@@ -49,6 +49,27 @@ TEST_F(BagTest, AHoveredSlotOfTheShownPageShiftsAndAClickOnItTakesItsObjectOut) 
     EXPECT_EQ(bag()->objects[1].state, BAG_OBJ_IN_BAG);
 }
 
+TEST_F(BagTest, ASlotMarkedOccupiedWithoutItsObjectHoldsNothingToTakeOut) {
+    // What walking back over the theft of a slot leaves, when the object was
+    // carried out of it and placed meanwhile.
+    bag()->slots[0].occupied = 1;
+    bag()->slots[0].item = -1;
+    InSlot(4, 1);
+    bag()->panelOpen = 1;
+    PointAt(60, 70);
+    Step();
+    Click();
+    EXPECT_EQ(bag()->panelOpen, 1);
+    EXPECT_EQ(bag()->slots[0].x, 50) << "not hovered";
+    for (int i = 0; i < kBagObjects; ++i) {
+        EXPECT_NE(bag()->objects[i].state, BAG_OBJ_CARRIED) << i;
+    }
+
+    PointAt(155, 70);
+    Click();
+    EXPECT_EQ(bag()->objects[4].state, BAG_OBJ_CARRIED) << "the other slots work as ever";
+}
+
 TEST_F(BagTest, ACarriedObjectKeepsThePanelShutAndIsPlacedCentredOnThePointer) {
     ui()->worldStep = 2;
     InSlot(3, 0);

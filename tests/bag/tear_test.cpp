@@ -287,6 +287,23 @@ TEST_F(BagTest, APlacedObjectCannotBeTornAfterTheWalkMovesOn) {
     EXPECT_EQ(bag()->slots[0].occupied, 0);
 }
 
+TEST_F(BagTest, AnObjectWhoseStripStillPlaysCannotBeTornAgain) {
+    Put(3, 300, 200);
+    PointAtObject(3);
+    Click();
+    BagObject& obj = bag()->objects[3];
+    obj.x = 300;  // brought back into view, as a walk step back can
+    obj.y = 200;
+    Step(10);
+    Click();
+    EXPECT_EQ(bag()->anims[3].x, 300 - kStripOffset) << "the strip stays where the first tear put it";
+    EXPECT_EQ(bag()->itemCount, 1);
+    EXPECT_EQ(bag()->slots[1].occupied, 0) << "no second slot";
+    FinishTearing();
+    EXPECT_EQ(obj.state, BAG_OBJ_IN_BAG);
+    EXPECT_EQ(bag()->slots[0].item, 3);
+}
+
 TEST_F(BagTest, TwoStripsShareOneCounterAndTheFirstToEndResetsIt) {
     Put(3, 300, 200);
     Put(5, 500, 200);
