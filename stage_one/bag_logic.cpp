@@ -1,5 +1,7 @@
 // What the player does with the bag: tearing, the inventory, carrying and
 // placing.
+#include <iterator>
+
 #include "app/input.h"
 #include "app/interval.h"
 #include "app/stage_manager.h"
@@ -89,7 +91,7 @@ void CBag::UpdateRects() {
         const int q = obj.drawW / divisor;
         const int r = obj.drawH / divisor;
         obj.hitRect = RECT{obj.x + q, obj.y + r, obj.x + obj.drawW - q, obj.y + obj.drawH - r};
-        for (int h = 0; h < static_cast<int>(sizeof kHotSpots / sizeof kHotSpots[0]); ++h) {
+        for (std::size_t h = 0; h < std::size(kHotSpots); ++h) {
             if (kHotSpots[h].object == i) {
                 const RECT& at = kHotSpots[h].at;
                 hotSpots[h] = RECT{obj.x + at.left, obj.y + at.top, obj.x + at.right, obj.y + at.bottom};
