@@ -21,8 +21,9 @@ play() {
     win=$(timeout 20 xdotool search --sync --onlyvisible --name "^Quill&Moss$" | head -n 1)
     xdotool windowfocus --sync "$win" 2>/dev/null || true
     sleep 1
-    xdotool key --window "$win" Return
-    sleep 1
+    # Input is polled once a frame: hold each press as a hand would.
+    xdotool keydown --window "$win" Return; sleep 0.15; xdotool keyup --window "$win" Return
+    sleep 1.5
     xdotool mousemove --window "$win" 400 365
     sleep 0.3
     xdotool mousedown 1; sleep 0.15; xdotool mouseup 1
