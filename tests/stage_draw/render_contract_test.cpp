@@ -12,6 +12,7 @@
 #include "allocation_count.h"
 #include "app/winmain.h"
 #include "draw_fixture.h"
+#include "support/stage_snapshot.h"
 
 namespace drawtest {
 namespace {
@@ -90,6 +91,7 @@ protected:
 
 TEST_F(RenderContractTest, ChangesNothingPlaysNothingPollsNothing) {
     BusyScene();
+    const testing_support::Snapshot before = testing_support::TakeSnapshot(*s_, *bag());
     const auto stageBefore = Bytes(s_);
     const auto bagBefore = Bytes(bag());
     const auto uiBefore = Bytes(ui());
@@ -101,6 +103,9 @@ TEST_F(RenderContractTest, ChangesNothingPlaysNothingPollsNothing) {
     const std::vector<Drawn> drawn = Render();
     ASSERT_GT(drawn.size(), 150u);
 
+    EXPECT_EQ(testing_support::Differences(before, testing_support::TakeSnapshot(*s_, *bag())),
+              std::vector<std::string>{});
+    // Every byte, the pictures, paths and frame tables included.
     EXPECT_TRUE(Bytes(s_) == stageBefore) << "a field of the stage changed";
     EXPECT_TRUE(Bytes(bag()) == bagBefore) << "a field of the bag changed";
     EXPECT_TRUE(Bytes(ui()) == uiBefore) << "a field of the shared state changed";

@@ -126,9 +126,8 @@ protected:
     }
 
     void TearDown() override {
-        if (CStage* stage = CStageManager::GetInstance()->currentStage) {
-            stage->Release();
-        }
+        // The program's shut-down, then the exit-time destruction.
+        ShutDown(GetModuleHandleA(nullptr));
         crt::RunAtExit();
         platform::SetAudioDevice(nullptr);
         platform::SetDevice(nullptr);
