@@ -5,6 +5,7 @@
 // reason). A frame runs between the steps, as in the game.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -291,6 +292,55 @@ TEST_P(RewindZigzag, BackAndForthEndingAtTheStartRestoresTheScene) {
     ASSERT_EQ(ui()->worldStep, 0);
     const std::vector<std::string> diff = Differences(start, Now());
     EXPECT_TRUE(diff.empty()) << diff.size() << " fields differ:\n" << Lines(diff);
+}
+
+// The screen's width (0 to 800) that the ground ring's strips leave bare.
+int BareGround(const CStage_One& g) {
+    std::vector<std::pair<int, int>> strips;
+    for (int i = 50; i <= 55; ++i) {
+        strips.emplace_back(g.backObj[i].x, g.backObj[i].x + g.backObj[i].drawW);
+    }
+    std::sort(strips.begin(), strips.end());
+    int bare = 0;
+    int covered = 0;  // the screen is covered from 0 up to here
+    for (const auto& [left, right] : strips) {
+        if (left > covered) {
+            bare += std::min(left, 800) - covered;
+        }
+        covered = std::max(covered, right);
+        if (covered >= 800) {
+            break;
+        }
+    }
+    return bare + std::max(0, 800 - covered);
+}
+
+// The ground of the road keeps coming: once it reaches across the screen it
+// stays across it all the way to the cottage, and walked back and forth it
+// covers at every world step what it covered there the first time.
+TEST_F(Rewind, TheGroundKeepsComingAndComesBackTheSame) {
+    NewGame();
+    std::vector<int> bare;
+    for (int step = 0; step < 360; ++step) {
+        bare.push_back(BareGround(*game_));
+        Walk(STEP_FORWARD, 1);
+    }
+    bare.push_back(BareGround(*game_));
+    const auto across = std::find(bare.begin(), bare.end(), 0);
+    ASSERT_NE(across, bare.end()) << "the ground never reaches across the screen";
+    for (auto it = across; it != bare.end(); ++it) {
+        EXPECT_EQ(*it, 0) << "world step " << (it - bare.begin()) << ": the ground is broken";
+    }
+    int direction = STEP_BACK;
+    for (int leg : {200, 120, 80, 150, 60, 70, 360}) {
+        for (int i = 0; i < leg; ++i) {
+            Walk(direction, 1);
+            ASSERT_LE(ui()->worldStep, 360);
+            EXPECT_EQ(BareGround(*game_), bare[static_cast<std::size_t>(ui()->worldStep)])
+                << "world step " << ui()->worldStep;
+        }
+        direction = direction == STEP_FORWARD ? STEP_BACK : STEP_FORWARD;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Legs, RewindZigzag,
