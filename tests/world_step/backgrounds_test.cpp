@@ -228,7 +228,7 @@ TEST_F(Backgrounds, AChainAtItsLimitIsMarkedByAnyVisitAndStopsWrapping) {
     EXPECT_EQ(stamp(STAMP_RECYCLE1), 12);
 }
 
-// ---- table D -----------------------------------------------------------
+// ---- objects in the world with rules of their own ------------------------
 
 struct Back4Case {
     const char* name;
@@ -727,7 +727,7 @@ TEST_F(Backgrounds, Back91StepsBackAndHandsOverAtCount0) {
     EXPECT_EQ(game().back90Frame, 2);
 }
 
-// ---- table F: armed objects ----------------------------------------------------
+// ---- armed objects ----------------------------------------------------------
 
 struct ArmedCase {
     int object;
@@ -776,7 +776,7 @@ INSTANTIATE_TEST_SUITE_P(
                (info.param.direction == STEP_FORWARD ? "Forward" : "Back");
     });
 
-// ---- table E: the held sequences -------------------------------------------------
+// ---- the held sequences ------------------------------------------------------
 
 TEST_F(Backgrounds, Back12HoldsTheWorldForFourFramesThenEndsTheScene) {
     Put(12, BACK_ANIMATING, 300, 100);

@@ -249,14 +249,14 @@ TEST_P(EventBlocks, ActOnTheirScene) {
     c.check(*this);
 }
 
-constexpr auto F1 = &CStage_One::EventsForwardPreCollision;
-constexpr auto F2 = &CStage_One::EventsForwardPostCollision;
-constexpr auto F3 = &CStage_One::EventsForwardTail;
-constexpr auto B1 = &CStage_One::EventsBackPreCollision;
-constexpr auto B3 = &CStage_One::EventsBackTail;
+constexpr auto BeforeCollisions = &CStage_One::EventsForwardPreCollision;
+constexpr auto AfterCollisions = &CStage_One::EventsForwardPostCollision;
+constexpr auto ForwardTail = &CStage_One::EventsForwardTail;
+constexpr auto BackBeforeCollisions = &CStage_One::EventsBackPreCollision;
+constexpr auto BackTail = &CStage_One::EventsBackTail;
 
 const BlockCase kForwardCases[] = {
-    {"F1ReleasedObj9DrivesColl7Off", F1,
+    {"BeforeCollisionsReleasedObj9DrivesColl7Off", BeforeCollisions,
      [](const WorldTest& t) {
          PutColl(t, 7, COLL_ONSCREEN, 400, 110);
          t.Placed(9, 300, 200, 29);
@@ -270,13 +270,13 @@ const BlockCase kForwardCases[] = {
          EXPECT_EQ(t.game().back16Walking, 1);
          EXPECT_EQ(t.game().back16ScaleX, 2.0f);
      }},
-    {"F1Obj9AtItsPlacementStepDoesNothingYet", F1,
+    {"BeforeCollisionsObj9AtItsPlacementStepDoesNothingYet", BeforeCollisions,
      [](const WorldTest& t) {
          PutColl(t, 7, COLL_ONSCREEN, 400, 110);
          t.Placed(9, 300, 200, 30);
      },
      [](const WorldTest& t) { EXPECT_EQ(t.coll(7).state, COLL_ONSCREEN); }},
-    {"F1ReleasedObj9DrivesColl8OffTheOtherWay", F1,
+    {"BeforeCollisionsReleasedObj9DrivesColl8OffTheOtherWay", BeforeCollisions,
      [](const WorldTest& t) {
          PutColl(t, 8, COLL_ONSCREEN, 400, 110);
          t.Placed(9, 300, 200, 2);
@@ -289,7 +289,7 @@ const BlockCase kForwardCases[] = {
          EXPECT_EQ(t.game().back16ScaleX, -2.0f);
          EXPECT_EQ(t.game().back16Walking, 1);
      }},
-    {"F1Back16StillOutIsLeftAlone", F1,
+    {"BeforeCollisionsBack16StillOutIsLeftAlone", BeforeCollisions,
      [](const WorldTest& t) {
          PutColl(t, 8, COLL_ONSCREEN, 400, 110);
          t.Placed(9, 300, 200, 2);
@@ -301,31 +301,31 @@ const BlockCase kForwardCases[] = {
          EXPECT_EQ(t.game().back16ScaleX, 2.0f);
          EXPECT_EQ(t.game().back16Walking, 0);
      }},
-    {"F2Coll5PlaysOnceObj7IsInTheBag", F2,
+    {"AfterCollisionsColl5PlaysOnceObj7IsInTheBag", AfterCollisions,
      [](const WorldTest& t) {
          PutColl(t, 5, COLL_OFFSCREEN, 400, 395);
          t.obj(7).state = BAG_OBJ_IN_BAG;
      },
      [](const WorldTest& t) { EXPECT_EQ(t.coll(5).state, COLL_PLAYING); }},
-    {"F2Coll5WaitsWhileObj7HangsOnIt", F2,
+    {"AfterCollisionsColl5WaitsWhileObj7HangsOnIt", AfterCollisions,
      [](const WorldTest& t) {
          PutColl(t, 5, COLL_ONSCREEN, 400, 395);
          t.obj(7).state = BAG_OBJ_ONSCREEN;
      },
      [](const WorldTest& t) { EXPECT_EQ(t.coll(5).state, COLL_ONSCREEN); }},
-    {"F3Back25AtFrame3HidesTheWalker", F3,
+    {"ForwardTailBack25AtFrame3HidesTheWalker", ForwardTail,
      [](const WorldTest& t) {
          t.game().back25Frame = 3;
          t.game().mode = MODE_WALK;
      },
      [](const WorldTest& t) { EXPECT_EQ(t.game().mode, MODE_HIDDEN); }},
-    {"F3Back25AtFrame3LeavesTheOtherWalk", F3,
+    {"ForwardTailBack25AtFrame3LeavesTheOtherWalk", ForwardTail,
      [](const WorldTest& t) {
          t.game().back25Frame = 3;
          t.game().mode = MODE_WALK_ALT;
      },
      [](const WorldTest& t) { EXPECT_EQ(t.game().mode, MODE_WALK_ALT); }},
-    {"F3Back23AtFrame7BringsColl10", F3,
+    {"ForwardTailBack23AtFrame7BringsColl10", ForwardTail,
      [](const WorldTest& t) {
          t.game().back23Frame = 7;
          t.coll(10).state = COLL_ABSENT;
@@ -335,7 +335,7 @@ const BlockCase kForwardCases[] = {
          EXPECT_EQ(t.coll(10).x, 558);
          EXPECT_EQ(t.coll(10).y, 74);
      }},
-    {"F3Obj5SettledCallsBack17", F3,
+    {"ForwardTailObj5SettledCallsBack17", ForwardTail,
      [](const WorldTest& t) {
          t.stamp(STAMP_OBJ5_SETTLED) = 30;
          t.Placed(5, 300, 490, 20);
@@ -349,7 +349,7 @@ const BlockCase kForwardCases[] = {
          EXPECT_EQ(t.back(17).y, 484);
          EXPECT_EQ(t.ui()->placedMoveGate, 0);
      }},
-    {"F3Obj5SettledTooNearColl7", F3,
+    {"ForwardTailObj5SettledTooNearColl7", ForwardTail,
      [](const WorldTest& t) {
          t.stamp(STAMP_OBJ5_SETTLED) = 30;
          t.Placed(5, 300, 490, 20);
@@ -361,7 +361,7 @@ const BlockCase kForwardCases[] = {
          EXPECT_EQ(t.back(17).state, BACK_ABSENT);
          EXPECT_EQ(t.ui()->placedMoveGate, 1);
      }},
-    {"F3Obj5SettledCallsBack57WithoutColl7", F3,
+    {"ForwardTailObj5SettledCallsBack57WithoutColl7", ForwardTail,
      [](const WorldTest& t) {
          t.stamp(STAMP_OBJ5_SETTLED) = 30;
          t.Placed(5, 300, 490, 20);
@@ -375,7 +375,7 @@ const BlockCase kForwardCases[] = {
          EXPECT_EQ(t.back(57).x, 345);
          EXPECT_EQ(t.back(57).y, 352);
      }},
-    {"F3HeldSequenceEndReleasesTheWorld", F3,
+    {"ForwardTailHeldSequenceEndReleasesTheWorld", ForwardTail,
      [](const WorldTest& t) {
          t.Gates(0, 0);
          t.stamp(STAMP_BACK57_END) = 30;
@@ -384,7 +384,7 @@ const BlockCase kForwardCases[] = {
          EXPECT_EQ(t.ui()->backScrollGate, 1);
          EXPECT_EQ(t.ui()->placedMoveGate, 1);
      }},
-    {"F3AmbientCountersOnScreen", F3,
+    {"ForwardTailAmbientCountersOnScreen", ForwardTail,
      [](const WorldTest& t) {
          PutBack(t, 13, BACK_ONSCREEN, 0, 0);
          PutBack(t, 18, BACK_ONSCREEN, 0, 0);
@@ -398,19 +398,19 @@ const BlockCase kForwardCases[] = {
          EXPECT_EQ(t.game().back18Frame, 1);
          EXPECT_EQ(t.game().back58Frame, 0);
      }},
-    {"F3AmbientCountersOffScreenStay", F3,
+    {"ForwardTailAmbientCountersOffScreenStay", ForwardTail,
      [](const WorldTest& t) {
          PutBack(t, 13, BACK_OFFSCREEN, 0, 0);
          t.game().back13Frame = 1;
      },
      [](const WorldTest& t) { EXPECT_EQ(t.game().back13Frame, 1); }},
-    {"F3Coll5SwaysWithObj7", F3,
+    {"ForwardTailColl5SwaysWithObj7", ForwardTail,
      [](const WorldTest& t) {
          PutColl(t, 5, COLL_ONSCREEN, 400, 395, 1);
          t.obj(7).state = BAG_OBJ_ONSCREEN;
      },
      [](const WorldTest& t) { EXPECT_EQ(t.coll(5).frame, 0); }},
-    {"F3AllPiecesLodgedCompleteThePicture", F3,
+    {"ForwardTailAllPiecesLodgedCompleteThePicture", ForwardTail,
      [](const WorldTest& t) {
          for (int i = 0; i < 5; ++i) {
              t.bag()->pieceLodged[i] = 1;
@@ -433,7 +433,7 @@ const BlockCase kForwardCases[] = {
              EXPECT_EQ(t.obj(piece).state, BAG_OBJ_USED) << "piece " << piece;
          }
      }},
-    {"F3FourPiecesLodgedDoNothing", F3,
+    {"ForwardTailFourPiecesLodgedDoNothing", ForwardTail,
      [](const WorldTest& t) {
          for (int i = 0; i < 4; ++i) {
              t.bag()->pieceLodged[i] = 1;
@@ -445,7 +445,7 @@ const BlockCase kForwardCases[] = {
          EXPECT_EQ(t.coll(6).state, COLL_ONSCREEN);
          EXPECT_EQ(t.coll(6).x, 600);
      }},
-    {"F3Coll9CollapsesOnceObj12IsGone", F3,
+    {"ForwardTailColl9CollapsesOnceObj12IsGone", ForwardTail,
      [](const WorldTest& t) {
          t.obj(12).state = BAG_OBJ_IN_BAG;
          PutColl(t, 9, COLL_ONSCREEN, 100, 340);
@@ -463,7 +463,7 @@ const BlockCase kForwardCases[] = {
          EXPECT_EQ(t.back(24).x, 213);
          EXPECT_EQ(t.back(24).y, 320);
      }},
-    {"F3Coll9StandsWhileObj12LiesInTheScene", F3,
+    {"ForwardTailColl9StandsWhileObj12LiesInTheScene", ForwardTail,
      [](const WorldTest& t) {
          t.obj(12).state = BAG_OBJ_OFFSCREEN;
          PutColl(t, 9, COLL_ONSCREEN, 100, 340);
@@ -475,14 +475,14 @@ INSTANTIATE_TEST_SUITE_P(Forward, EventBlocks, ::testing::ValuesIn(kForwardCases
                          [](const ::testing::TestParamInfo<BlockCase>& info) { return info.param.name; });
 
 const BlockCase kBackCases[] = {
-    {"B1HeldOneShotsEndHoldsTheWorld", B1, [](const WorldTest& t) { t.coll(24).stamp = 30; },
+    {"BackBeforeCollisionsHeldOneShotsEndHoldsTheWorld", BackBeforeCollisions, [](const WorldTest& t) { t.coll(24).stamp = 30; },
      [](const WorldTest& t) {
          EXPECT_EQ(t.ui()->collScrollGate, 0);
          EXPECT_EQ(t.ui()->placedMoveGate, 1);
      }},
-    {"B1Back93EndHoldsTheWorld", B1, [](const WorldTest& t) { t.game().back93Stamp = 29; },
+    {"BackBeforeCollisionsBack93EndHoldsTheWorld", BackBeforeCollisions, [](const WorldTest& t) { t.game().back93Stamp = 29; },
      [](const WorldTest& t) { EXPECT_EQ(t.ui()->placedMoveGate, 0); }},
-    {"B1Coll20StampReleasesTheWorld", B1,
+    {"BackBeforeCollisionsColl20StampReleasesTheWorld", BackBeforeCollisions,
      [](const WorldTest& t) {
          t.Gates(0, 0);
          t.coll(20).stamp = 29;
@@ -492,7 +492,7 @@ const BlockCase kBackCases[] = {
          EXPECT_EQ(t.ui()->collScrollGate, 1);
          EXPECT_EQ(t.ui()->placedMoveGate, 1);
      }},
-    {"B1Back12EndPlaysTheSceneBack", B1,
+    {"BackBeforeCollisionsBack12EndPlaysTheSceneBack", BackBeforeCollisions,
      [](const WorldTest& t) {
          t.stamp(STAMP_BACK12_END) = 29;
          t.back(12).state = BACK_ABSENT;
@@ -507,7 +507,7 @@ const BlockCase kBackCases[] = {
          EXPECT_EQ(t.ui()->placedMoveGate, 0);
          EXPECT_EQ(t.stamp(STAMP_BACK12_END), 29) << "its own rewind clears it";
      }},
-    {"B1Back17EndCallsTheFirstSwarmBack", B1,
+    {"BackBeforeCollisionsBack17EndCallsTheFirstSwarmBack", BackBeforeCollisions,
      [](const WorldTest& t) {
          t.stamp(STAMP_BACK17_END) = 29;
          t.back(17).state = BACK_ABSENT;
@@ -525,7 +525,7 @@ const BlockCase kBackCases[] = {
          EXPECT_EQ(t.coll(7).x, 500);
          EXPECT_EQ(t.stamp(STAMP_BACK17_END), -1);
      }},
-    {"B1Back57EndCallsColl14Back", B1,
+    {"BackBeforeCollisionsBack57EndCallsColl14Back", BackBeforeCollisions,
      [](const WorldTest& t) {
          t.stamp(STAMP_BACK57_END) = 29;
          PutBack(t, 58, BACK_ONSCREEN, 360, 265);
@@ -544,7 +544,7 @@ const BlockCase kBackCases[] = {
          EXPECT_EQ(t.coll(14).x, 500);
          EXPECT_EQ(t.stamp(STAMP_BACK57_END), -1);
      }},
-    {"B1Obj5SettledSendsBack17Away", B1,
+    {"BackBeforeCollisionsObj5SettledSendsBack17Away", BackBeforeCollisions,
      [](const WorldTest& t) {
          t.Gates(0, 0);
          t.stamp(STAMP_OBJ5_SETTLED) = 29;
@@ -557,20 +557,20 @@ const BlockCase kBackCases[] = {
          EXPECT_EQ(t.back(57).state, BACK_ANIMATING) << "only one of the two";
          EXPECT_EQ(t.stamp(STAMP_OBJ5_SETTLED), -1);
      }},
-    {"B1Obj5SettledSendsBack57Away", B1,
+    {"BackBeforeCollisionsObj5SettledSendsBack57Away", BackBeforeCollisions,
      [](const WorldTest& t) {
          t.stamp(STAMP_OBJ5_SETTLED) = 29;
          t.back(17).state = BACK_ABSENT;
          t.back(57).state = BACK_ANIMATING;
      },
      [](const WorldTest& t) { EXPECT_EQ(t.back(57).state, BACK_ABSENT); }},
-    {"B1Coll5PlaysOnceObj7IsInTheBag", B1,
+    {"BackBeforeCollisionsColl5PlaysOnceObj7IsInTheBag", BackBeforeCollisions,
      [](const WorldTest& t) {
          PutColl(t, 5, COLL_ONSCREEN, 400, 395);
          t.obj(7).state = BAG_OBJ_IN_BAG;
      },
      [](const WorldTest& t) { EXPECT_EQ(t.coll(5).state, COLL_PLAYING); }},
-    {"B1Back16WalkEndWalksOnAgain", B1,
+    {"BackBeforeCollisionsBack16WalkEndWalksOnAgain", BackBeforeCollisions,
      [](const WorldTest& t) {
          t.stamp(STAMP_BACK16_WALK_END) = 29;
          PutBack(t, 16, BACK_ABSENT, 400, 100);
@@ -582,14 +582,14 @@ const BlockCase kBackCases[] = {
          EXPECT_EQ(t.obj(10).state, BAG_OBJ_ABSENT);
          EXPECT_EQ(t.stamp(STAMP_BACK16_WALK_END), -1);
      }},
-    {"B1Back16WalkEndMirroredWalksTheOtherWay", B1,
+    {"BackBeforeCollisionsBack16WalkEndMirroredWalksTheOtherWay", BackBeforeCollisions,
      [](const WorldTest& t) {
          t.stamp(STAMP_BACK16_WALK_END) = 29;
          PutBack(t, 16, BACK_ABSENT, 400, 100);
          t.game().back16ScaleX = -2.0f;
      },
      [](const WorldTest& t) { EXPECT_EQ(t.back(16).x, 380); }},
-    {"B1Coll11BackWhereBack26Lies", B1,
+    {"BackBeforeCollisionsColl11BackWhereBack26Lies", BackBeforeCollisions,
      [](const WorldTest& t) {
          t.coll(11).stamp = 30;
          t.coll(11).state = COLL_GONE;
@@ -600,7 +600,7 @@ const BlockCase kBackCases[] = {
          EXPECT_EQ(t.back(26).state, BACK_ABSENT);
          EXPECT_EQ(t.coll(11).stamp, -1);
      }},
-    {"B1Coll11WithoutBack26StaysGone", B1,
+    {"BackBeforeCollisionsColl11WithoutBack26StaysGone", BackBeforeCollisions,
      [](const WorldTest& t) {
          t.coll(11).stamp = 30;
          t.coll(11).state = COLL_GONE;
@@ -610,7 +610,7 @@ const BlockCase kBackCases[] = {
          EXPECT_EQ(t.coll(11).state, COLL_GONE);
          EXPECT_EQ(t.coll(11).stamp, 30);
      }},
-    {"B1Coll12BackAboveBack26", B1,
+    {"BackBeforeCollisionsColl12BackAboveBack26", BackBeforeCollisions,
      [](const WorldTest& t) {
          t.coll(12).stamp = 30;
          t.coll(12).state = COLL_GONE;
@@ -621,7 +621,7 @@ const BlockCase kBackCases[] = {
          EXPECT_EQ(t.coll(12).x, 300);
          EXPECT_EQ(t.coll(12).y, 238);
      }},
-    {"B1Coll17WaitsAgainWhereColl18Is", B1,
+    {"BackBeforeCollisionsColl17WaitsAgainWhereColl18Is", BackBeforeCollisions,
      [](const WorldTest& t) {
          t.coll(17).stamp = 29;
          t.coll(17).state = COLL_GONE;
@@ -634,13 +634,13 @@ const BlockCase kBackCases[] = {
          EXPECT_EQ(t.coll(17).y, 58);
          EXPECT_EQ(t.coll(17).stamp, -1);
      }},
-    {"B1Coll19WaitsAgain", B1,
+    {"BackBeforeCollisionsColl19WaitsAgain", BackBeforeCollisions,
      [](const WorldTest& t) {
          t.coll(19).stamp = 29;
          t.coll(19).state = COLL_GONE;
      },
      [](const WorldTest& t) { EXPECT_EQ(t.coll(19).state, COLL_WAITING); }},
-    {"B3Back93EndPlaysBack", B3,
+    {"BackTailBack93EndPlaysBack", BackTail,
      [](const WorldTest& t) {
          t.game().back93Stamp = 29;
          PutColl(t, 20, COLL_DONE, 300, 476);
@@ -660,7 +660,7 @@ const BlockCase kBackCases[] = {
          EXPECT_EQ(t.back(94).x, 310);
          EXPECT_EQ(t.back(94).y, 340);
      }},
-    {"B3Back56EndDisarms", B3,
+    {"BackTailBack56EndDisarms", BackTail,
      [](const WorldTest& t) {
          t.stamp(STAMP_BACK56_END) = 29;
          t.back(56).state = BACK_ARMED;
@@ -669,7 +669,7 @@ const BlockCase kBackCases[] = {
          EXPECT_EQ(t.back(56).state, BACK_ONSCREEN);
          EXPECT_EQ(t.stamp(STAMP_BACK56_END), -1);
      }},
-    {"B3Back31EndShowsItAgain", B3,
+    {"BackTailBack31EndShowsItAgain", BackTail,
      [](const WorldTest& t) {
          t.stamp(STAMP_BACK31_END) = 29;
          PutBack(t, 31, BACK_DONE, 300, 200);
@@ -678,7 +678,7 @@ const BlockCase kBackCases[] = {
          EXPECT_EQ(t.back(31).state, BACK_ONSCREEN);
          EXPECT_EQ(t.back(31).x, 320);
      }},
-    {"B3Obj14PlacedAtTheUndoneStepComesBack", B3,
+    {"BackTailObj14PlacedAtTheUndoneStepComesBack", BackTail,
      [](const WorldTest& t) {
          t.anim(14).step = 29;
          PutColl(t, 13, COLL_ONSCREEN, 400, 410, 0);
@@ -691,7 +691,7 @@ const BlockCase kBackCases[] = {
          EXPECT_EQ(t.obj(14).x, 340);
          EXPECT_EQ(t.obj(14).y, 410);
      }},
-    {"B3Obj11PlacedAtTheUndoneStepComesBack", B3,
+    {"BackTailObj11PlacedAtTheUndoneStepComesBack", BackTail,
      [](const WorldTest& t) {
          t.anim(11).step = 29;
          PutBack(t, 30, BACK_ONSCREEN, 300, 500);
@@ -705,7 +705,7 @@ const BlockCase kBackCases[] = {
          EXPECT_EQ(t.obj(11).x, 327);
          EXPECT_EQ(t.obj(11).y, 508);
      }},
-    {"B3WalkerComesOutOfHiding", B3,
+    {"BackTailWalkerComesOutOfHiding", BackTail,
      [](const WorldTest& t) {
          t.back(25).state = BACK_ONSCREEN;
          t.game().back25Frame = 2;
@@ -715,7 +715,7 @@ const BlockCase kBackCases[] = {
          EXPECT_EQ(t.game().mode, MODE_WALK);
          EXPECT_EQ(t.game().charObj[0].frame, 4) << "cycled down from 0";
      }},
-    {"B3Coll10StampRewindsBack23IntoItsRun", B3,
+    {"BackTailColl10StampRewindsBack23IntoItsRun", BackTail,
      [](const WorldTest& t) {
          t.coll(10).stamp = 29;
          t.game().back23Phase = 2;
@@ -726,7 +726,7 @@ const BlockCase kBackCases[] = {
          EXPECT_EQ(t.game().back23Frame, 7);
          EXPECT_EQ(t.coll(10).stamp, -1);
      }},
-    {"B3Coll1CrushedComesBackDoneAfterObj2", B3,
+    {"BackTailColl1CrushedComesBackDoneAfterObj2", BackTail,
      [](const WorldTest& t) {
          t.stamp(STAMP_COLL1_CRUSHED) = 30;
          t.game().coll1Variant = 1;
@@ -738,13 +738,13 @@ const BlockCase kBackCases[] = {
          EXPECT_EQ(t.back(2).state, BACK_ABSENT);
          EXPECT_EQ(t.stamp(STAMP_COLL1_CRUSHED), -1);
      }},
-    {"B3Coll1CrushedComesBackAsleep", B3,
+    {"BackTailColl1CrushedComesBackAsleep", BackTail,
      [](const WorldTest& t) {
          t.stamp(STAMP_COLL1_CRUSHED) = 30;
          t.coll(1).state = COLL_GONE;
      },
      [](const WorldTest& t) { EXPECT_EQ(t.coll(1).state, COLL_ONSCREEN); }},
-    {"B3Coll5CrushedStandsOverCopy0", B3,
+    {"BackTailColl5CrushedStandsOverCopy0", BackTail,
      [](const WorldTest& t) {
          t.stamp(STAMP_COLL5_CRUSHED) = 30;
          t.coll(5).state = COLL_GONE;
@@ -758,7 +758,7 @@ const BlockCase kBackCases[] = {
          EXPECT_EQ(t.coll(5).y, 394);
          EXPECT_EQ(t.game().back11CopyStates[0], COPY_UNUSED);
      }},
-    {"B3Coll7CrushedStandsOverBack11", B3,
+    {"BackTailColl7CrushedStandsOverBack11", BackTail,
      [](const WorldTest& t) {
          t.stamp(STAMP_COLL7_CRUSHED) = 30;
          t.coll(7).state = COLL_GONE;
@@ -770,7 +770,7 @@ const BlockCase kBackCases[] = {
          EXPECT_EQ(t.coll(7).y, 294);
          EXPECT_EQ(t.back(11).state, BACK_ABSENT);
      }},
-    {"B3Coll8CrushedStandsOverBack11", B3,
+    {"BackTailColl8CrushedStandsOverBack11", BackTail,
      [](const WorldTest& t) {
          t.stamp(STAMP_COLL8_CRUSHED) = 30;
          t.coll(8).state = COLL_GONE;
@@ -780,7 +780,7 @@ const BlockCase kBackCases[] = {
          EXPECT_EQ(t.coll(8).x, 390);
          EXPECT_EQ(t.back(11).state, BACK_ABSENT);
      }},
-    {"B3Coll21ComesBackOnItsLastButOneFrame", B3,
+    {"BackTailColl21ComesBackOnItsLastButOneFrame", BackTail,
      [](const WorldTest& t) {
          PutColl(t, 21, COLL_GONE, 0, 0, 0);
          t.coll(21).stamp = 30;
@@ -796,7 +796,7 @@ const BlockCase kBackCases[] = {
          EXPECT_EQ(t.coll(21).stamp, -1);
          EXPECT_EQ(t.game().back11CopyStates[1], COPY_UNUSED);
      }},
-    {"B3Coll22ComesBackOneFrameEarlier", B3,
+    {"BackTailColl22ComesBackOneFrameEarlier", BackTail,
      [](const WorldTest& t) {
          PutColl(t, 22, COLL_GONE, 0, 0, 2);
          t.coll(22).stamp = 30;
@@ -808,7 +808,7 @@ const BlockCase kBackCases[] = {
          EXPECT_EQ(t.coll(22).y, 374);
          EXPECT_EQ(t.coll(22).frame, 1);
      }},
-    {"B3Coll23ComesBackOnItsFrame", B3,
+    {"BackTailColl23ComesBackOnItsFrame", BackTail,
      [](const WorldTest& t) {
          PutColl(t, 23, COLL_GONE, 0, 0, 0);
          t.coll(23).stamp = 30;
@@ -822,7 +822,7 @@ const BlockCase kBackCases[] = {
          EXPECT_EQ(t.coll(23).frame, 0);
          EXPECT_EQ(t.game().back11CopyStates[3], COPY_UNUSED);
      }},
-    {"B3CopyIsTakenAwayEvenWhenTheObjectStands", B3,
+    {"BackTailCopyIsTakenAwayEvenWhenTheObjectStands", BackTail,
      [](const WorldTest& t) {
          PutColl(t, 21, COLL_ONSCREEN, 50, 60, 1);
          t.coll(21).stamp = 30;
@@ -833,7 +833,7 @@ const BlockCase kBackCases[] = {
          EXPECT_EQ(t.coll(21).frame, 1);
          EXPECT_EQ(t.game().back11CopyStates[1], COPY_UNUSED);
      }},
-    {"B3AmbientCountersRewound", B3,
+    {"BackTailAmbientCountersRewound", BackTail,
      [](const WorldTest& t) {
          t.back(13).state = BACK_ONSCREEN;
          t.back(58).state = BACK_ONSCREEN;
@@ -844,13 +844,13 @@ const BlockCase kBackCases[] = {
          EXPECT_EQ(t.game().back13Frame, 2);
          EXPECT_EQ(t.game().back58Frame, 3);
      }},
-    {"B3Coll5SwaysBack", B3,
+    {"BackTailColl5SwaysBack", BackTail,
      [](const WorldTest& t) {
          PutColl(t, 5, COLL_ONSCREEN, 400, 395, 0);
          t.obj(7).state = BAG_OBJ_ONSCREEN;
      },
      [](const WorldTest& t) { EXPECT_EQ(t.coll(5).frame, 1); }},
-    {"B3Coll9CollapsesOnceObj12IsGone", B3,
+    {"BackTailColl9CollapsesOnceObj12IsGone", BackTail,
      [](const WorldTest& t) {
          t.obj(12).state = BAG_OBJ_USED;
          PutColl(t, 9, COLL_ONSCREEN, 100, 340);
