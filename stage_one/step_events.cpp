@@ -151,7 +151,7 @@ void UndoCopy(const Step& s, const CopyUndo& undo) {
 }
 
 // Collision objects 7 and 8 crushed by the stone come back where background
-// object 11 (what was left of them) lies.
+// object 11 was left in their place.
 void UndoCrush(const Step& s, int stamp, int coll, int dx) {
     if (s.Stamp(stamp) != s.step) {
         return;
@@ -168,8 +168,9 @@ void UndoCrush(const Step& s, int stamp, int coll, int dx) {
 
 void CStage_One::EventsForwardPreCollision() {
     const Step s = walk_step::StepOf(*this, true);
-    // A placed bag object 9 drives the swarm away; background object 16
-    // comes back walking, facing it.
+    // A placed bag object 9, from the step after its placement, removes
+    // collision object 7 or 8; background object 16 comes back walking from
+    // that side.
     CollObj& c7 = s.Coll(7);
     BackObj& b16 = s.Back(16);
     if (c7.state == COLL_ONSCREEN && Obj9Released(s)) {
@@ -234,7 +235,8 @@ void CStage_One::EventsForwardTail() {
     Ambient(s);
     Coll5Sways(s);
 
-    // All five pieces lodged: the picture on collision object 6 is complete.
+    // All five pieces lodged on collision object 6: background object 14
+    // takes its place.
     bool allLodged = true;
     for (std::uint8_t lodged : bag.pieceLodged) {
         allLodged = allLodged && lodged;
