@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# The walking script in the real program: the playthrough's own checks (the
+# game still running at the end, the stage loaded, the menu after the game as
+# it was before it), then ten steps forward and ten back by hand must show
+# the scene that walking by hand began with.
+# usage: run.sh GAME DATA_DIR SCRIPT OUT_DIR
+set -euo pipefail
+here=$(dirname "$0")
+out=$4
+bash "$here/../e2e_playthrough/run.sh" "$@"
+differ=$(compare -metric AE -fuzz 8% "$out/by_hand.png" "$out/ten_back.png" null: 2>&1 || true)
+if [ "${differ%%.*}" -gt 3000 ]; then
+  echo "FAIL: ten steps forward and ten back differ from where they began in $differ pixels"
+  exit 1
+fi
+echo "e2e walk: ten forward and ten back show the first scene again"
