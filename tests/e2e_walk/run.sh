@@ -2,13 +2,18 @@
 # The walking script in the real program: the playthrough's own checks (the
 # game still running at the end, the stage loaded, the menu after the game as
 # it was before it), then ten steps forward and ten back by hand must show
-# the scene that walking by hand began with.
+# the scene that walking by hand began with. Only the inside of the pages is
+# compared: the book's page pictures in the corners follow the page turns,
+# which go by time, and a step taken while a turn still runs turns none.
 # usage: run.sh GAME DATA_DIR SCRIPT OUT_DIR
 set -euo pipefail
 here=$(dirname "$0")
 out=$4
 bash "$here/../e2e_playthrough/run.sh" "$@"
-differ=$(compare -metric AE -fuzz 8% "$out/by_hand.png" "$out/ten_back.png" null: 2>&1 || true)
+inside=660x520+100+50
+convert "$out/by_hand.png" -crop $inside +repage "$out/by_hand_inside.png"
+convert "$out/ten_back.png" -crop $inside +repage "$out/ten_back_inside.png"
+differ=$(compare -metric AE -fuzz 8% "$out/by_hand_inside.png" "$out/ten_back_inside.png" null: 2>&1 || true)
 if [ "${differ%%.*}" -gt 3000 ]; then
   echo "FAIL: ten steps forward and ten back differ from where they began in $differ pixels"
   exit 1
