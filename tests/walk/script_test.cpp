@@ -31,6 +31,7 @@ TEST_F(WalkScriptTest, TenForwardAndTenBackByHandThenTheMainButton) {
     // 1100 ms of 10 ms frames: a step at 210, 420, 630, 840 and 1050 ms.
     const int byHand = std::stoi(steps["by_hand"]);
     EXPECT_EQ(byHand, 5);
+    EXPECT_EQ(steps["first_scene"], steps["by_hand"]) << "W opens and closes the panel, it takes no step";
     EXPECT_EQ(std::stoi(steps["ten_forward"]), byHand + 10);
     EXPECT_EQ(std::stoi(steps["ten_back"]), byHand);
     EXPECT_EQ(steps["esc_menu"], steps["ten_back"]);
