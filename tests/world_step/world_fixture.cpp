@@ -9,12 +9,6 @@ void WorldTest::SetUp() {
     game_ = StartGame();
     testing::internal::GetCapturedStdout();
     ASSERT_NE(game_, nullptr);
-    // As in the real level, the background objects that events bring out
-    // wait absent; in the world their own sequences would run from the
-    // first step (background 25's end, for one, starts a fatal mode).
-    for (int i : {1, 2, 3, 11, 12, 13, 14, 17, 18, 21, 22, 24, 25, 26, 27, 29, 30, 31, 56, 57, 58, 59, 91, 92, 93, 94}) {
-        game_->backObj[i].state = BACK_ABSENT;
-    }
 }
 
 void WorldTest::Gates(int scroll, int placed) const {
