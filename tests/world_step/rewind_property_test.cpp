@@ -2,7 +2,8 @@
 // with no bag action, N walk steps forward and N back leave every position,
 // state, frame counter, key and stamp that the step moves as it was, but for
 // the few that the game leaves unrewound on purpose (listed below with the
-// reason). A frame runs between the steps, as in the game.
+// reason). A frame runs between the steps, as in the game: it keeps which
+// objects are on screen, which the steps' events depend on.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -260,9 +261,7 @@ class RewindOverN : public Rewind, public ::testing::WithParamInterface<int> {};
 
 TEST_P(RewindOverN, NStepsForwardAndNBackRestoreTheScene) {
     NewGame();
-    if (!FrameKeepsTheBand()) {
-        GTEST_SKIP() << "the stage's frame does not keep the visible band yet";
-    }
+    ASSERT_TRUE(FrameKeepsTheBand()) << "the stage's frame keeps the visible band";
     const Snapshot start = Now();
     Walk(STEP_FORWARD, GetParam());
     Walk(STEP_BACK, GetParam());
@@ -280,9 +279,7 @@ class RewindZigzag : public Rewind, public ::testing::WithParamInterface<std::ve
 // Legs walked forward, back, forward, ... that end at world step 0.
 TEST_P(RewindZigzag, BackAndForthEndingAtTheStartRestoresTheScene) {
     NewGame();
-    if (!FrameKeepsTheBand()) {
-        GTEST_SKIP() << "the stage's frame does not keep the visible band yet";
-    }
+    ASSERT_TRUE(FrameKeepsTheBand()) << "the stage's frame keeps the visible band";
     const Snapshot start = Now();
     int direction = STEP_FORWARD;
     for (int leg : GetParam()) {
