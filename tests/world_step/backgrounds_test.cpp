@@ -218,6 +218,14 @@ INSTANTIATE_TEST_SUITE_P(Chains, SingleChains,
                              return "Back" + std::to_string(info.param.object);
                          });
 
+TEST_F(Backgrounds, AChainCountOutsideItsTablePlacesNothing) {
+    game().recycleCount[5] = 7;  // background 71's chain has targets for counts 0 to 2
+    Put(71, BACK_OFFSCREEN, 900, 100);
+    Run(STEP_BACK);
+    EXPECT_EQ(back(71).x, 920) << "only its own scroll";
+    EXPECT_EQ(back(71).y, 100);
+}
+
 TEST_F(Backgrounds, AChainAtItsLimitIsMarkedByAnyVisitAndStopsWrapping) {
     game().recycleCount[1] = 1;
     Put(67, BACK_OFFSCREEN, -300);

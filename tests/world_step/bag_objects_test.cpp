@@ -232,6 +232,21 @@ INSTANTIATE_TEST_SUITE_P(
                       PlacementCase{"FallOtherSide", MOTION_FALL, 2, 0}),
     [](const ::testing::TestParamInfo<PlacementCase>& info) { return info.param.name; });
 
+TEST_F(BagObjects, AnObjectIndexOutsideTheBagMovesNothing) {
+    std::vector<int> before;
+    for (int n = 0; n < kBagObjects; ++n) {
+        before.push_back(obj(n).x);
+    }
+    for (int k : {-1, kBagObjects}) {
+        game().MoveBagObject(MOTION_SCROLL_FORWARD, k, 0);
+        game().MoveBagObject(MOTION_BOUNCE, k, 0);
+    }
+    for (int n = 0; n < kBagObjects; ++n) {
+        EXPECT_EQ(obj(n).x, before[static_cast<std::size_t>(n)]) << "object " << n;
+    }
+    EXPECT_EQ(game().obj12BounceKey, 0);
+}
+
 TEST_F(BagObjects, AFallWithAnUnknownSideStillFallsButDoesNotMoveOnTheFloor) {
     Placed(10, 300, 400, 0);
     game().MoveBagObject(MOTION_FALL, 10, 2);
