@@ -68,7 +68,70 @@ void Poly(Frame& f, const std::vector<Pt>& pts, Rgb c, double ink, double wobble
     }
 }
 
+void Angular(Frame& f, const std::vector<Pt>& pts, Rgb c, double ink, double wobble) {
+    cairo_t* cr = f.cr;
+    cairo_new_path(cr);
+    cairo_move_to(cr, pts[0].x, pts[0].y);
+    for (std::size_t i = 0; i < pts.size(); ++i) {
+        const Pt a = pts[i], b = pts[(i + 1) % pts.size()];
+        // Each side bends a little, the same way along its length.
+        const double len = std::hypot(b.x - a.x, b.y - a.y), bend = f.rng.Jitter(wobble);
+        const double nx = len > 0 ? -(b.y - a.y) / len * bend : 0, ny = len > 0 ? (b.x - a.x) / len * bend : 0;
+        cairo_curve_to(cr, a.x + (b.x - a.x) / 3 + nx, a.y + (b.y - a.y) / 3 + ny, a.x + 2 * (b.x - a.x) / 3 + nx,
+                       a.y + 2 * (b.y - a.y) / 3 + ny, b.x, b.y);
+    }
+    cairo_close_path(cr);
+    if (ink > 0) {
+        paint::PaintShape(cr, c, ink, f.rng);
+    } else {
+        paint::Wash(cr, c, f.rng);
+        cairo_new_path(cr);
+    }
+}
+
 void Stroke(Frame& f, Pt a, Pt b, double width, Rgb c) { paint::InkLine(f.cr, a, b, width, f.rng, c); }
+
+void Clump(Frame& f, const std::vector<Puff>& puffs, Rgb c, double ink, double shade, Rgb inkColour, bool washed) {
+    cairo_t* cr = f.cr;
+    // Every puff a closed sub-path of one path (all wound the same way, so
+    // the fill is their union).
+    std::vector<cairo_path_t*> parts;
+    for (const Puff& p : puffs) {
+        paint::BlobPath(cr, p.cx, p.cy, p.rx, p.ry, std::min(p.rx, p.ry) * 0.08, f.rng, 18);
+        parts.push_back(cairo_copy_path(cr));
+    }
+    cairo_new_path(cr);
+    for (cairo_path_t* part : parts) {
+        cairo_append_path(cr, part);
+        cairo_path_destroy(part);
+    }
+    double x1, y1, x2, y2;
+    cairo_path_extents(cr, &x1, &y1, &x2, &y2);
+    // The outline: a stroke twice the ink's width, whose inner half the fill
+    // covers, so only the edge of the whole mass is inked.
+    cairo_save(cr);
+    paint::SetColour(cr, inkColour, 0.85);
+    cairo_set_line_width(cr, 2 * ink);
+    cairo_stroke_preserve(cr);
+    cairo_restore(cr);
+    paint::SetColour(cr, washed ? paint::Shade(c, 0.95) : c);
+    cairo_fill_preserve(cr);
+    if (washed) {
+        paint::Wash(cr, c, f.rng, 0.7);
+    }
+    // Shade toward the bottom, away from the light.
+    cairo_save(cr);
+    cairo_clip_preserve(cr);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, y1, 0, y2);
+    const Rgb dark = paint::Shade(c, shade);
+    cairo_pattern_add_color_stop_rgba(g, 0.35, dark.r, dark.g, dark.b, 0.0);
+    cairo_pattern_add_color_stop_rgba(g, 1.0, dark.r, dark.g, dark.b, 0.55);
+    cairo_set_source(cr, g);
+    cairo_paint(cr);
+    cairo_pattern_destroy(g);
+    cairo_restore(cr);
+    cairo_new_path(cr);
+}
 
 void GroundShadow(Frame& f, double cx, double cy, double rx, double ry) {
     cairo_save(f.cr);
@@ -82,6 +145,39 @@ void GroundShadow(Frame& f, double cx, double cy, double rx, double ry) {
     cairo_fill(f.cr);
     cairo_pattern_destroy(g);
     cairo_restore(f.cr);
+}
+
+void Flame(Frame& f, double x, double base, double width, double height, Rgb c) {
+    cairo_t* cr = f.cr;
+    const double lean = f.rng.Jitter(width * 0.4), hw = width / 2;
+    cairo_new_path(cr);
+    cairo_move_to(cr, x, base);
+    cairo_curve_to(cr, x - hw * 1.2, base, x - hw * 1.1, base - height * 0.45, x - hw * 0.3, base - height * 0.7);
+    cairo_curve_to(cr, x - hw * 0.1, base - height * 0.82, x + lean * 0.6, base - height * 0.9, x + lean, base - height);
+    cairo_curve_to(cr, x + hw * 0.5, base - height * 0.75, x + hw * 1.2, base - height * 0.45, x + hw * 1.1,
+                   base - height * 0.2);
+    cairo_curve_to(cr, x + hw, base, x + hw * 0.3, base, x, base);
+    cairo_close_path(cr);
+    paint::Wash(cr, c, f.rng, 0.95);
+    paint::Ink(cr, 0.6, f.rng, paint::Shade(paint::pal::rust, 0.7));
+    // The hot heart of the flame.
+    Glow(f, x, base - height * 0.25, std::min(hw, height * 0.3), paint::Mix(c, {1, 1, 0.8}, 0.6), 0.8);
+}
+
+void Fire(Frame& f, double x, double base, double width, double height) {
+    Flame(f, x, base, width, height, paint::pal::rust);
+    Flame(f, x, base, width * 0.7, height * 0.72, paint::Mix(paint::pal::rust, paint::pal::sun, 0.5));
+    Flame(f, x, base, width * 0.4, height * 0.45, paint::Mix(paint::pal::sun, paint::pal::cream, 0.3));
+}
+
+void Glow(Frame& f, double cx, double cy, double r, Rgb c, double alpha) {
+    cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
+    cairo_pattern_add_color_stop_rgba(g, 0, c.r, c.g, c.b, alpha);
+    cairo_pattern_add_color_stop_rgba(g, 1, c.r, c.g, c.b, 0.0);
+    cairo_set_source(f.cr, g);
+    cairo_arc(f.cr, cx, cy, r, 0, 2 * M_PI);
+    cairo_fill(f.cr);
+    cairo_pattern_destroy(g);
 }
 
 // --- the walker ----------------------------------------------------------------

@@ -72,8 +72,8 @@ std::vector<BackSpec> BackObjects() {
         {"b20_boardwalk", 44, 45, 1, 0, 0, 20, kShown, Boardwalk()},
         {"b21_cart_collapses", 190, 105, 4, 0, 0, 1, kAbsent, Cart(1)},
         {"b22_cart_smashed", 190, 105, 3, 0, 0, 1, kAbsent, Cart(2)},
-        {"b23_badger_driver", 60, 60, 8, 0, 0, 1, kShown, Donkey(0)},
-        {"b24_badger_runs", 60, 60, 4, 0, 0, 1, kAbsent, Donkey(1)},
+        {"b23_badger_driver", 60, 60, 8, 0, 0, 1, kShown, Badger(0)},
+        {"b24_badger_runs", 60, 60, 4, 0, 0, 1, kAbsent, Badger(1)},
         {"b25_bramble_gobbles", 90, 110, 5, 0, 0, 20, kAbsent, Bramble(2)},
         {"b26_bramble_cut", 60, 40, 1, 0, 0, 20, kAbsent, Bramble(3)},
         {"b27_dandelion_rises", 50, 80, 5, 0, 0, 6, kAbsent, Dandelion()},
@@ -168,7 +168,9 @@ std::vector<CollSpec> CollObjects() {
         {"k07_swarm", 0, 0, 80, 125, 4, 20, Swarm(false)},
         {"k08_swarm_angry", 0, 0, 80, 125, 4, 20, Swarm(true)},
         {"k09_cart", -450, 340, 190, 105, 3, 1, Cart(0)},
-        {"k10_pot", 0, 0, 30, 30, 8, 0, Pot(false)},
+        // Drawn whole on its path: the path's eight keys are counted apart
+        // from its one frame.
+        {"k10_pot", 0, 0, 30, 30, 1, 0, Pot(false)},
         {"k11_bramble_spreads", 0, 0, 175, 60, 5, 20, Bramble(0)},
         {"k12_bramble_creature", 0, 0, 80, 80, 4, 20, Bramble(1)},
         {"k13_hedgehog", 0, 0, 40, 40, 2, 20, Hedgehog(0)},
@@ -393,12 +395,7 @@ void Generate(const gen::Options& o) {
         const CollSpec& c = colls[k];
         const std::string img = std::string("Data\\image\\One\\") + c.name + ".png";
         const std::string data = std::string("Data\\Text\\One\\Coll\\") + c.name + ".txt";
-        if (k == 10) {
-            // Drawn whole on its path: one picture, whatever its key count.
-            WriteSheet(o, img, c.fw, c.fh, 1, Layout::kStrip, c.draw);
-        } else {
-            WriteSheet(o, img, c.fw, c.fh, c.frames, IsStrip(k) ? Layout::kStrip : Layout::kGrid, c.draw);
-        }
+        WriteSheet(o, img, c.fw, c.fh, c.frames, IsStrip(k) ? Layout::kStrip : Layout::kGrid, c.draw);
         if (k == 24) {
             WriteSheet(o, "Data\\image\\One\\Back_OBJ\\tent_burn.png", c.fw, c.fh, c.frames, Layout::kGrid, Tent(true));
         }
