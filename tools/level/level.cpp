@@ -18,6 +18,10 @@ namespace pal = paint::pal;
 constexpr int kShown = 0;   // BACK_OFFSCREEN: in the world from the start
 constexpr int kAbsent = 2;  // BACK_ABSENT: waits for the event that shows it
 
+// The head's frames: a little taller than wide, so that the chin and collar
+// reach down onto the body below.
+constexpr int kHeadW = 32, kHeadH = 34;
+
 struct CharSpec {
     const char* name;
     int x, y, fw, fh, frames;
@@ -374,10 +378,10 @@ void Generate(const gen::Options& o) {
     }
     for (int v = 0; v < 6; ++v) {
         const std::string img = "Data\\image\\One\\head_" + std::to_string(v) + ".png";
-        WriteSheet(o, img, 32, 32, 5, Layout::kStrip, Head(v));
+        WriteSheet(o, img, kHeadW, kHeadH, 5, Layout::kStrip, Head(v));
         headImg.push_back(img);
     }
-    paint::SaveText(Pairs({{"x", 109}, {"y", 395}, {"frameW", 32}, {"frameH", 32}}), o, "Data\\Text\\Head_OBJ.txt");
+    paint::SaveText(Pairs({{"x", 109}, {"y", 395}, {"frameW", kHeadW}, {"frameH", kHeadH}}), o, "Data\\Text\\Head_OBJ.txt");
 
     const std::vector<BackSpec> backs = BackObjects();
     for (const BackSpec& b : backs) {
