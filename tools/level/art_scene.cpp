@@ -654,7 +654,7 @@ constexpr Rgb kPieceColour[5] = {pal::sun, pal::sky, pal::berry, pal::moss, pal:
 
 void PieceArt(Frame& f, int piece, double x, double y, double w, double h) {
     const Rgb c = kPieceColour[piece];
-    paint::WobblyRectPath(f.cr, x, y, w, h, 0.5, f.rng, 2.0);
+    paint::WobblyRectPath(f.cr, x, y, w, h, 0.3, f.rng, 2.0);
     paint::PaintShape(f.cr, Mix(pal::cream, c, 0.25), 0.8, f.rng);
     const double cx = x + w / 2, cy = y + h / 2, r = std::min(w, h) * 0.32;
     switch (piece) {
@@ -692,7 +692,8 @@ void PieceArt(Frame& f, int piece, double x, double y, double w, double h) {
 }  // namespace
 
 Draw Piece(int piece) {
-    return [piece](Frame& f) { PieceArt(f, piece, 1, 1, f.w - 2, f.h - 2); };
+    // The tile nearly fills its picture, as it must fill its hole in the wall.
+    return [piece](Frame& f) { PieceArt(f, piece, 2, 2, f.w - 4, f.h - 4); };
 }
 
 Draw TileWall(int piece, int holeX, int holeY, int holeW, int holeH) {

@@ -890,15 +890,15 @@ Draw Apple() {
     return [](Frame& f) {
         // Falling (0), squashed on landing (1), resting (2).
         const double squash = f.index == 1 ? 0.78 : 1.0;
-        const double r = std::min(f.w, f.h) * 0.38;
-        const double cy = f.h - 2 - r * squash;
+        const double r = std::min(f.w, f.h) * 0.34;
+        const double cy = Ground(f) - r * squash;
         Blob(f, f.w / 2, cy, r / squash * 0.95, r * squash, pal::berry, 1.0, 0.4);
         Stroke(f, {f.w / 2, cy - r * squash}, {f.w / 2 + 2, cy - r * squash - 4}, 1.0, pal::bark);
         Blob(f, f.w / 2 + 4, cy - r * squash - 3, 3, 1.6, pal::leaf, 0.5, 0.2);
         Blob(f, f.w / 2 - r * 0.35, cy - r * 0.3, r * 0.2, r * 0.15, pal::cream, 0.0, 0.2);
         if (f.index == 0) {
-            Stroke(f, {f.w / 2 - r, 2}, {f.w / 2 - r, cy - r * 0.5}, 0.5, pal::inkSoft);
-            Stroke(f, {f.w / 2 + r, 2}, {f.w / 2 + r, cy - r * 0.5}, 0.5, pal::inkSoft);
+            Stroke(f, {f.w / 2 - r, kMargin + 1}, {f.w / 2 - r, cy - r * 0.5}, 0.5, pal::inkSoft);
+            Stroke(f, {f.w / 2 + r, kMargin + 1}, {f.w / 2 + r, cy - r * 0.5}, 0.5, pal::inkSoft);
         }
     };
 }
@@ -922,7 +922,8 @@ Draw Balloon() {
             }
             Poly(f, {{w * 0.7, h * 0.4}, {w * 0.5, h * 0.8}, {w * 0.3, h * 0.96}}, pal::inkSoft, 0.6, 0.4, false);
         }
-        Poly(f, {{w * 0.25, h * 0.92}, {w * 0.35, h * 0.92}, {w * 0.32, h}, {w * 0.28, h}}, pal::bark, 0.6, 0.2);
+        Angular(f, {{w * 0.25, h * 0.9}, {w * 0.35, h * 0.9}, {w * 0.32, Ground(f)}, {w * 0.28, Ground(f)}}, pal::bark, 0.6,
+                0.2);
     };
 }
 
@@ -948,9 +949,9 @@ Draw SunSprite() {
 Draw Feather() {
     return [](Frame& f) {
         const double w = f.w, h = f.h;
-        Poly(f, {{w * 0.05, h * 0.8}, {w * 0.4, h * 0.15}, {w * 0.95, h * 0.1}, {w * 0.6, h * 0.6}}, Mix(pal::ink, pal::plum, 0.4),
-             0.8, 0.4);
-        Stroke(f, {w * 0.02, h * 0.9}, {w * 0.9, h * 0.15}, 0.7, pal::cream);
+        Poly(f, {{w * 0.12, h * 0.78}, {w * 0.4, h * 0.25}, {w * 0.88, h * 0.2}, {w * 0.6, h * 0.62}},
+             Mix(pal::ink, pal::plum, 0.4), 0.8, 0.3);
+        Stroke(f, {w * 0.1, h * 0.82}, {w * 0.84, h * 0.24}, 0.7, pal::cream);
     };
 }
 

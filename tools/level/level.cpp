@@ -1,6 +1,7 @@
 // The level and the bag: the 13 lists, the 168 object data files and every
 // picture they name. The numbers here are the first layout; docs/level.md
 // says what each object is, where it stands and why.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -276,18 +277,19 @@ void WriteTearing(const gen::Options& o, const std::string& path, const BagSpec&
         const double ox = b.offX / 2.0, oy = b.offY / 2.0;
         const double k = static_cast<double>(f.index) / (n - 1);
         cairo_t* cr = f.cr;
-        // The scrap peels from its top-left corner: it turns and lifts more
-        // every frame, and a widening shadow shows the rip behind it.
+        // The scrap peels from its top-left corner: the corner curls over a
+        // little more each frame while the rip runs round the edge, and the
+        // whole scrap lifts off the page, its shadow showing the hole
+        // behind it. Every frame stays inside the strip's margin.
         paint::Rng same = paint::Rng::For(path, 99);
-        cairo_save(cr);
         ScrapPath(cr, b, ox, oy, same);
-        paint::SetColour(cr, pal::ink, 0.10 + 0.25 * k);
+        paint::SetColour(cr, pal::ink, 0.08 + 0.22 * k);
         cairo_fill(cr);
-        cairo_restore(cr);
         cairo_save(cr);
-        cairo_translate(cr, ox + b.w, oy + b.h);
-        cairo_rotate(cr, -0.22 * k);
-        cairo_translate(cr, -(ox + b.w) - 2 * k, -(oy + b.h) - 4 * k);
+        const double lift = 2.0 * k;
+        cairo_translate(cr, ox + b.w / 2.0 - lift, oy + b.h / 2.0 - lift);
+        cairo_rotate(cr, -0.03 * k);
+        cairo_translate(cr, -(ox + b.w / 2.0), -(oy + b.h / 2.0));
         paint::Rng same2 = paint::Rng::For(path, 99);
         ScrapPath(cr, b, ox, oy, same2);
         paint::SetColour(cr, paint::Mix(pal::paper, pal::cream, 0.5), 0.35 + 0.65 * k);
@@ -296,7 +298,27 @@ void WriteTearing(const gen::Options& o, const std::string& path, const BagSpec&
         cairo_set_line_width(cr, 0.8);
         cairo_stroke(cr);
         ObjectAt(cr, b, ox, oy, 1.0, 0.0, f.rng);
-        // The rip running down from the top-left corner.
+        // The curled corner: the paper's back folded over the picture.
+        const double curl = std::min(b.w, b.h) * 0.45 * k;
+        if (curl > 1) {
+            const double x0 = ox - 3, y0 = oy - 3;
+            cairo_move_to(cr, x0 + curl + 2, y0);
+            cairo_line_to(cr, x0, y0 + curl + 2);
+            cairo_line_to(cr, x0 + curl * 0.75, y0 + curl * 0.75);
+            cairo_close_path(cr);
+            paint::SetColour(cr, pal::ink, 0.25);
+            cairo_fill(cr);
+            cairo_move_to(cr, x0 + curl, y0);
+            cairo_line_to(cr, x0, y0 + curl);
+            cairo_line_to(cr, x0 + curl * 0.8, y0 + curl * 0.8);
+            cairo_close_path(cr);
+            paint::SetColour(cr, paint::Shade(pal::paper, 0.92));
+            cairo_fill_preserve(cr);
+            paint::SetColour(cr, pal::inkSoft);
+            cairo_set_line_width(cr, 0.7);
+            cairo_stroke(cr);
+        }
+        // The rip running round from the top-left corner.
         cairo_set_line_width(cr, 1.0);
         paint::SetColour(cr, pal::ink, 0.8);
         cairo_move_to(cr, ox - 3, oy - 3);
@@ -306,8 +328,8 @@ void WriteTearing(const gen::Options& o, const std::string& path, const BagSpec&
             const double step = 3;
             done += step;
             const double px = done < b.w + 6 ? ox - 3 + done : ox + b.w + 3;
-            const double py = done < b.w + 6 ? oy - 3 + f.rng.Jitter(1.5) : oy - 3 + (done - b.w - 6);
-            cairo_line_to(cr, px, py);
+            const double py = done < b.w + 6 ? oy - 3 + f.rng.Jitter(1.0) : oy - 3 + (done - b.w - 6);
+            cairo_line_to(cr, std::min(px, ox + b.w + 3.0), std::min(py, oy + b.h + 3.0));
         }
         cairo_stroke(cr);
         cairo_restore(cr);
