@@ -22,7 +22,13 @@ void EscPanel(const gen::Options& o) {
     BlobPath(cr, 294, 80, 190, 34, 6, rng);
     Wash(cr, pal::sky, rng, 0.45);
     cairo_new_path(cr);
-    WobblyPath(cr, {{470, 8}, {500, 8}, {499, 150}, {485, 134}, {471, 150}}, 0.6, rng);
+    // The bookmark ribbon hangs from the card's top edge.
+    cairo_move_to(cr, 470, 10);
+    cairo_line_to(cr, 500, 10);
+    cairo_line_to(cr, 499, 150);
+    cairo_line_to(cr, 485, 134);
+    cairo_line_to(cr, 471, 150);
+    cairo_close_path(cr);
     PaintShape(cr, pal::berry, 1.2, rng);
     HandText(cr, "The book rests", 294, 92, Lettering(40, pal::ink, true), rng, Align::kCentre);
     HandText(cr, "a bookmark keeps your page", 294, 140, Lettering(18, pal::inkSoft), rng, Align::kCentre);
