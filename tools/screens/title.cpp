@@ -305,11 +305,14 @@ void Help2(const gen::Options& o) {
     HandText(cr, "While you walk by hand, the pictures can be torn out of the page.", 415, 130,
              Lettering(19, pal::inkSoft), rng, Align::kCentre);
     // 1: click on a stone, 2: it goes into the bag, 3: click a slot, 4: click the page.
-    const char* steps[4] = {"click a thing in the picture", "it is torn out into the bag",
-                            "click it in the bag to pick it up", "click the page to put it there"};
+    // Each caption takes two lines inside its panel, well clear of its edges.
+    const char* steps[4][2] = {{"click a thing", "in the picture"},
+                               {"it is torn out", "into the bag"},
+                               {"click it in the bag", "to pick it up"},
+                               {"click the page", "to put it there"}};
     for (int k = 0; k < 4; ++k) {
         const double x = 70 + k * 180;
-        WobblyRectPath(cr, x, 170, 160, 170, 1.2, rng, 8);
+        WobblyRectPath(cr, x, 165, 160, 185, 1.2, rng, 8);
         PaintShape(cr, k % 2 ? Mix(pal::cream, pal::sky, 0.2) : pal::cream, 1.6, rng);
         HandText(cr, std::to_string(k + 1), x + 16, 198, Lettering(24, pal::berry, true), rng);
         switch (k) {
@@ -337,9 +340,11 @@ void Help2(const gen::Options& o) {
                 InkLine(cr, {x + 88, 242}, {x + 80, 252}, 1.8, rng, pal::berry);
                 break;
         }
-        TextStyle st = Lettering(15);
-        st.size = FitSize(cr, steps[k], st, 150);
-        HandText(cr, steps[k], x + 80, 330, st, rng, Align::kCentre);
+        for (int line = 0; line < 2; ++line) {
+            TextStyle st = Lettering(16);
+            st.size = FitSize(cr, steps[k][line], st, 160 - 2 * 14);
+            HandText(cr, steps[k][line], x + 80, 313 + line * 19, st, rng, Align::kCentre);
+        }
     }
     // Cursor reminder.
     KeyLine(cr, 370, {"W", "I"}, "open or close the bag", rng);
