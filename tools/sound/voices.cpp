@@ -26,7 +26,8 @@ struct Partial {
     double phase = 0;  // starting phase, radians
 };
 
-double Duration(const Partial& p) { return p.decay > 0 ? p.attack + p.decay * 7 : p.hold + p.release * 7; }
+// Five time constants: by then a partial is 43 dB down, lost under the rest.
+double Duration(const Partial& p) { return p.decay > 0 ? p.attack + p.decay * 5 : p.hold + p.release * 5; }
 
 // Where sample k of a note starting at `start` goes: past the end it is
 // dropped, or, in a looping buffer, taken back to the start.
@@ -51,23 +52,46 @@ void Add(Buffer& b, double t, const Partial& p) {
     const double fall = p.decay > 0 ? std::exp(-dt / p.decay) : 1.0;
     const double release = std::exp(-dt / p.release);
     double level = 1.0, phase = p.phase;
+    // The sine turns by a step per sample: a rotation is cheaper than a sine
+    // per sample. The vibrato turns it a hair further or less (a small angle
+    // d turns by about (1 - d*d/2, d)), itself a slow rotation. Both are
+    // squared back onto the circle now and then.
+    const double step = kTwoPi * p.freq * dt, turnC = std::cos(step), turnS = std::sin(step);
+    const double lfoStep = kTwoPi * p.vibratoRate * dt, lfoC = std::cos(lfoStep), lfoS = std::sin(lfoStep);
+    double re = std::cos(phase), im = std::sin(phase), lfoRe = 1, lfoIm = 0;
     for (std::size_t k = 0; k < len; ++k) {
         const double s = k * dt;
         if (p.decay > 0 ? s >= p.attack : s > p.hold) {
             level *= p.decay > 0 ? fall : release;
         }
         const double rise = s < p.attack ? s / p.attack : 1.0;
-        double f = p.freq;
+        double r = re * turnC - im * turnS;
+        im = re * turnS + im * turnC;
+        re = r;
         if (p.vibrato > 0 && s > p.vibratoAt) {
             const double in = std::min(1.0, (s - p.vibratoAt) / 0.5);
-            f *= 1.0 + p.vibrato * in * std::sin(kTwoPi * p.vibratoRate * (s - p.vibratoAt));
+            const double d = step * p.vibrato * in * lfoIm;
+            const double c = 1 - d * d / 2;
+            r = re * c - im * d;
+            im = re * d + im * c;
+            re = r;
+            const double l = lfoRe * lfoC - lfoIm * lfoS;
+            lfoIm = lfoRe * lfoS + lfoIm * lfoC;
+            lfoRe = l;
         }
-        phase += kTwoPi * f * dt;
+        if ((k & 1023) == 1023) {
+            const double norm = 1.0 / std::sqrt(re * re + im * im);
+            re *= norm;
+            im *= norm;
+            const double lfoNorm = 1.0 / std::sqrt(lfoRe * lfoRe + lfoIm * lfoIm);
+            lfoRe *= lfoNorm;
+            lfoIm *= lfoNorm;
+        }
         std::size_t at;
         if (!Place(b, start, k, &at)) {
             break;
         }
-        b.samples[at] += static_cast<float>(p.amp * rise * level * std::sin(phase));
+        b.samples[at] += static_cast<float>(p.amp * rise * level * im);
     }
 }
 
