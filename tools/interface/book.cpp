@@ -183,13 +183,14 @@ void PageRight(const gen::Options& o, int k) {
 }
 
 // Page-turn frame n (1..3): the lower right corner lifts and sweeps over,
-// as a flip-book page does under the thumb.
+// as a flip-book page does under the thumb. A turn runs with every walk
+// step, so the corner stays small enough to leave the road ahead in view.
 void PageTurn(const gen::Options& o, int n) {
     Canvas c(800, 600);
     cairo_t* cr = c.cr();
     Rng rng = Rng::For("next", n);
-    const double a[3] = {110, 260, 470};  // how far the fold reaches along the bottom
-    const double b[3] = {80, 190, 360};   // and up the right side
+    const double a[3] = {60, 120, 190};  // how far the fold reaches along the bottom
+    const double b[3] = {50, 100, 160};  // and up the right side
     const double fx = 800 - a[n - 1], fy = 600 - b[n - 1];
     // Reflect the corner (800, 600) across the fold line from (fx, 600) to (800, fy).
     const double dx = 800 - fx, dy = fy - 600;
