@@ -39,7 +39,6 @@ constexpr FrameLimit kCollFrameLimits[] = {
     {4, 2, kMaxFrames, "the pulled rope shows frame 1"},
     {5, 5, kMaxFrames, "its one-shot counts up to frame 4"},
     {9, 1, 8, "background 23 takes its frame, and has eight"},
-    {10, 8, kMaxFrames, "its path's eight keys are its frames 0 to 7"},
     {15, 2, kMaxFrames, "its cycle starts again at frame 1"},
     {21, 3, kMaxFrames, "walking back over its removal shows frame 2"},
     {22, 4, kMaxFrames, "walking back over its removal shows frame 3"},

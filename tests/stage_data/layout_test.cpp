@@ -184,10 +184,10 @@ class CollFramesTest : public LayoutTest, public testing::WithParamInterface<Col
 TEST_P(CollFramesTest, OneStripOrTwoRowsOfThree) {
     const int k = GetParam().object;
     LevelFiles files;
-    files.Set(LevelFiles::CollData(k), Pairs({1000, 300, 30, 20, 8, 20}));  // 8: the least object 10 takes
+    files.Set(LevelFiles::CollData(k), Pairs({1000, 300, 30, 20, 7, 20}));
     CStage_One* s = Start(files);
     const RECT* f = s->collObj[k].frames;
-    for (int j = 0; j < 8; ++j) {
+    for (int j = 0; j < 7; ++j) {
         bool secondRow = !GetParam().oneStrip && j >= 3;
         int column = secondRow ? j - 3 : j;
         EXPECT_EQ(f[j].left, 30 * column) << "frame " << j;

@@ -35,9 +35,6 @@ int CharFrames(int i) {
     }
 }
 
-// Collision object 10's path poses its frames 0 to 7.
-int CollFrames(int k) { return k == 10 ? 8 : 5; }
-
 // As in the real level, the background objects that events bring out start
 // absent: in the world their own sequences would run from the first step
 // (background 25's, for one, ends in a fatal mode).
@@ -84,7 +81,7 @@ LevelFiles::LevelFiles() {
         files_[BackData(i)] = Pairs({100 * i, 300 + i, 40, 30, 20, BackState(i)});
     }
     for (int k = 0; k < 25; ++k) {
-        files_[CollData(k)] = Pairs({1000 + 100 * k, 200 + k, 30, 30, CollFrames(k), 20});
+        files_[CollData(k)] = Pairs({1000 + 100 * k, 200 + k, 30, 30, 5, 20});
     }
 
     files_["Data\\Address\\Bag\\Tear.txt"] = List("Data\\image\\Bag\\Tear\\obj", 15, ".png");

@@ -122,6 +122,20 @@ TEST_F(Collisions, Coll10FollowsItsPathAndIsGoneAtItsEnd) {
     EXPECT_EQ(back(31).y, 550 - 22);
 }
 
+// Its frame counts the keys of its path; it is drawn whole, so a picture
+// of one frame flies the same eight keys.
+TEST_F(Collisions, Coll10OfOnePictureFliesAllEightKeysOfItsPath) {
+    Put(10, COLL_ONSCREEN, 558, 0).frameCount = 1;
+    for (int i = 0; i < 7; ++i) {
+        Run(STEP_FORWARD);
+    }
+    EXPECT_EQ(coll(10).frame, 7);
+    EXPECT_EQ(coll(10).x, 100);
+    EXPECT_EQ(coll(10).y, 550);
+    Run(STEP_FORWARD);
+    EXPECT_EQ(coll(10).state, COLL_GONE);
+}
+
 struct Coll10Case {
     int coll9Frame;
     int wantState;
