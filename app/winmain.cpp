@@ -30,6 +30,8 @@ void ReleaseInputDevice(IDirectInputDevice8A*& device, IDirectInput8A*& directIn
     }
 }
 
+}  // namespace
+
 int ShutDown(HINSTANCE module) {
     CStageManager* manager = CStageManager::GetInstance();
     if (manager->currentStage) {
@@ -42,8 +44,6 @@ int ShutDown(HINSTANCE module) {
     UnregisterClassA(kClassName, module);
     return 0;
 }
-
-}  // namespace
 
 int WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     HINSTANCE module = GetModuleHandleA(nullptr);

@@ -6,6 +6,7 @@
 #include "platform/crt.h"
 #include "stage_one/CBag.h"
 #include "stage_one/data_reader.h"
+#include "stage_one/frame_arrays.h"
 
 namespace {
 
@@ -104,8 +105,8 @@ void CBag::Reset() {
     LoadTearAnims(anims, animDataPath);
 
     for (TearAnim& anim : anims) {
-        delete[] anim.frames;
-        anim.frames = new RECT[static_cast<std::size_t>(anim.frameCount)];
+        frame_arrays::Free(anim.frames);
+        anim.frames = frame_arrays::New(anim.frameCount);
     }
 
     InitObjects();
@@ -174,8 +175,7 @@ void CBag::Release() {
     for (int i = 0; i < kBagObjects; ++i) {
         CDisplay::ReleaseAndClear(objTex[i]);
         CDisplay::ReleaseAndClear(tearTex[i]);
-        delete[] anims[i].frames;
-        anims[i].frames = nullptr;
+        frame_arrays::Free(anims[i].frames);
         CDisplay::ReleaseAndClear(holeTex[i]);
         CDisplay::ReleaseAndClear(iconTex[i]);
     }

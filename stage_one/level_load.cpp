@@ -6,6 +6,7 @@
 #include "stage_one/CBag.h"
 #include "stage_one/CStage_One.h"
 #include "stage_one/data_reader.h"
+#include "stage_one/frame_arrays.h"
 #include "stage_one/frame_limits.h"
 
 namespace {
@@ -108,10 +109,10 @@ void CStage_One::Init() {
     LoadCollObjs(collObj, collDataPath);
 
     for (CharObj& anim : charObj) {
-        anim.frames = new RECT[static_cast<std::size_t>(anim.frameCount)];
+        anim.frames = frame_arrays::New(anim.frameCount);
     }
     for (CollObj& obj : collObj) {
-        obj.frames = new RECT[static_cast<std::size_t>(obj.frameCount)];
+        obj.frames = frame_arrays::New(obj.frameCount);
     }
 
     BuildCharFrames(charObj);

@@ -4,13 +4,9 @@
 
 #include "app/display.h"
 #include "stage_one/CStage_One.h"
+#include "stage_one/frame_arrays.h"
 
 namespace {
-
-void FreeFrames(RECT*& frames) {
-    delete[] frames;
-    frames = nullptr;
-}
 
 template <int N>
 void LoadAll(IDirect3DTexture9* (&slots)[N], const char (&paths)[N][kPathChars]) {
@@ -57,13 +53,13 @@ void CStage_One::LoadTextures() {
 void CStage_One::Release() {
     for (int i = 0; i < kCharCount; ++i) {
         CDisplay::ReleaseAndClear(charTex[i]);
-        FreeFrames(charObj[i].frames);
+        frame_arrays::Free(charObj[i].frames);
     }
     ReleaseAll(headTex);
     ReleaseAll(backTex);
     for (int i = 0; i < kCollCount; ++i) {
         CDisplay::ReleaseAndClear(collTex[i]);
-        FreeFrames(collObj[i].frames);
+        frame_arrays::Free(collObj[i].frames);
     }
     ReleaseAll(smokeTex);
     ReleaseAll(supportTex);

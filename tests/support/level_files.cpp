@@ -65,10 +65,10 @@ LevelFiles::LevelFiles() {
     }
     files_[HeadData()] = Pairs({109, 395, 32, 32});
     for (int i = 0; i < 95; ++i) {
-        files_[BackData(i)] = Pairs({100 * i, 300, 40, 30, 20, 0});
+        files_[BackData(i)] = Pairs({100 * i, 300 + i, 40, 30, 20, 0});
     }
     for (int k = 0; k < 25; ++k) {
-        files_[CollData(k)] = Pairs({1000 + 100 * k, 300, 30, 30, 5, 20});
+        files_[CollData(k)] = Pairs({1000 + 100 * k, 200 + k, 30, 30, 5, 20});
     }
 
     files_["Data\\Address\\Bag\\Tear.txt"] = List("Data\\image\\Bag\\Tear\\obj", 15, ".png");
@@ -78,7 +78,7 @@ LevelFiles::LevelFiles() {
     files_["Data\\Text\\Bag\\Tear_OBJ.txt"] = List("Data\\Text\\Bag\\Obj\\obj", 15, ".txt");
     files_["Data\\Text\\Bag\\Tearing_OBJ.txt"] = List("Data\\Text\\Bag\\Anim\\anim", 15, ".txt");
     for (int i = 0; i < 15; ++i) {
-        files_[BagObjectData(i)] = Pairs({500 + 100 * i, 400, 40, 40, 20});
+        files_[BagObjectData(i)] = Pairs({500 + 100 * i, 400 + i, 40, 40, 20});
         files_[BagAnimData(i)] = Pairs({20, 20, 50, 50, 6});
     }
 }

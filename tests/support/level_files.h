@@ -14,7 +14,9 @@ namespace testing_support {
 class LevelFiles {
 public:
     // The default set: every list and data file the stage and the bag read,
-    // with values every reader accepts.
+    // with values every reader accepts. Positions differ from object to
+    // object: background i at (100i, 300 + i), collision object k at
+    // (1000 + 100k, 200 + k), bag object i at (500 + 100i, 400 + i).
     LevelFiles();
 
     // The game's own path ("Data\\Text\\One\\...") of list or data file i.

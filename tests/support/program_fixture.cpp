@@ -45,9 +45,8 @@ void ProgramTest::SetUp() {
 }
 
 void ProgramTest::TearDown() {
-    // Shut-down's first step; the exit then frees the stage.
-    if (CStage* stage = CStageManager::GetInstance()->currentStage) {
-        stage->Release();
+    if (!shutDown_) {
+        ShutDown(GetModuleHandleA(nullptr));
     }
     GameTest::TearDown();
     EXPECT_EQ(platform::LiveSoundObjects(), 0) << "a sound outlived the exit";
@@ -55,6 +54,14 @@ void ProgramTest::TearDown() {
     std::filesystem::current_path(oldDir_);
     std::error_code ignored;
     std::filesystem::remove_all(dir_, ignored);
+}
+
+void ProgramTest::RunExit() {
+    if (!shutDown_) {
+        ShutDown(GetModuleHandleA(nullptr));
+        shutDown_ = true;
+    }
+    GameTest::RunExit();
 }
 
 void ProgramTest::Frame(unsigned ms) {

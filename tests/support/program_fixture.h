@@ -17,12 +17,19 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // The end of the process as the program plays it: shut-down (the stage's
+    // Release, the input devices), then the exit-time destruction.
+    void RunExit();
+
     // One frame after ms milliseconds of the virtual clock.
     void Frame(unsigned ms = 0);
 
     fake::FakeAudio audio_;
     std::filesystem::path oldDir_;
     std::filesystem::path dir_;
+
+private:
+    bool shutDown_ = false;
 };
 
 }  // namespace testing_support
