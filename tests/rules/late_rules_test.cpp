@@ -33,7 +33,7 @@ std::vector<RuleRow> WalkAltRows() {
              s.Box(2, kBox);
              s.Lying(13, kOnBox);
          },
-         {{"obj13Frame", 1}, {StampKey(STAMP_OBJ13_HIT), kStep}},
+         {{"bag.obj13Frame", 1}, {StampKey(STAMP_OBJ13_HIT), kStep}},
          {{"only box 0 touching", [](Scene& s) {
               s.Box(2, RECT{});
               s.Box(0, kBox);
@@ -45,18 +45,18 @@ std::vector<RuleRow> WalkAltRows() {
              s.Box(2, kBox);
              s.Placed(13, kEarlier, kOnBox);
          },
-         {{"obj13Frame", 1}, {StampKey(STAMP_OBJ13_HIT), kStep}},
+         {{"bag.obj13Frame", 1}, {StampKey(STAMP_OBJ13_HIT), kStep}},
          {PlacedThisStep(13), {"object 13 hit", [](Scene& s) { s.bag().obj13Frame = 1; }}}},
         {"12.3", "",
          [](Scene& s) {
              RiderTouches(2, 11)(s);
              s.Back(26, BACK_ABSENT);
          },
-         {{"Coll11.state", COLL_GONE},
-          {"Coll11.stamp", kStep},
-          {"Back26.state", BACK_ONSCREEN},
-          {"Back26.x", 150},
-          {"Back26.y", 150}},
+         {{"coll[11].state", COLL_GONE},
+          {"coll[11].stamp", kStep},
+          {"back[26].state", BACK_ONSCREEN},
+          {"back[26].x", 150},
+          {"back[26].y", 150}},
          {CollIn(11, COLL_DONE), CollBoxAt(11, kBesideBox, "edge to edge")}},
         {"12.4", "",
          [](Scene& s) {
@@ -65,17 +65,17 @@ std::vector<RuleRow> WalkAltRows() {
          },
          Coll12ToBack26(),
          {CollIn(12, COLL_OFFSCREEN)}},
-        {"12.5", "", RiderTouches(2, 2), ThreeGatesOff() + Changes{{"mode", MODE_PATH9}, {"path9Pending", 1}},
+        {"12.5", "", RiderTouches(2, 2), ThreeGatesOff() + Changes{{"stage.mode", MODE_PATH9}, {"stage.path9Pending", 1}},
          {CollFrameIs(2, 1), CollIn(2, COLL_DONE), Mode(MODE_PATH9, "MODE_PATH9")}},
         // A one-shot that does not hold the world: the gates keep their values.
-        {"12.6", "", RiderTouches(2, 3), {{"Coll3.state", COLL_PLAYING}},
+        {"12.6", "", RiderTouches(2, 3), {{"coll[3].state", COLL_PLAYING}},
          {CollFrameIs(3, 2), CollBoxAt(3, kBesideBox, "edge to edge")}},
         {"12.7", "",
          [](Scene& s) {
              RiderTouches(1, 3, COLL_DONE, 2)(s);
              s.CharAt(5, 200, 300);
          },
-         ThreeGatesOff() + Changes{{"mode", MODE_SCENE10}, {"scene10Pending", 1}, {"Char10.x", 200}, {"Char10.y", 304}},
+         ThreeGatesOff() + Changes{{"stage.mode", MODE_SCENE10}, {"stage.scene10Pending", 1}, {"char[10].x", 200}, {"char[10].y", 304}},
          {CollFrameIs(3, 1), CollIn(3, COLL_ONSCREEN), {"only box 2 touching", [](Scene& s) {
                                                             s.Box(1, RECT{});
                                                             s.Box(2, kBox);
@@ -102,26 +102,26 @@ std::function<void(Scene&)> SetOnColl20(int obj) {
 }
 
 Changes Chain(const std::string& pending) {
-    return {{"Coll20.stamp", kStep},
+    return {{"coll[20].stamp", kStep},
             {pending, 1},
-            {"Back90.state", BACK_DONE},
-            {"Back91.state", BACK_ANIMATING},
-            {"back91Frame", 0},
-            {"back91Count", 0},
-            {"Back91.x", 421},
-            {"Back91.y", 98},
-            {"Coll20.state", COLL_PLAYING}};
+            {"back[90].state", BACK_DONE},
+            {"back[91].state", BACK_ANIMATING},
+            {"stage.back91Frame", 0},
+            {"stage.back91Count", 0},
+            {"back[91].x", 421},
+            {"back[91].y", 98},
+            {"coll[20].state", COLL_PLAYING}};
 }
 
 }  // namespace
 
 std::vector<RuleRow> Coll20Rows() {
     return {
-        {"13.1", "", SetOnColl20(13), Chain("obj13ChainPending"),
+        {"13.1", "", SetOnColl20(13), Chain("stage.obj13ChainPending"),
          {{"placed at an earlier step, still lying there", [](Scene& s) { s.AnimStep(13, kEarlier); }},
           CollBoxAt(20, R(550, 100, 600, 200), "beside it"),
           CollIn(20, COLL_PLAYING)}},
-        {"13.2", "", SetOnColl20(10), Chain("obj10ChainPending"),
+        {"13.2", "", SetOnColl20(10), Chain("stage.obj10ChainPending"),
          {{"lying in the scene", [](Scene& s) { s.ObjState(10, BAG_OBJ_ONSCREEN); }}}},
         // Background object 90 not on screen: 91 is not brought in.
         {"13.2", "back90NotShown",
@@ -129,7 +129,7 @@ std::vector<RuleRow> Coll20Rows() {
              SetOnColl20(10)(s);
              s.Back(90, BACK_OFFSCREEN, 400, 100);
          },
-         {{"Coll20.stamp", kStep}, {"obj10ChainPending", 1}, {"Coll20.state", COLL_PLAYING}},
+         {{"coll[20].stamp", kStep}, {"stage.obj10ChainPending", 1}, {"coll[20].state", COLL_PLAYING}},
          {CollBoxAt(20, R(0, 0, 10, 10), "far from it")}},
         // Background object 91 already on screen starts again where it is.
         {"13.1", "back91Shown",
@@ -138,12 +138,12 @@ std::vector<RuleRow> Coll20Rows() {
              s.Back(90, BACK_DONE);
              s.Back(91, BACK_ONSCREEN, 10, 20);
          },
-         {{"Coll20.stamp", kStep},
-          {"obj13ChainPending", 1},
-          {"Back91.state", BACK_ANIMATING},
-          {"back91Frame", 0},
-          {"back91Count", 0},
-          {"Coll20.state", COLL_PLAYING}},
+         {{"coll[20].stamp", kStep},
+          {"stage.obj13ChainPending", 1},
+          {"back[91].state", BACK_ANIMATING},
+          {"stage.back91Frame", 0},
+          {"stage.back91Count", 0},
+          {"coll[20].state", COLL_PLAYING}},
          {{"placed at an earlier step", [](Scene& s) { s.AnimStep(13, kEarlier); }}}},
     };
 }
@@ -156,7 +156,7 @@ constexpr RECT kExtra0 = {350, 350, 450, 450};
 }  // namespace
 
 std::vector<RuleRow> Obj2Rows() {
-    const Changes fired = ThreeGatesOff() + Changes{{"coll1Variant", 1}, {"Coll1.state", COLL_PLAYING}};
+    const Changes fired = ThreeGatesOff() + Changes{{"stage.coll1Variant", 1}, {"coll[1].state", COLL_PLAYING}};
     const Spoiler frame = {"object 2 on its floor frame 1", [](Scene& s) { s.bag().obj2Frame = 1; }};
     return {
         {"15.1", "placed",
@@ -197,11 +197,11 @@ TEST_F(LateBlocks, LeapAndDismountInOneFrameEndInScene10) {
     scene().CharAt(5, 200, 300);
     const Snapshot before = Snap();
     Resolve();
-    ExpectChanges(before, ThreeGatesOff() + Changes{{"mode", MODE_SCENE10},
-                                                    {"path9Pending", 1},
-                                                    {"scene10Pending", 1},
-                                                    {"Char10.x", 200},
-                                                    {"Char10.y", 304}});
+    ExpectChanges(before, ThreeGatesOff() + Changes{{"stage.mode", MODE_SCENE10},
+                                                    {"stage.path9Pending", 1},
+                                                    {"stage.scene10Pending", 1},
+                                                    {"char[10].x", 200},
+                                                    {"char[10].y", 304}});
 }
 
 // 13.2 is tested after 13.1 has started the chain (the guard was read
@@ -211,7 +211,7 @@ TEST_F(LateBlocks, Objects13And10OnColl20InOneFrame) {
     scene().Placed(10, kStep, kOnColl20);
     const Snapshot before = Snap();
     Resolve();
-    ExpectChanges(before, Chain("obj13ChainPending") + Changes{{"obj10ChainPending", 1}});
+    ExpectChanges(before, Chain("stage.obj13ChainPending") + Changes{{"stage.obj10ChainPending", 1}});
 }
 
 // Once fired, block 15's guard fails while collision object 1 plays.

@@ -19,7 +19,7 @@ std::vector<RuleRow> Obj11Rows() {
              s.Placed(11, kEarlier, kObjHit);
              s.Extra(5, kOnObj);
          },
-         {{"obj11Set", 1}, {StampKey(STAMP_OBJ11_SET), kStep}},
+         {{"stage.obj11Set", 1}, {StampKey(STAMP_OBJ11_SET), kStep}},
          {PlacedThisStep(11), {"already set", [](Scene& s) { s.stage().obj11Set = 1; }}}},
         {"2.1", "offTarget",
          [](Scene& s) {
@@ -28,7 +28,7 @@ std::vector<RuleRow> Obj11Rows() {
              s.Extra(5, kBesideObj);
              s.Back(30, BACK_ABSENT);
          },
-         {{"Obj11.state", BAG_OBJ_USED}, {"Back30.state", BACK_ONSCREEN}, {"Back30.x", 373}, {"Back30.y", 292}},
+         {{"obj[11].state", BAG_OBJ_USED}, {"back[30].state", BACK_ONSCREEN}, {"back[30].x", 373}, {"back[30].y", 292}},
          {PlacedThisStep(11),
           {"lying in the scene, not placed", [](Scene& s) { s.ObjState(11, BAG_OBJ_ONSCREEN); }}}},
     };
@@ -51,7 +51,7 @@ std::vector<RuleRow> Coll13Rows() {
              s.Coll(19, COLL_ONSCREEN, kOnObj, kTargetX, kTargetY);
              s.Back(29, BACK_ABSENT);
          },
-         Changes{{"coll19Landed", 1}} + Coll13ToBack29(),
+         Changes{{"stage.coll19Landed", 1}} + Coll13ToBack29(),
          {CollFrameIs(19, 1), CollIn(19, COLL_WAITING), CollBoxAt(19, kBesideObj, "edge to edge")}},
     };
 }
@@ -71,7 +71,7 @@ std::vector<RuleRow> Obj5Rows() {
              s.Placed(5, kEarlier, kObjHit);
              s.Coll(19, COLL_ONSCREEN, kOnObj, kTargetX, kTargetY);
          },
-         {{"coll19Landed", 1}},
+         {{"stage.coll19Landed", 1}},
          {CollFrameIs(19, 1), CollBoxAt(19, kBesideObj, "edge to edge")}},
     };
 }
@@ -97,14 +97,11 @@ std::function<void(Scene&)> Obj12OnWith(int coll, int back) {
 
 std::vector<RuleRow> Obj12Rows() {
     return {
-        {"5.1", "", Obj12On(21),
-         Coll21Crushed(),
+        {"5.1", "", Obj12On(21), Coll21Crushed(),
          {PlacedThisStep(12), CollIn(21, COLL_DONE)}},
-        {"5.2", "", Obj12On(22),
-         Coll22Crushed(),
+        {"5.2", "", Obj12On(22), Coll22Crushed(),
          {CollBoxAt(22, kBesideObj, "edge to edge")}},
-        {"5.3", "", Obj12On(23),
-         Coll23Crushed(),
+        {"5.3", "", Obj12On(23), Coll23Crushed(),
          {CollIn(23, COLL_GONE)}},
         {"5.4", "box1",
          [](Scene& s) {
@@ -123,17 +120,13 @@ std::vector<RuleRow> Obj12Rows() {
              s.Box(0, kOnObj);
          },
          FourGatesOff() + HitFromWalk(), {PlacedThisStep(12)}},
-        {"5.5", "", Obj12OnWith(13, 29),
-         Coll13ToBack29(),
+        {"5.5", "", Obj12OnWith(13, 29), Coll13ToBack29(),
          {CollIn(13, COLL_DONE)}},
-        {"5.6", "", Obj12OnWith(14, 56),
-         Coll14ToBack56(),
+        {"5.6", "", Obj12OnWith(14, 56), Coll14ToBack56(),
          {CollBoxAt(14, kBesideObj, "edge to edge")}},
-        {"5.7", "", Obj12OnWith(15, 59),
-         Coll15ToBack59(),
+        {"5.7", "", Obj12OnWith(15, 59), Coll15ToBack59(),
          {CollIn(15, COLL_OFFSCREEN)}},
-        {"5.8", "PLAYING", Obj12On(5, COLL_PLAYING),
-         Coll5Crushed(),
+        {"5.8", "PLAYING", Obj12On(5, COLL_PLAYING), Coll5Crushed(),
          {CollIn(5, COLL_ABSENT), PlacedThisStep(12)}},
     };
 }
@@ -157,7 +150,7 @@ TEST_F(ObjectBlocks, Coll13RemovedBy31StillLands19) {
     scene().Back(29, BACK_ABSENT);
     const Snapshot before = Snap();
     Resolve();
-    ExpectChanges(before, Coll10ToBack31() + Coll13ToBack29() + Changes{{"coll19Landed", 1}});
+    ExpectChanges(before, Coll10ToBack31() + Coll13ToBack29() + Changes{{"stage.coll19Landed", 1}});
 }
 
 }  // namespace

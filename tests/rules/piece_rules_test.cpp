@@ -53,35 +53,34 @@ std::vector<Spoiler> GuardSpoilers(const PieceCase& p) {
 std::vector<RuleRow> PieceRows() {
     const PieceCase& one = kPieces[0];
     std::vector<RuleRow> rows = {
-        {"p.1", "piece1", PieceOn(one, 24), ThreeGatesOff() + Changes{{"Coll24.state", COLL_PLAYING}},
+        {"p.1", "piece1", PieceOn(one, 24), ThreeGatesOff() + Changes{{"coll[24].state", COLL_PLAYING}},
          {CollFrameIs(24, 1), {"the tent burning", [](Scene& s) { s.stage().tentBurning = 1; }}}},
-        {"p.2", "piece1", PieceOn(one, 5, COLL_DONE),
-         Coll5Crushed(),
+        {"p.2", "piece1", PieceOn(one, 5, COLL_DONE), Coll5Crushed(),
          {CollIn(5, COLL_DONE_OFFSCREEN), CollBoxAt(5, kBesidePiece, "edge to edge")}},
         {"p.3", "piece1",
          [=](Scene& s) {
              PiecePlaced(s, one);
              s.Lying(13, kOnPiece);
          },
-         {{"obj13Frame", 1}, {StampKey(STAMP_OBJ13_HIT), kStep}},
+         {{"bag.obj13Frame", 1}, {StampKey(STAMP_OBJ13_HIT), kStep}},
          {{"object 13 hit", [](Scene& s) { s.bag().obj13Frame = 1; }}}},
         {"p.4", "piece1",
          [=](Scene& s) {
              PiecePlaced(s, one);
              s.Placed(13, kEarlier, kOnPiece);
          },
-         {{"obj13Frame", 1}, {StampKey(STAMP_OBJ13_HIT), kStep}},
+         {{"bag.obj13Frame", 1}, {StampKey(STAMP_OBJ13_HIT), kStep}},
          {PlacedThisStep(13)}},
         {"p.5", "piece1",
          [=](Scene& s) {
              PieceOn(one, 11)(s);
              s.Back(26, BACK_ABSENT);
          },
-         {{"Coll11.state", COLL_GONE},
-          {"Coll11.stamp", kStep},
-          {"Back26.state", BACK_ONSCREEN},
-          {"Back26.x", 330},
-          {"Back26.y", 330}},
+         {{"coll[11].state", COLL_GONE},
+          {"coll[11].stamp", kStep},
+          {"back[26].state", BACK_ONSCREEN},
+          {"back[26].x", 330},
+          {"back[26].y", 330}},
          {CollIn(11, COLL_DONE)}},
         {"p.6", "piece1",
          [=](Scene& s) {
@@ -91,11 +90,9 @@ std::vector<RuleRow> PieceRows() {
          Coll12ToBack26(),
          {CollBoxAt(12, kBesidePiece, "edge to edge")}},
         {"p.7", "piece1", PieceOn(one, 21), Coll21Crushed(), GuardSpoilers(one)},
-        {"p.8", "piece1", PieceOn(one, 22),
-         Coll22Crushed(),
+        {"p.8", "piece1", PieceOn(one, 22), Coll22Crushed(),
          {CollIn(22, COLL_PLAYING)}},
-        {"p.9", "piece1", PieceOn(one, 23),
-         Coll23Crushed(),
+        {"p.9", "piece1", PieceOn(one, 23), Coll23Crushed(),
          {CollIn(23, COLL_ABSENT)}},
         {"p.10", "piece1",
          [=](Scene& s) {
@@ -163,7 +160,7 @@ RuleRow Lodges(const PieceCase& p) {
     return {"14",
             "piece" + std::to_string(o),
             [=](Scene& s) { OnTarget(s, p); },
-            {{"lodged" + std::to_string(p.entry), 1}, {"fixed" + std::to_string(p.entry), 1}},
+            {{"bag.pieceLodged[" + std::to_string(p.entry) + "]", 1}, {"bag.pieceFixed[" + std::to_string(p.entry) + "]", 1}},
             spoilers};
 }
 
@@ -180,7 +177,7 @@ std::vector<RuleRow> LodgingRows() {
                         OnTarget(s, kPieces[1]);
                         s.ObjState(3, BAG_OBJ_USED);
                     },
-                    {{"lodged1", 1}, {"fixed1", 1}},
+                    {{"bag.pieceLodged[1]", 1}, {"bag.pieceFixed[1]", 1}},
                     {{"placed at the step before", [](Scene& s) { s.AnimStep(3, kEarlier); }}}});
     // A lodged piece back in the bag has left its target; in any other state
     // it stays lodged.
@@ -189,7 +186,7 @@ std::vector<RuleRow> LodgingRows() {
                         s.bag().pieceLodged[3] = s.bag().pieceFixed[3] = 1;
                         s.ObjState(6, BAG_OBJ_IN_BAG);
                     },
-                    {{"lodged3", 0}, {"fixed3", 0}},
+                    {{"bag.pieceLodged[3]", 0}, {"bag.pieceFixed[3]", 0}},
                     {{"placed off screen", [](Scene& s) { s.ObjState(6, BAG_OBJ_PLACED_OFFSCREEN); }},
                      {"carried", [](Scene& s) { s.ObjState(6, BAG_OBJ_CARRIED); }}}});
     return rows;
@@ -214,7 +211,7 @@ TEST_F(Pieces, LodgedAtOnceNeverActs) {
     scene().Box(0, kOnPiece);
     const Snapshot placing = Snap();
     Resolve();
-    ExpectChanges(placing, {{"lodged0", 1}, {"fixed0", 1}});
+    ExpectChanges(placing, {{"bag.pieceLodged[0]", 1}, {"bag.pieceFixed[0]", 1}});
 
     for (int step = kStep + 1; step <= kStep + 3; ++step) {
         ui()->worldStep = step;

@@ -33,7 +33,7 @@ TEST_F(RuleOrder, WalkersRuleStopsThePiecesHit) {
     scene().AnimAt(1, 271, 0);
     const Snapshot before = Snap();
     Resolve();
-    ExpectChanges(before, FourGatesOff() + Changes{{"mode", MODE_PATH4}});
+    ExpectChanges(before, FourGatesOff() + Changes{{"stage.mode", MODE_PATH4}});
 }
 
 // The stone throws the rider off (MODE_HIT_ALT): block 12 no longer runs and
@@ -45,7 +45,7 @@ TEST_F(RuleOrder, StoneHitStopsTheRidersBlock) {
     scene().Coll(3, COLL_ONSCREEN, kOnHitOnly);
     const Snapshot before = Snap();
     Resolve();
-    ExpectChanges(before, FourGatesOff() + Changes{{"Char8.x", 67}, {"Char8.y", 487}, {"mode", MODE_HIT_ALT}});
+    ExpectChanges(before, FourGatesOff() + Changes{{"char[8].x", 67}, {"char[8].y", 487}, {"stage.mode", MODE_HIT_ALT}});
 }
 
 // The stone removes collision object 13 before block 3 reads its guard:
@@ -75,10 +75,10 @@ TEST_P(ShownOnlyFromAbsent, LeavesItAloneInAnyOtherState) {
     const ShowCase& c = GetParam();
     const std::vector<RuleRow> rows = c.table();
     const RuleRow& row = FindRow(rows, c.rule, c.variant);
-    const std::string back = "Back" + std::to_string(c.back) + ".";
+    const std::string back = "back[" + std::to_string(c.back) + "].";
     Changes rest;
     for (const auto& change : row.fired) {
-        if (change.first.rfind(back, 0) != 0 && change.first != "back29LimitY") {
+        if (change.first.rfind(back, 0) != 0 && change.first != "stage.back29LimitY") {
             rest.push_back(change);
         }
     }

@@ -1,7 +1,6 @@
 #include "rules_fixture.h"
 
 #include <cctype>
-#include <sstream>
 #include <stdexcept>
 
 namespace rules_test {
@@ -11,74 +10,74 @@ Changes operator+(Changes a, const Changes& b) {
     return a;
 }
 
-std::string StampKey(int index) { return "stamp[" + std::to_string(index) + "]"; }
+std::string StampKey(int index) { return "stage.eventStamp[" + std::to_string(index) + "]"; }
 
 Changes FourGatesOff() {
-    return {{"placedMoveGate", 0}, {"backScrollGate", 0}, {"bagScrollGate", 0}, {"collScrollGate", 0}};
+    return {{"ui.placedMoveGate", 0}, {"ui.backScrollGate", 0}, {"ui.bagScrollGate", 0}, {"ui.collScrollGate", 0}};
 }
 
-Changes ThreeGatesOff() { return {{"backScrollGate", 0}, {"bagScrollGate", 0}, {"collScrollGate", 0}}; }
+Changes ThreeGatesOff() { return {{"ui.backScrollGate", 0}, {"ui.bagScrollGate", 0}, {"ui.collScrollGate", 0}}; }
 
-Changes HitFromWalk() { return {{"Char1.x", 77}, {"Char1.y", 394}, {"mode", MODE_HIT}}; }
+Changes HitFromWalk() { return {{"char[1].x", 77}, {"char[1].y", 394}, {"stage.mode", MODE_HIT}}; }
 
 Changes Coll21Crushed() {
-    return {{"Coll21.state", COLL_GONE},
-            {"copy1.state", COPY_ONSCREEN},
-            {"copy1.x", 614},
-            {"copy1.y", 250},
-            {"Coll21.stamp", kStep}};
+    return {{"coll[21].state", COLL_GONE},
+            {"stage.back11CopyStates[1]", COPY_ONSCREEN},
+            {"stage.back11CopyX[1]", 614},
+            {"stage.back11CopyY[1]", 250},
+            {"coll[21].stamp", kStep}};
 }
 
 Changes Coll22Crushed() {
-    return {{"Coll22.state", COLL_GONE},
-            {"copy2.state", COPY_ONSCREEN},
-            {"copy2.x", 600},
-            {"copy2.y", 226},
-            {"Coll22.stamp", kStep}};
+    return {{"coll[22].state", COLL_GONE},
+            {"stage.back11CopyStates[2]", COPY_ONSCREEN},
+            {"stage.back11CopyX[2]", 600},
+            {"stage.back11CopyY[2]", 226},
+            {"coll[22].stamp", kStep}};
 }
 
 Changes Coll23Crushed() {
-    return {{"Coll23.state", COLL_GONE},
-            {"copy3.state", COPY_ONSCREEN},
-            {"copy3.x", 592},
-            {"copy3.y", 256},
-            {"Coll23.stamp", kStep}};
+    return {{"coll[23].state", COLL_GONE},
+            {"stage.back11CopyStates[3]", COPY_ONSCREEN},
+            {"stage.back11CopyX[3]", 592},
+            {"stage.back11CopyY[3]", 256},
+            {"coll[23].stamp", kStep}};
 }
 
 Changes Coll5Crushed() {
-    return {{"Coll5.state", COLL_GONE},
-            {"copy0.state", COPY_ONSCREEN},
-            {"copy0.x", 600},
-            {"copy0.y", 206},
+    return {{"coll[5].state", COLL_GONE},
+            {"stage.back11CopyStates[0]", COPY_ONSCREEN},
+            {"stage.back11CopyX[0]", 600},
+            {"stage.back11CopyY[0]", 206},
             {StampKey(STAMP_COLL5_CRUSHED), kStep}};
 }
 
 Changes Coll14ToBack56() {
-    return {{"Coll14.state", COLL_GONE}, {"Back56.state", BACK_ONSCREEN}, {"Back56.x", 609}, {"Back56.y", 204}};
+    return {{"coll[14].state", COLL_GONE}, {"back[56].state", BACK_ONSCREEN}, {"back[56].x", 609}, {"back[56].y", 204}};
 }
 
 Changes Coll15ToBack59() {
-    return {{"Coll15.state", COLL_GONE}, {"Back59.state", BACK_ONSCREEN}, {"Back59.x", 478}, {"Back59.y", 204}};
+    return {{"coll[15].state", COLL_GONE}, {"back[59].state", BACK_ONSCREEN}, {"back[59].x", 478}, {"back[59].y", 204}};
 }
 
 Changes Coll13ToBack29() {
-    return {{"Coll13.state", COLL_GONE},
-            {"Back29.state", BACK_ONSCREEN},
-            {"Back29.x", 571},
-            {"Back29.y", 204},
-            {"back29LimitY", 204}};
+    return {{"coll[13].state", COLL_GONE},
+            {"back[29].state", BACK_ONSCREEN},
+            {"back[29].x", 571},
+            {"back[29].y", 204},
+            {"stage.back29LimitY", 204}};
 }
 
 Changes Coll10ToBack31() {
-    return {{"Coll10.state", COLL_GONE}, {"Back31.state", BACK_ONSCREEN}, {"Back31.x", 586}, {"Back31.y", 178}};
+    return {{"coll[10].state", COLL_GONE}, {"back[31].state", BACK_ONSCREEN}, {"back[31].x", 586}, {"back[31].y", 178}};
 }
 
 Changes Coll12ToBack26() {
-    return {{"Coll12.state", COLL_GONE},
-            {"Coll12.stamp", kStep},
-            {"Back26.state", BACK_ONSCREEN},
-            {"Back26.x", 600},
-            {"Back26.y", 162}};
+    return {{"coll[12].state", COLL_GONE},
+            {"coll[12].stamp", kStep},
+            {"back[26].state", BACK_ONSCREEN},
+            {"back[26].x", 600},
+            {"back[26].y", 162}};
 }
 
 void Scene::Coll(int n, int state, RECT box, int x, int y, int frame) {
@@ -209,102 +208,19 @@ void RulesTest::Quiet() {
     }
 }
 
-Snapshot RulesTest::Snap() const {
-    const CStage_One& st = *stage();
-    const CBag& b = *bag();
-    const CCommonUI& u = *ui();
-    Snapshot s;
-    const auto put = [&s](const std::string& key, long long value) { s[key] = value; };
-    for (int n = 0; n < kCharCount; ++n) {
-        const std::string c = "Char" + std::to_string(n);
-        put(c + ".x", st.charObj[n].x);
-        put(c + ".y", st.charObj[n].y);
-        put(c + ".frame", st.charObj[n].frame);
-    }
-    for (int n = 0; n < kCollCount; ++n) {
-        const std::string c = "Coll" + std::to_string(n);
-        put(c + ".state", st.collObj[n].state);
-        put(c + ".frame", st.collObj[n].frame);
-        put(c + ".stamp", st.collObj[n].stamp);
-        put(c + ".x", st.collObj[n].x);
-        put(c + ".y", st.collObj[n].y);
-    }
-    for (int n = 0; n < kBackCount; ++n) {
-        const std::string c = "Back" + std::to_string(n);
-        put(c + ".state", st.backObj[n].state);
-        put(c + ".x", st.backObj[n].x);
-        put(c + ".y", st.backObj[n].y);
-    }
-    for (int i = 0; i < STAMP_COUNT; ++i) {
-        put(StampKey(i), st.eventStamp[i]);
-    }
-    for (int k = 0; k < 4; ++k) {
-        const std::string c = "copy" + std::to_string(k);
-        put(c + ".state", st.back11CopyStates[k]);
-        put(c + ".x", st.back11CopyX[k]);
-        put(c + ".y", st.back11CopyY[k]);
-    }
-    for (int i = 0; i < 3; ++i) {
-        put("armed" + std::to_string(i), st.gameOverArmed[i]);
-    }
-    put("mode", st.mode);
-    put("headVariant", st.headVariant);
-    put("stolenSlot", st.stolenSlot);
-    put("theftHead", st.theftHead);
-    put("theftDone", st.theftDone);
-    put("tentBurning", st.tentBurning);
-    put("obj11Set", st.obj11Set);
-    put("coll19Landed", st.coll19Landed);
-    put("coll1Variant", st.coll1Variant);
-    put("path9Pending", st.path9Pending);
-    put("scene10Pending", st.scene10Pending);
-    put("obj13ChainPending", st.obj13ChainPending);
-    put("obj10ChainPending", st.obj10ChainPending);
-    put("back29LimitY", st.back29LimitY);
-    put("back91Frame", st.back91Frame);
-    put("back91Count", st.back91Count);
-    for (int i = 0; i < kBagObjects; ++i) {
-        const std::string c = "Obj" + std::to_string(i);
-        put(c + ".state", b.objects[i].state);
-        put(c + ".x", b.objects[i].x);
-        put(c + ".y", b.objects[i].y);
-        put("Anim" + std::to_string(i) + ".step", b.anims[i].step);
-    }
-    for (int i = 0; i < kBagSlots; ++i) {
-        put("slot" + std::to_string(i) + ".occupied", b.slots[i].occupied);
-        put("slot" + std::to_string(i) + ".item", b.slots[i].item);
-    }
-    for (int i = 0; i < 5; ++i) {
-        put("lodged" + std::to_string(i), b.pieceLodged[i]);
-        put("fixed" + std::to_string(i), b.pieceFixed[i]);
-    }
-    put("obj2Frame", b.obj2Frame);
-    put("obj7Frame", b.obj7Frame);
-    put("obj13Frame", b.obj13Frame);
-    put("itemCount", b.itemCount);
-    put("worldStep", u.worldStep);
-    put("placedMoveGate", u.placedMoveGate);
-    put("backScrollGate", u.backScrollGate);
-    put("bagScrollGate", u.bagScrollGate);
-    put("collScrollGate", u.collScrollGate);
-    return s;
-}
+Snapshot RulesTest::Snap() const { return testing_support::TakeSnapshot(*stage(), *bag()); }
 
 void RulesTest::ExpectChanges(const Snapshot& before, const Changes& changes) const {
     Snapshot expected = before;
     for (const auto& [key, value] : changes) {
         ASSERT_TRUE(expected.count(key)) << "no field named " << key;
-        expected[key] = value;
+        expected[key] = static_cast<double>(value);
     }
-    const Snapshot after = Snap();
-    std::ostringstream diff;
-    for (const auto& [key, value] : expected) {
-        const long long got = after.at(key);
-        if (got != value) {
-            diff << "  " << key << ": expected " << value << ", got " << got << " (was " << before.at(key) << ")\n";
-        }
+    std::string diff;
+    for (const std::string& line : testing_support::Differences(expected, Snap())) {
+        diff += "  " + line + "\n";
     }
-    EXPECT_TRUE(diff.str().empty()) << diff.str();
+    EXPECT_TRUE(diff.empty()) << "expected -> got:\n" << diff;
 }
 
 Spoiler CollIn(int n, int state) {

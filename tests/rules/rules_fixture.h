@@ -1,12 +1,11 @@
 // Hand-built scenes for the interaction rules. A test starts a new game on
 // the small level files, quiets the scene (nothing on screen, every box
 // empty, world step 5), builds just what its rule needs through Scene, runs
-// the rules once and compares a snapshot of every field the rules may write
-// with the one before: the rule's row lists exactly what changes.
+// the rules once and compares the snapshot of the whole stage and bag with
+// the one before: the rule's row lists exactly what changes.
 #pragma once
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "support/stage_fixture.h"
+#include "support/stage_snapshot.h"
 
 namespace rules_test {
 
@@ -23,10 +23,11 @@ constexpr int kEarlier = kStep - 1;
 
 inline RECT R(int left, int top, int right, int bottom) { return RECT{left, top, right, bottom}; }
 
-// Every field the rules may write, by name: "Coll21.state", "Back26.x",
-// "Char1.y", "Obj12.state", "copy1.x", "stamp[28]", "slot7.occupied",
-// "lodged0", "mode", "bagScrollGate" ...
-using Snapshot = std::map<std::string, long long>;
+// Every value of the stage, the bag and the gates by name ("coll[21].state",
+// "back[26].x", "char[1].y", "obj[12].state", "stage.back11CopyX[1]",
+// "stage.eventStamp[28]", "slot[7].occupied", "bag.pieceLodged[0]",
+// "stage.mode", "ui.bagScrollGate" ...), and what a rule changes of them.
+using testing_support::Snapshot;
 using Changes = std::vector<std::pair<std::string, long long>>;
 
 Changes operator+(Changes a, const Changes& b);

@@ -22,14 +22,11 @@ std::function<void(Scene&)> StoneOn(int coll, int state = COLL_ONSCREEN, int fra
 
 std::vector<RuleRow> StoneRows() {
     return {
-        {"1.1", "", StoneOn(21),
-         Coll21Crushed(),
+        {"1.1", "", StoneOn(21), Coll21Crushed(),
          {OnlyHitRect(21), CollIn(21, COLL_DONE)}},
-        {"1.2", "", StoneOn(22),
-         Coll22Crushed(),
+        {"1.2", "", StoneOn(22), Coll22Crushed(),
          {OnlyHitRect(22), CollIn(22, COLL_PLAYING)}},
-        {"1.3", "", StoneOn(23),
-         Coll23Crushed(),
+        {"1.3", "", StoneOn(23), Coll23Crushed(),
          {OnlyHitRect(23), CollIn(23, COLL_OFFSCREEN)}},
         {"1.4", "",
          [](Scene& s) {
@@ -64,7 +61,7 @@ std::vector<RuleRow> StoneRows() {
              s.StonePlaced();
              s.Lying(13, kOnHot);
          },
-         {{"obj13Frame", 1}, {StampKey(STAMP_OBJ13_HIT), kStep}},
+         {{"bag.obj13Frame", 1}, {StampKey(STAMP_OBJ13_HIT), kStep}},
          {{"object 13 already hit", [](Scene& s) { s.bag().obj13Frame = 1; }},
           {"touching the stone's hit rectangle only", [](Scene& s) { s.ObjHit(13, kOnHitOnly); }}}},
         {"1.9", "",
@@ -72,7 +69,7 @@ std::vector<RuleRow> StoneRows() {
              s.StonePlaced();
              s.Placed(13, kEarlier, kOnHot);
          },
-         {{"obj13Frame", 1}, {StampKey(STAMP_OBJ13_HIT), kStep}},
+         {{"bag.obj13Frame", 1}, {StampKey(STAMP_OBJ13_HIT), kStep}},
          {PlacedThisStep(13), {"object 13 already hit", [](Scene& s) { s.bag().obj13Frame = 1; }}}},
         {"1.10", "",
          [](Scene& s) {
@@ -81,11 +78,11 @@ std::vector<RuleRow> StoneRows() {
              s.Back(26, BACK_ABSENT);
          },
          // Back 26 stands at the corner of collision object 11's box.
-         {{"Coll11.state", COLL_GONE},
-          {"Coll11.stamp", kStep},
-          {"Back26.state", BACK_ONSCREEN},
-          {"Back26.x", 345},
-          {"Back26.y", 345}},
+         {{"coll[11].state", COLL_GONE},
+          {"coll[11].stamp", kStep},
+          {"back[26].state", BACK_ONSCREEN},
+          {"back[26].x", 345},
+          {"back[26].y", 345}},
          {Beside(11), CollIn(11, COLL_DONE)}},
         {"1.11", "",
          [](Scene& s) {
@@ -102,13 +99,13 @@ std::vector<RuleRow> StoneRows() {
              s.Back(22, BACK_ABSENT);
              s.Back(23, BACK_ONSCREEN);
          },
-         {{"Coll9.state", COLL_GONE},
-          {"Obj12.state", BAG_OBJ_USED},
-          {"Coll9.stamp", kStep},
-          {"Back22.state", BACK_ONSCREEN},
-          {"Back22.x", 576},
-          {"Back22.y", 195},
-          {"Back23.state", BACK_ABSENT}},
+         {{"coll[9].state", COLL_GONE},
+          {"obj[12].state", BAG_OBJ_USED},
+          {"coll[9].stamp", kStep},
+          {"back[22].state", BACK_ONSCREEN},
+          {"back[22].x", 576},
+          {"back[22].y", 195},
+          {"back[23].state", BACK_ABSENT}},
          {OnlyHitRect(9), {"object 12 not on screen", [](Scene& s) { s.ObjState(12, BAG_OBJ_OFFSCREEN); }}}},
         // Back 23 is hidden whether or not Back 22 was shown.
         {"1.12", "Back22Shown",
@@ -118,28 +115,28 @@ std::vector<RuleRow> StoneRows() {
              s.Back(22, BACK_DONE, 1, 2);
              s.Back(23, BACK_ONSCREEN);
          },
-         {{"Coll9.state", COLL_GONE},
-          {"Obj12.state", BAG_OBJ_USED},
-          {"Coll9.stamp", kStep},
-          {"Back23.state", BACK_ABSENT}},
+         {{"coll[9].state", COLL_GONE},
+          {"obj[12].state", BAG_OBJ_USED},
+          {"coll[9].stamp", kStep},
+          {"back[23].state", BACK_ABSENT}},
          {CollIn(9, COLL_DONE)}},
         {"1.13", "", StoneOn(7),
-         {{"Back11.state", BACK_ONSCREEN},
-          {"Back11.x", 674},
-          {"Back11.y", 306},
-          {"Coll7.state", COLL_GONE},
+         {{"back[11].state", BACK_ONSCREEN},
+          {"back[11].x", 674},
+          {"back[11].y", 306},
+          {"coll[7].state", COLL_GONE},
           {StampKey(STAMP_COLL7_CRUSHED), kStep}},
          {OnlyHitRect(7), CollIn(7, COLL_ABSENT)}},
         {"1.14", "", StoneOn(8),
-         {{"Back11.state", BACK_ONSCREEN},
-          {"Back11.x", 650},
-          {"Back11.y", 306},
-          {"Coll8.state", COLL_GONE},
+         {{"back[11].state", BACK_ONSCREEN},
+          {"back[11].x", 650},
+          {"back[11].y", 306},
+          {"coll[8].state", COLL_GONE},
           {StampKey(STAMP_COLL8_CRUSHED), kStep}},
          {OnlyHitRect(8), CollIn(8, COLL_DONE)}},
-        {"1.15", "", StoneOn(0), ThreeGatesOff() + Changes{{"Coll0.state", COLL_PLAYING}},
+        {"1.15", "", StoneOn(0), ThreeGatesOff() + Changes{{"coll[0].state", COLL_PLAYING}},
          {OnlyHitRect(0), CollFrameIs(0, 1)}},
-        {"1.16", "", StoneOn(24), ThreeGatesOff() + Changes{{"Coll24.state", COLL_PLAYING}},
+        {"1.16", "", StoneOn(24), ThreeGatesOff() + Changes{{"coll[24].state", COLL_PLAYING}},
          {OnlyHitRect(24), CollFrameIs(24, 1),
           {"the tent already burning", [](Scene& s) { s.stage().tentBurning = 1; }}}},
         {"1.17", "",
@@ -147,7 +144,7 @@ std::vector<RuleRow> StoneRows() {
              s.StonePlaced();
              s.Lying(7, kOnHot);
          },
-         {{"obj7Frame", 1}, {StampKey(STAMP_OBJ7_HIT), kStep}},
+         {{"bag.obj7Frame", 1}, {StampKey(STAMP_OBJ7_HIT), kStep}},
          {{"object 7 already hit", [](Scene& s) { s.bag().obj7Frame = 1; }},
           {"touching the stone's hit rectangle only", [](Scene& s) { s.ObjHit(7, kOnHitOnly); }}}},
         {"1.18", "",
@@ -155,39 +152,36 @@ std::vector<RuleRow> StoneRows() {
              s.StonePlaced();
              s.Placed(7, kEarlier, kOnHot);
          },
-         {{"obj7Frame", 1}, {StampKey(STAMP_OBJ7_HIT), kStep}},
+         {{"bag.obj7Frame", 1}, {StampKey(STAMP_OBJ7_HIT), kStep}},
          {PlacedThisStep(7), {"object 7 already hit", [](Scene& s) { s.bag().obj7Frame = 1; }}}},
-        {"1.19", "ONSCREEN", StoneOn(5),
-         Coll5Crushed(),
+        {"1.19", "ONSCREEN", StoneOn(5), Coll5Crushed(),
          {OnlyHitRect(5), CollIn(5, COLL_ABSENT)}},
-        {"1.19", "PLAYING", StoneOn(5, COLL_PLAYING),
-         Coll5Crushed(),
+        {"1.19", "PLAYING", StoneOn(5, COLL_PLAYING), Coll5Crushed(),
          {CollIn(5, COLL_DONE_OFFSCREEN)}},
-        {"1.19", "DONE", StoneOn(5, COLL_DONE),
-         Coll5Crushed(),
+        {"1.19", "DONE", StoneOn(5, COLL_DONE), Coll5Crushed(),
          {CollIn(5, COLL_GONE)}},
         {"1.20", "",
          [](Scene& s) {
              s.StonePlaced();
              s.Coll(4, COLL_ONSCREEN, kOnHitOnly, kTargetX, kTargetY);
          },
-         {{"Coll4.state", COLL_ABSENT}, {"Coll4.stamp", kStep}},
+         {{"coll[4].state", COLL_ABSENT}, {"coll[4].stamp", kStep}},
          {Beside(4), CollIn(4, COLL_DONE)}},
         {"1.21", "ONSCREEN", StoneOn(1),
          {{StampKey(STAMP_COLL1_CRUSHED), kStep},
-          {"Coll1.state", COLL_GONE},
-          {"Back2.state", BACK_ONSCREEN},
-          {"Back2.x", 600},
-          {"Back2.y", 200}},
+          {"coll[1].state", COLL_GONE},
+          {"back[2].state", BACK_ONSCREEN},
+          {"back[2].x", 600},
+          {"back[2].y", 200}},
          {OnlyHitRect(1), CollIn(1, COLL_ABSENT)}},
         {"1.21", "DONE", StoneOn(1, COLL_DONE),
          {{StampKey(STAMP_COLL1_CRUSHED), kStep},
-          {"Coll1.state", COLL_GONE},
-          {"Back2.state", BACK_ONSCREEN},
-          {"Back2.x", 600},
-          {"Back2.y", 200}},
+          {"coll[1].state", COLL_GONE},
+          {"back[2].state", BACK_ONSCREEN},
+          {"back[2].x", 600},
+          {"back[2].y", 200}},
          {CollIn(1, COLL_GONE)}},
-        {"1.22", "", StoneOn(2), {{StampKey(STAMP_COLL2_HIT), kStep}, {"Coll2.frame", 1}},
+        {"1.22", "", StoneOn(2), {{StampKey(STAMP_COLL2_HIT), kStep}, {"coll[2].frame", 1}},
          {OnlyHitRect(2), CollFrameIs(2, 1), CollIn(2, COLL_DONE)}},
         {"1.23", "box1",
          [](Scene& s) {
@@ -213,9 +207,9 @@ std::vector<RuleRow> StoneRows() {
              s.CharAt(2, 200, 300);
              s.Box(0, kOnHitOnly);
          },
-         FourGatesOff() + Changes{{"Char6.x", 194},
-                                  {"Char6.y", 284},
-                                  {"mode", MODE_FALL},
+         FourGatesOff() + Changes{{"char[6].x", 194},
+                                  {"char[6].y", 284},
+                                  {"stage.mode", MODE_FALL},
                                   {StampKey(STAMP_FALL_START), kStep}},
          {{"only box 1 touching", [](Scene& s) {
               s.Box(0, RECT{});
@@ -228,7 +222,7 @@ std::vector<RuleRow> StoneRows() {
              s.CharAt(5, 200, 300);
              s.Box(2, kOnHitOnly);
          },
-         FourGatesOff() + Changes{{"Char8.x", 192}, {"Char8.y", 337}, {"mode", MODE_HIT_ALT}},
+         FourGatesOff() + Changes{{"char[8].x", 192}, {"char[8].y", 337}, {"stage.mode", MODE_HIT_ALT}},
          {{"only box 1 touching", [](Scene& s) {
               s.Box(2, RECT{});
               s.Box(1, kOnHitOnly);
@@ -241,7 +235,7 @@ std::vector<RuleRow> StoneRows() {
              s.CharFrame(9, 2);
              s.Box(1, kOnHitOnly);
          },
-         FourGatesOff() + Changes{{"Char8.x", 176}, {"Char8.y", 300}, {"mode", MODE_HIT_ALT}},
+         FourGatesOff() + Changes{{"char[8].x", 176}, {"char[8].y", 300}, {"stage.mode", MODE_HIT_ALT}},
          {{"box 1 beside the stone", [](Scene& s) { s.Box(1, kBeside); }}}},
         {"1.27", "",
          [](Scene& s) {
@@ -252,12 +246,12 @@ std::vector<RuleRow> StoneRows() {
              s.Back(3, BACK_ABSENT);
              s.Box(2, kOnHitOnly);
          },
-         FourGatesOff() + Changes{{"Char1.x", 434},
-                                  {"Char1.y", 434},
-                                  {"mode", MODE_HIT},
-                                  {"Back3.state", BACK_ONSCREEN},
-                                  {"Back3.x", 206},
-                                  {"Back3.y", 472}},
+         FourGatesOff() + Changes{{"char[1].x", 434},
+                                  {"char[1].y", 434},
+                                  {"stage.mode", MODE_HIT},
+                                  {"back[3].state", BACK_ONSCREEN},
+                                  {"back[3].x", 206},
+                                  {"back[3].y", 472}},
          {{"box 2 beside the stone", [](Scene& s) { s.Box(2, kBeside); }}}},
         {"1.28", "",
          [](Scene& s) {
@@ -265,7 +259,7 @@ std::vector<RuleRow> StoneRows() {
              s.Mode(MODE_FLY);
              s.Box(0, kOnHitOnly);
          },
-         FourGatesOff() + Changes{{StampKey(STAMP_FLY_HIT), kStep}, {"Char12.frame", 1}},
+         FourGatesOff() + Changes{{StampKey(STAMP_FLY_HIT), kStep}, {"char[12].frame", 1}},
          {{"the flier already hit", [](Scene& s) { s.CharFrame(12, 1); }},
           {"only box 2 touching", [](Scene& s) {
                s.Box(0, RECT{});
@@ -294,11 +288,11 @@ TEST_F(StoneBlock, PlacedAtStepSActsFirstAtStepSPlusOne) {
     Resolve();
     // The walker's rule waits for the next step as well.
     ExpectChanges(nextStep, FourGatesOff() + HitFromWalk() +
-                                Changes{{"Coll21.state", COLL_GONE},
-                                        {"copy1.state", COPY_ONSCREEN},
-                                        {"copy1.x", 614},
-                                        {"copy1.y", 250},
-                                        {"Coll21.stamp", kStep + 1}});
+                                Changes{{"coll[21].state", COLL_GONE},
+                                        {"stage.back11CopyStates[1]", COPY_ONSCREEN},
+                                        {"stage.back11CopyX[1]", 614},
+                                        {"stage.back11CopyY[1]", 250},
+                                        {"coll[21].stamp", kStep + 1}});
 }
 
 TEST_F(StoneBlock, LyingInTheSceneItHitsNothing) {
@@ -321,20 +315,20 @@ TEST_F(StoneBlock, TwentyOneTwentyTwoAndTwentyThreeInOneFrame) {
     stage()->back11CopyY[2] = 2;
     const Snapshot before = Snap();
     Resolve();
-    ExpectChanges(before, {{"Coll21.state", COLL_GONE},
-                           {"Coll22.state", COLL_GONE},
-                           {"Coll23.state", COLL_GONE},
-                           {"Coll21.stamp", kStep},
-                           {"Coll22.stamp", kStep},
-                           {"Coll23.stamp", kStep},
-                           {"copy1.state", COPY_ONSCREEN},
-                           {"copy1.x", 614},
-                           {"copy1.y", 250},
-                           {"copy2.x", 700},
-                           {"copy2.y", 236},
-                           {"copy3.state", COPY_ONSCREEN},
-                           {"copy3.x", 792},
-                           {"copy3.y", 276}});
+    ExpectChanges(before, {{"coll[21].state", COLL_GONE},
+                           {"coll[22].state", COLL_GONE},
+                           {"coll[23].state", COLL_GONE},
+                           {"coll[21].stamp", kStep},
+                           {"coll[22].stamp", kStep},
+                           {"coll[23].stamp", kStep},
+                           {"stage.back11CopyStates[1]", COPY_ONSCREEN},
+                           {"stage.back11CopyX[1]", 614},
+                           {"stage.back11CopyY[1]", 250},
+                           {"stage.back11CopyX[2]", 700},
+                           {"stage.back11CopyY[2]", 236},
+                           {"stage.back11CopyStates[3]", COPY_ONSCREEN},
+                           {"stage.back11CopyX[3]", 792},
+                           {"stage.back11CopyY[3]", 276}});
 }
 
 TEST_F(StoneBlock, SevenAndEightInOneFrameLeaveBack11AtEight) {
@@ -343,13 +337,13 @@ TEST_F(StoneBlock, SevenAndEightInOneFrameLeaveBack11AtEight) {
     scene().Coll(8, COLL_ONSCREEN, kOnHot, 700, 100);
     const Snapshot before = Snap();
     Resolve();
-    ExpectChanges(before, {{"Coll7.state", COLL_GONE},
-                           {"Coll8.state", COLL_GONE},
+    ExpectChanges(before, {{"coll[7].state", COLL_GONE},
+                           {"coll[8].state", COLL_GONE},
                            {StampKey(STAMP_COLL7_CRUSHED), kStep},
                            {StampKey(STAMP_COLL8_CRUSHED), kStep},
-                           {"Back11.state", BACK_ONSCREEN},
-                           {"Back11.x", 750},
-                           {"Back11.y", 206}});
+                           {"back[11].state", BACK_ONSCREEN},
+                           {"back[11].x", 750},
+                           {"back[11].y", 206}});
 }
 
 // Rule 1.26: where the thrown-off rider lands, by the leap's frame (Char 9 at
@@ -369,9 +363,9 @@ TEST_P(StoneOnTheLeap, ThrowsTheRiderByTheFrame) {
     scene().Box(0, kOnHitOnly);
     const Snapshot before = Snap();
     Resolve();
-    ExpectChanges(before, FourGatesOff() + Changes{{"Char8.x", GetParam().x},
-                                                   {"Char8.y", GetParam().y},
-                                                   {"mode", MODE_HIT_ALT}});
+    ExpectChanges(before, FourGatesOff() + Changes{{"char[8].x", GetParam().x},
+                                                   {"char[8].y", GetParam().y},
+                                                   {"stage.mode", MODE_HIT_ALT}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Block1, StoneOnTheLeap,
@@ -400,15 +394,15 @@ TEST_P(StoneOnTheDismount, StartsTheFallByTheFrame) {
     ExpectChanges(before, FourGatesOff() + GetParam().changes);
 }
 
-const Changes kBack3Shown = {{"Back3.state", BACK_ONSCREEN}, {"Back3.x", 206}, {"Back3.y", 472}};
+const Changes kBack3Shown = {{"back[3].state", BACK_ONSCREEN}, {"back[3].x", 206}, {"back[3].y", 472}};
 
 INSTANTIATE_TEST_SUITE_P(
     Block1, StoneOnTheDismount,
-    testing::Values(DismountCase{0, {{"Char8.x", 164}, {"Char8.y", 338}, {"mode", MODE_HIT_ALT}}},
-                    DismountCase{1, {{"Char8.x", 186}, {"Char8.y", 338}, {"mode", MODE_HIT_ALT}}},
-                    DismountCase{2, Changes{{"Char1.x", 342}, {"Char1.y", 400}, {"mode", MODE_HIT}} + kBack3Shown},
-                    DismountCase{3, Changes{{"Char1.x", 434}, {"Char1.y", 434}, {"mode", MODE_HIT}} + kBack3Shown},
-                    DismountCase{4, Changes{{"Char1.x", 474}, {"Char1.y", 458}, {"mode", MODE_HIT}} + kBack3Shown},
+    testing::Values(DismountCase{0, {{"char[8].x", 164}, {"char[8].y", 338}, {"stage.mode", MODE_HIT_ALT}}},
+                    DismountCase{1, {{"char[8].x", 186}, {"char[8].y", 338}, {"stage.mode", MODE_HIT_ALT}}},
+                    DismountCase{2, Changes{{"char[1].x", 342}, {"char[1].y", 400}, {"stage.mode", MODE_HIT}} + kBack3Shown},
+                    DismountCase{3, Changes{{"char[1].x", 434}, {"char[1].y", 434}, {"stage.mode", MODE_HIT}} + kBack3Shown},
+                    DismountCase{4, Changes{{"char[1].x", 474}, {"char[1].y", 458}, {"stage.mode", MODE_HIT}} + kBack3Shown},
                     // Outside the path the mode stays; the gates are off all the same.
                     DismountCase{5, {}}));
 

@@ -43,49 +43,49 @@ std::vector<RuleRow> WalkRows() {
              s.Box(0, kBody);
              s.Extra(7, kOnBody);
          },
-         FourGatesOff() + Changes{{"Char16.x", 651}, {"Char16.y", 232}, {"mode", MODE_FATAL16}, {"armed0", 1}},
+         FourGatesOff() + Changes{{"char[16].x", 651}, {"char[16].y", 232}, {"stage.mode", MODE_FATAL16}, {"stage.gameOverArmed[0]", 1}},
          {{"the tent burning", [](Scene& s) { s.stage().tentBurning = 1; }}, CollFrameIs(24, 1), OnlyBox(0, 1)}},
         {"6.2", "box1",
          [](Scene& s) {
              s.Placed(9, kEarlier, kOnBody);
              s.Box(1, kBody);
          },
-         FourGatesOff() + Changes{{"Char15.x", 102}, {"Char15.y", 370}, {"mode", MODE_FATAL15}},
+         FourGatesOff() + Changes{{"char[15].x", 102}, {"char[15].y", 370}, {"stage.mode", MODE_FATAL15}},
          {PlacedThisStep(9), OnlyBox(1, 2)}},
         {"6.2", "box0",
          [](Scene& s) {
              s.Placed(9, kEarlier, kOnBody);
              s.Box(0, kBody);
          },
-         FourGatesOff() + Changes{{"Char15.x", 102}, {"Char15.y", 370}, {"mode", MODE_FATAL15}},
+         FourGatesOff() + Changes{{"char[15].x", 102}, {"char[15].y", 370}, {"stage.mode", MODE_FATAL15}},
          {ModeIs(MODE_PATH2)}},
         {"6.3", "",
          [](Scene& s) {
              s.Coll(24, COLL_ONSCREEN, kBody, 300, 200);
              s.Placed(9, kEarlier, kOnBody);
          },
-         ThreeGatesOff() + Changes{{"tentBurning", 1}, {"Coll24.state", COLL_PLAYING}},
+         ThreeGatesOff() + Changes{{"stage.tentBurning", 1}, {"coll[24].state", COLL_PLAYING}},
          {PlacedThisStep(9), CollFrameIs(24, 1), {"the tent burning", [](Scene& s) { s.stage().tentBurning = 1; }}}},
         {"6.4", "",
          [](Scene& s) {
              s.Lying(0, kOnBody);
              s.Box(0, kBody);
          },
-         FourGatesOff() + HitFromWalk() + Changes{{"armed0", 1}},
+         FourGatesOff() + HitFromWalk() + Changes{{"stage.gameOverArmed[0]", 1}},
          {OnlyBox(0, 1), {"the stone in the bag", [](Scene& s) { s.ObjState(0, BAG_OBJ_IN_BAG); }}}},
-        {"6.5", "", WalkerTouches(1, 19), FourGatesOff() + HitFromWalk() + Changes{{"armed2", 1}},
+        {"6.5", "", WalkerTouches(1, 19), FourGatesOff() + HitFromWalk() + Changes{{"stage.gameOverArmed[2]", 1}},
          {CollFrameIs(19, 1), OnlyBox(1, 0), ModeIs(MODE_WALK_ALT)}},
         {"6.6", "",
          [](Scene& s) {
              WalkerTouches(0, 14)(s);
              s.Slot(3, 6);
          },
-         {{"slot3.occupied", 0},
-          {"stolenSlot", 3},
-          {"theftHead", 5},
-          {"theftDone", 1},
+         {{"slot[3].occupied", 0},
+          {"stage.stolenSlot", 3},
+          {"stage.theftHead", 5},
+          {"stage.theftDone", 1},
           {StampKey(STAMP_THEFT), kStep},
-          {"headVariant", 5}},
+          {"stage.headVariant", 5}},
          {OnlyBox(0, 1), CollIn(14, COLL_DONE)}},
         {"6.7", "box1", WalkerTouches(1, 13), FourGatesOff() + HitFromWalk(), {OnlyBox(1, 2), ModeIs(MODE_HIT)}},
         {"6.7", "box0", WalkerTouches(0, 13), FourGatesOff() + HitFromWalk(), {CollIn(13, COLL_PLAYING)}},
@@ -97,12 +97,12 @@ std::vector<RuleRow> WalkRows() {
              s.Back(25, BACK_ABSENT);
          },
          {{StampKey(STAMP_COLL12_TAKEN), kStep},
-          {"Coll12.state", COLL_GONE},
-          {"Back25.state", BACK_ONSCREEN},
-          {"Back25.x", 574},
-          {"Back25.y", -8}},
+          {"coll[12].state", COLL_GONE},
+          {"back[25].state", BACK_ONSCREEN},
+          {"back[25].x", 574},
+          {"back[25].y", -8}},
          {OnlyBox(2, 0), CollIn(12, COLL_OFFSCREEN)}},
-        {"6.9", "", WalkerTouches(1, 10), FourGatesOff() + HitFromWalk() + Changes{{"armed2", 1}},
+        {"6.9", "", WalkerTouches(1, 10), FourGatesOff() + HitFromWalk() + Changes{{"stage.gameOverArmed[2]", 1}},
          {OnlyBox(1, 0), CollIn(10, COLL_ABSENT)}},
         {"6.10", "",
          [](Scene& s) {
@@ -110,7 +110,7 @@ std::vector<RuleRow> WalkRows() {
              s.Box(0, kBody);
              s.Extra(5, kOnBody);
          },
-         FourGatesOff() + Changes{{"Char13.x", 109}, {"Char13.y", 431}, {"mode", MODE_FATAL13}},
+         FourGatesOff() + Changes{{"char[13].x", 109}, {"char[13].y", 431}, {"stage.mode", MODE_FATAL13}},
          {{"object 11 set on its target", [](Scene& s) { s.stage().obj11Set = 1; }},
           {"Back 20 off screen", [](Scene& s) { s.BackState(20, BACK_OFFSCREEN); }}}},
         // The gates keep their values.
@@ -122,19 +122,19 @@ std::vector<RuleRow> WalkRows() {
              s.Box(0, kBody);
          },
          {{StampKey(STAMP_FLY_START), kStep},
-          {"mode", MODE_FLY},
-          {"Obj7.state", BAG_OBJ_USED},
-          {"Char12.x", 9},
-          {"Char12.y", 388}},
+          {"stage.mode", MODE_FLY},
+          {"obj[7].state", BAG_OBJ_USED},
+          {"char[12].x", 9},
+          {"char[12].y", 388}},
          {{"object 7 hit", [](Scene& s) { s.bag().obj7Frame = 1; }},
           {"its hit rectangle touching, not its hot spot", [](Scene& s) {
                s.Hot(7, kBesideBody);
                s.ObjHit(7, kOnBody);
            }},
           PlacedThisStep(7)}},
-        {"6.13", "", WalkerTouches(0, 0), ThreeGatesOff() + Changes{{"mode", MODE_PATH2}},
+        {"6.13", "", WalkerTouches(0, 0), ThreeGatesOff() + Changes{{"stage.mode", MODE_PATH2}},
          {CollFrameIs(0, 1), {"the leap past its first frame", [](Scene& s) { s.CharFrame(2, 1); }}}},
-        {"6.14", "PATH4", WalkerTouches(0, 1), FourGatesOff() + Changes{{"mode", MODE_PATH4}},
+        {"6.14", "PATH4", WalkerTouches(0, 1), FourGatesOff() + Changes{{"stage.mode", MODE_PATH4}},
          {{"Char 3 past its first frame", [](Scene& s) { s.CharFrame(3, 1); }},
           {"Char 4 past its first frame", [](Scene& s) { s.CharFrame(4, 2); }},
           CollIn(1, COLL_PLAYING)}},
@@ -143,11 +143,11 @@ std::vector<RuleRow> WalkRows() {
              WalkerTouches(0, 1, COLL_DONE)(s);
              s.stage().coll1Variant = 1;
          },
-         FourGatesOff() + Changes{{"mode", MODE_PATH3}}, {OnlyBox(0, 2)}},
-        {"6.15", "", WalkerTouches(0, 2), FourGatesOff() + HitFromWalk() + Changes{{"armed1", 1}},
+         FourGatesOff() + Changes{{"stage.mode", MODE_PATH3}}, {OnlyBox(0, 2)}},
+        {"6.15", "", WalkerTouches(0, 2), FourGatesOff() + HitFromWalk() + Changes{{"stage.gameOverArmed[1]", 1}},
          {CollFrameIs(2, 1), OnlyBox(0, 1)}},
         {"6.16", "", WalkerTouches(0, 4),
-         ThreeGatesOff() + Changes{{"Char11.x", 104}, {"Char11.y", 411}, {"mode", MODE_SCENE11}},
+         ThreeGatesOff() + Changes{{"char[11].x", 104}, {"char[11].y", 411}, {"stage.mode", MODE_SCENE11}},
          {CollFrameIs(4, 1), OnlyBox(0, 2)}},
     };
 }
@@ -169,7 +169,7 @@ TEST_F(WalkBlock, TentAndAcornInOneFrameEndInHitWithBothArms) {
     const Snapshot before = Snap();
     Resolve();
     ExpectChanges(before, FourGatesOff() + HitFromWalk() +
-                              Changes{{"Char16.x", 651}, {"Char16.y", 232}, {"armed0", 1}, {"armed2", 1}});
+                              Changes{{"char[16].x", 651}, {"char[16].y", 232}, {"stage.gameOverArmed[0]", 1}, {"stage.gameOverArmed[2]", 1}});
 }
 
 class TheftRule : public RulesTest {
@@ -190,12 +190,12 @@ TEST_F(TheftRule, WithOnlySlot7OccupiedTakesSlot7WhateverTheDraws) {
         const Snapshot before = Snap();
         Resolve();
         // The slot keeps its item: only the mark goes.
-        ExpectChanges(before, {{"slot7.occupied", 0},
-                               {"stolenSlot", 7},
-                               {"theftHead", 5},
-                               {"theftDone", 1},
+        ExpectChanges(before, {{"slot[7].occupied", 0},
+                               {"stage.stolenSlot", 7},
+                               {"stage.theftHead", 5},
+                               {"stage.theftDone", 1},
                                {StampKey(STAMP_THEFT), kStep},
-                               {"headVariant", 5}});
+                               {"stage.headVariant", 5}});
     }
 }
 
@@ -206,7 +206,7 @@ TEST_F(TheftRule, WithSlots0To9EmptyTakesNothing) {
     }
     const Snapshot before = Snap();
     Resolve();
-    ExpectChanges(before, {{"theftHead", 1}, {"theftDone", 1}, {StampKey(STAMP_THEFT), kStep}, {"headVariant", 1}});
+    ExpectChanges(before, {{"stage.theftHead", 1}, {"stage.theftDone", 1}, {StampKey(STAMP_THEFT), kStep}, {"stage.headVariant", 1}});
 }
 
 TEST_F(TheftRule, DrawsFromTheGamesGenerator) {
@@ -238,7 +238,7 @@ TEST_F(TheftRule, TouchingAgainTakesNothingMoreButShowsTheHeadAgain) {
     ui()->worldStep = kStep + 3;
     Snapshot before = Snap();
     Resolve();
-    ExpectChanges(before, {{"headVariant", 5}});
+    ExpectChanges(before, {{"stage.headVariant", 5}});
     EXPECT_EQ(bag()->slots[taken].occupied, 0);
     EXPECT_EQ(bag()->slots[taken == 1 ? 4 : 1].occupied, 1);
 
