@@ -10,9 +10,9 @@ namespace {
 struct Piece {
     int object;  // bag object
     int entry;   // its CBag::pieceLodged and CBag::pieceFixed entry
-    // Acting: its tearing-animation record lies above this y, and exactly
-    // this far left of the object.
-    int animBelowY;
+    // Acting: its tearing-animation record's y is less than animYLimit, and
+    // its x exactly animBehindX less than the object's.
+    int animYLimit;
     int animBehindX;
     // Lodging: also from BAG_OBJ_USED, and the target its hot spot must touch.
     bool lodgesWhenUsed;
@@ -77,7 +77,7 @@ const Rule<Piece> kPieceRules[] = {
 
 bool PieceActs(const RuleScene& s, const Piece& p) {
     const TearAnim& anim = s.Anim(p.object);
-    return s.bag().pieceLodged[p.entry] == 0 && s.PlacedAndReleased(p.object) && anim.y < p.animBelowY &&
+    return s.bag().pieceLodged[p.entry] == 0 && s.PlacedAndReleased(p.object) && anim.y < p.animYLimit &&
            anim.x == s.Obj(p.object).x - p.animBehindX;
 }
 

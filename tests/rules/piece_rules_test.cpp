@@ -6,12 +6,12 @@ namespace rules_test {
 
 namespace {
 
-// Each piece's object, lodged-flag entry, the y its tearing record must lie
-// above and how far left of the object that record must stand.
+// Each piece's object, lodged-flag entry, the y its tearing record must stay
+// under and how far left of the object that record must stand.
 struct PieceCase {
     int object;
     int entry;
-    int animBelowY;
+    int animYLimit;
     int animBehindX;
 };
 constexpr PieceCase kPieces[] = {{1, 0, 440, 29}, {3, 1, 405, 44}, {4, 2, 405, 26}, {6, 3, 410, 32}, {8, 4, 390, 28}};
@@ -25,7 +25,7 @@ constexpr RECT kBesidePiece = {360, 280, 420, 360};
 void PiecePlaced(Scene& s, const PieceCase& p) {
     s.Placed(p.object, kEarlier, kPieceHit);
     s.ObjAt(p.object, 300, 300);
-    s.AnimAt(p.object, 300 - p.animBehindX, p.animBelowY - 1);
+    s.AnimAt(p.object, 300 - p.animBehindX, p.animYLimit - 1);
 }
 
 std::function<void(Scene&)> PieceOn(const PieceCase& p, int coll, int state = COLL_ONSCREEN) {
@@ -41,7 +41,7 @@ std::vector<Spoiler> GuardSpoilers(const PieceCase& p) {
     return {
         {"its record one pixel further left", [=](Scene& s) { s.AnimAt(o, 300 - p.animBehindX - 1, 0); }},
         {"its record one pixel further right", [=](Scene& s) { s.AnimAt(o, 300 - p.animBehindX + 1, 0); }},
-        {"its record at the y limit", [=](Scene& s) { s.AnimAt(o, 300 - p.animBehindX, p.animBelowY); }},
+        {"its record at the y limit", [=](Scene& s) { s.AnimAt(o, 300 - p.animBehindX, p.animYLimit); }},
         {"lodged", [=](Scene& s) { s.bag().pieceLodged[p.entry] = 1; }},
         PlacedThisStep(o),
         {"lying in the scene", [=](Scene& s) { s.ObjState(o, BAG_OBJ_ONSCREEN); }},
