@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/paths.h"
+#include "platform/win32.h"
 
 // ---- matrices ----------------------------------------------------------------
 
@@ -137,6 +138,7 @@ HRESULT D3DXCreateSprite(IDirect3DDevice9* device, ID3DXSprite** out) {
     }
     *out = nullptr;
     if (!platform::device().CreateSpriteBatch()) {
+        platform::SetDeviceFailure();
         return E_FAIL;
     }
     *out = new ID3DXSprite(device);

@@ -18,6 +18,6 @@ cmake --build "$build" -j"$(nproc)"
 # X client libraries and a GL driver, which keep allocations to the end and
 # are unloaded before the leak check can name them: those runs keep every
 # check but the leak check. Every other test runs with all of them.
-real_machine='^(e2e_|sdl_drawing_in_x_server)'
+real_machine='^(e2e_|sdl_.*in_x_server)'
 ctest --test-dir "$build" -j"$(nproc)" --output-on-failure -E "$real_machine"
 ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0" ctest --test-dir "$build" -j4 --output-on-failure -R "$real_machine"

@@ -85,13 +85,17 @@ public:
     // Declares a picture at path (as the game names it after MapDataPath).
     void AddImage(const std::string& path, int width, int height);
     void SetDisplayModes(std::vector<platform::DisplayMode> modes) { modes_ = std::move(modes); }
+    // What LastFailure answers ("" unless set).
+    void SetFailureText(std::string text) { failureText_ = std::move(text); }
 
     // ---- what happened -------------------------------------------------
     // Every call in order, a word each: "CreateWindow", "ShowWindow",
     // "Clear", "BeginScene", "BeginBatch", "Draw", "Text", "EndBatch",
     // "EndScene", "Present", "LoadTexture <path>", "ReleaseTexture <path>",
     // "MessageBox", "OpenVideo", "CreateRenderer", "CreateSpriteBatch",
-    // "OpenFont", "ReleaseRenderer", "DestroyWindow", "Shutdown".
+    // "OpenFont", "ReleaseRenderer", "DestroyWindow", "Shutdown", and
+    // "Input <step> keyboard|mouse" for each input creation step asked for
+    // (DirectInputObject, InputDevice, CooperativeLevel, DataFormat, Acquire).
     const std::vector<std::string>& calls() const { return calls_; }
     const std::vector<DrawCall>& draws() const { return draws_; }
     const std::vector<TextCall>& texts() const { return texts_; }
@@ -147,6 +151,7 @@ public:
     bool Permits(platform::Step step, platform::InputUnit unit) override;
     bool ReadKeyboard(std::uint8_t keys[256]) override;
     bool ReadMouseButtons(std::uint8_t buttons[4]) override;
+    std::string LastFailure() override { return failureText_; }
     [[noreturn]] void Exit(int code) override;
     void Shutdown() override;
 
@@ -169,6 +174,7 @@ private:
     std::map<platform::TextureId, std::string> textures_;
     platform::TextureId nextTexture_ = 1;
     std::vector<platform::DisplayMode> modes_;
+    std::string failureText_;
 
     std::vector<std::string> calls_;
     std::vector<DrawCall> draws_;

@@ -38,6 +38,12 @@ std::string FindFontFile(const std::string& face, const std::vector<std::string>
 // colour, no alpha.
 bool IsXrgb32(std::uint32_t sdlPixelFormat);
 
+// The largest side of a picture that LoadTexture takes (less when the
+// renderer says so). The game's pictures are at most 800 or so; the hardware
+// of its time held 4096 to 8192. A PNG whose header claims more is refused
+// unread: its decoding alone would take four bytes a pixel.
+constexpr int kMaxTextureSide = 8192;
+
 class SdlDevice : public platform::Device {
 public:
     SdlDevice();
@@ -72,6 +78,7 @@ public:
     void EndScene() override;
     void Present() override;
     bool Permits(platform::Step step, platform::InputUnit unit) override;
+    std::string LastFailure() override { return failure_; }
     bool ReadKeyboard(std::uint8_t keys[256]) override;
     bool ReadMouseButtons(std::uint8_t buttons[4]) override;
     [[noreturn]] void Exit(int code) override;
@@ -87,6 +94,8 @@ public:
     const std::string& FontFile() const { return fontFile_; }
     int FontLineHeight() const { return fontLineHeight_; }
     int LiveTextures() const { return static_cast<int>(textures_.size()); }
+    // kMaxTextureSide, or the renderer's own limit when smaller.
+    int MaxTextureSide() const;
 
 private:
     struct Texture {
@@ -95,6 +104,8 @@ private:
         int height = 0;
     };
 
+    // Keeps why a call that the start-up reports failed; returns false.
+    bool Fail(const char* what);
     bool EnsureVideo();
     bool TargetBackBuffer();
     const Texture* TextTexture(const std::string& line);
@@ -102,6 +113,7 @@ private:
     void DropRenderer();
 
     std::uint32_t tickOffset_ = 0;
+    std::string failure_;  // see LastFailure
     bool videoUp_ = false;
     bool imageUp_ = false;
     bool ttfUp_ = false;

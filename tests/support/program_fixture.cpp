@@ -19,25 +19,16 @@ void ProgramTest::SetUp() {
     dir_ = pattern;
     std::filesystem::current_path(dir_);
 
-    WNDCLASSEXA wc{};
-    wc.cbSize = sizeof(wc);
-    wc.style = CS_CLASSDC;
-    wc.lpfnWndProc = WndProc;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.lpszClassName = "Quill&Moss";
-    RegisterClassExA(&wc);
-    g_hWnd = CreateWindowExA(0, "Quill&Moss", "Quill&Moss", WS_OVERLAPPEDWINDOW, 100, 100, 800, 600, nullptr,
-                             nullptr, wc.hInstance, nullptr);
-    ASSERT_NE(g_hWnd, nullptr);
+    ASSERT_NE(CreateGameWindow(), nullptr);
     ASSERT_EQ(CDisplay::GetInstance()->InitDevice(), 0);
     CStageManager::GetInstance()->hWnd = g_hWnd;
     InputKeyboard* keyboard = InputKeyboard::GetInstance();
-    ASSERT_EQ(DirectInput8Create(wc.hInstance, DIRECTINPUT_VERSION, IID_IDirectInput8A,
+    ASSERT_EQ(DirectInput8Create(GetModuleHandleA(nullptr), DIRECTINPUT_VERSION, IID_IDirectInput8A,
                                  reinterpret_cast<void**>(&keyboard->directInput), nullptr),
               DI_OK);
     ASSERT_EQ(keyboard->OnCreate(g_hWnd), 1);
     InputMouse* mouse = InputMouse::GetInstance();
-    ASSERT_EQ(DirectInput8Create(wc.hInstance, DIRECTINPUT_VERSION, IID_IDirectInput8A,
+    ASSERT_EQ(DirectInput8Create(GetModuleHandleA(nullptr), DIRECTINPUT_VERSION, IID_IDirectInput8A,
                                  reinterpret_cast<void**>(&mouse->directInput), nullptr),
               DI_OK);
     ASSERT_EQ(mouse->OnCreate(g_hWnd), 1);
