@@ -21,10 +21,16 @@ struct FrameLimit {
 // Character animations (CharObj, by mode number).
 constexpr FrameLimit kCharFrameLimits[] = {
     {0, 1, 5, "the head has five frames, picked by the walk's frame"},
+    {1, 2, kMaxFrames, "its last frame is a game over: with one, every game is over from its first step"},
     {2, 5, kMaxFrames, "the leap's path poses frames 0 to 4"},
     {6, 3, kMaxFrames, "the fall is drawn with frame 2"},
     {7, 2, kMaxFrames, "lying dazed toggles frames 0 and 1"},
+    {8, 2, kMaxFrames, "its last frame is a game over: with one, every game is over from its first step"},
     {12, 2, kMaxFrames, "the flight shows frame 1 when it ends"},
+    {13, 2, kMaxFrames, "its last frame is a game over: with one, every game is over from its first step"},
+    {14, 2, kMaxFrames, "its last frame is a game over: with one, every game is over from its first step"},
+    {15, 2, kMaxFrames, "its last frame is a game over: with one, every game is over from its first step"},
+    {16, 2, kMaxFrames, "its last frame is a game over: with one, every game is over from its first step"},
 };
 
 // Collision objects (CollObj).

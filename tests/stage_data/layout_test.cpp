@@ -6,6 +6,7 @@
 #include <string>
 
 #include "stage_one/back_frames.h"
+#include "stage_one/visible_band.h"
 #include "support/stage_fixture.h"
 
 namespace {
@@ -239,9 +240,13 @@ TEST_F(LayoutTest, StartStatesOfTheCollisionAndBagObjects) {
         EXPECT_EQ(s->collObj[k].stamp, -1) << k;
         EXPECT_EQ(s->collObj[k].frame, 0) << k;
     }
+    // The switch's first Update has run the bag's: what it found in the
+    // visible band is on screen.
     for (int i = 0; i < kBagObjects; ++i) {
-        bool absent = i == 5 || i == 7 || i == 10;
-        EXPECT_EQ(bag()->objects[i].state, absent ? BAG_OBJ_ABSENT : BAG_OBJ_OFFSCREEN) << i;
+        const BagObject& obj = bag()->objects[i];
+        const bool absent = i == 5 || i == 7 || i == 10;
+        const int inScene = visible_band::Entered(obj.x, obj.drawW) ? BAG_OBJ_ONSCREEN : BAG_OBJ_OFFSCREEN;
+        EXPECT_EQ(obj.state, absent ? BAG_OBJ_ABSENT : inScene) << i;
     }
 }
 

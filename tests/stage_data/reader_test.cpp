@@ -178,6 +178,9 @@ INSTANTIATE_TEST_SUITE_P(
                      "frame count 1000000000 is outside 1..256"},
         GameFileCase{"WalkWithMoreFramesThanTheHead", LevelFiles::CharData(0), Frames(75, 6),
                      "frame count 6 is outside 1..5 (the head has five frames, picked by the walk's frame)"},
+        GameFileCase{"FatalAnimationOfOneFrame", LevelFiles::CharData(15), Frames(75, 1),
+                     "frame count 1 is outside 2..256 (its last frame is a game over: with one, every game is over "
+                     "from its first step)"},
         GameFileCase{"FallWithoutItsThirdFrame", LevelFiles::CharData(6), Frames(75, 2),
                      "frame count 2 is outside 3..256 (the fall is drawn with frame 2)"},
         GameFileCase{"ScarecrowWithoutItsFifthFrame", LevelFiles::CollData(5), CollFrames(4),

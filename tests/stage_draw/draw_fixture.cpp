@@ -84,9 +84,17 @@ void DrawTest::EmptyScene() {
     for (BackObj& obj : s_->backObj) {
         obj.state = BACK_ABSENT;
     }
+    // No box the switch's first Update computed is left for the overlay.
     for (CollObj& obj : s_->collObj) {
         obj.state = COLL_ABSENT;
         obj.frame = 0;
+        obj.hitBox = RECT{};
+    }
+    for (RECT& box : s_->extraHitBox) {
+        box = RECT{};
+    }
+    for (RECT& box : s_->charHitBox) {
+        box = RECT{};
     }
     for (std::int16_t& copy : s_->back11CopyStates) {
         copy = COPY_UNUSED;

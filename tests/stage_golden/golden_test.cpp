@@ -117,10 +117,15 @@ protected:
         ASSERT_TRUE(renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
             << "the references are drawn by the software renderer";
 
-        // A new game, as the end of the title's opening starts it.
+        // A new game, as the end of the title's opening starts it. The walk
+        // timer starts before the pictures load, which takes more than a
+        // step's 200 ms of the real clock on a slow machine: auto-walk waits
+        // through the switch, so that its first Update takes no step.
         CCommonUI::GetInstance()->ResetState();
         CBag::GetInstance()->Reset();
+        CCommonUI::GetInstance()->autoWalk = 0;
         CStageManager::GetInstance()->ChangeStage(STAGE_ONE);
+        CCommonUI::GetInstance()->autoWalk = 1;
         stage_ = dynamic_cast<CStage_One*>(CStageManager::GetInstance()->currentStage);
         ASSERT_NE(stage_, nullptr);
     }
