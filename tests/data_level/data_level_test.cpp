@@ -5,132 +5,16 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
-#include <cstdio>
 #include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "generated_level.h"
+
 namespace {
 
-// --- reading the Data folder -------------------------------------------------------
-
-// A game path ("Data\image\One\x.png") as a file of the generated folder.
-std::string FileOf(const std::string& gamePath) {
-    std::string rel = gamePath;
-    std::replace(rel.begin(), rel.end(), '\\', '/');
-    return std::string(QM_DATA_DIR) + rel.substr(4);  // drop "Data"
-}
-
-std::vector<std::string> Tokens(const std::string& gamePath) {
-    std::ifstream in(FileOf(gamePath));
-    EXPECT_TRUE(in.good()) << gamePath;
-    std::vector<std::string> tokens;
-    for (std::string t; in >> t;) {
-        tokens.push_back(t);
-    }
-    return tokens;
-}
-
-struct Pair {
-    std::string label;
-    long long value;
-};
-
-// The "%s %d" pairs of a data file; a malformed file fails the test.
-std::vector<Pair> Pairs(const std::string& gamePath) {
-    const std::vector<std::string> t = Tokens(gamePath);
-    EXPECT_EQ(t.size() % 2, 0u) << gamePath;
-    std::vector<Pair> pairs;
-    for (size_t i = 0; i + 1 < t.size(); i += 2) {
-        size_t used = 0;
-        long long v = 0;
-        try {
-            v = std::stoll(t[i + 1], &used);
-        } catch (...) {
-            ADD_FAILURE() << gamePath << ": not an integer: " << t[i + 1];
-        }
-        EXPECT_EQ(used, t[i + 1].size()) << gamePath << ": " << t[i + 1];
-        pairs.push_back({t[i], v});
-    }
-    return pairs;
-}
-
-std::vector<int> Values(const std::string& gamePath) {
-    std::vector<int> v;
-    for (const Pair& p : Pairs(gamePath)) {
-        v.push_back(static_cast<int>(p.value));
-    }
-    return v;
-}
-
-struct Size {
-    int w = 0, h = 0;
-};
-
-// Width and height from the PNG's IHDR chunk.
-Size PngSize(const std::string& gamePath) {
-    std::ifstream in(FileOf(gamePath), std::ios::binary);
-    unsigned char b[24] = {};
-    in.read(reinterpret_cast<char*>(b), sizeof b);
-    static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (!in || !std::equal(sig, sig + 8, b) || std::string(reinterpret_cast<char*>(b + 12), 4) != "IHDR") {
-        ADD_FAILURE() << "not a PNG: " << gamePath;
-        return {};
-    }
-    auto be = [&](int at) { return (b[at] << 24) | (b[at + 1] << 16) | (b[at + 2] << 8) | b[at + 3]; };
-    return {be(16), be(20)};
-}
-
-struct Rect {
-    int l, t, r, b;
-};
-
-bool Touch(const Rect& a, const Rect& c) {
-    return std::max(a.l, c.l) < std::min(a.r, c.r) && std::max(a.t, c.t) < std::min(a.b, c.b);
-}
-
-// --- the level as the stage reads it ---------------------------------------------------
-
-struct Level {
-    std::vector<std::string> charImg, headImg, backImg, collImg, charData, backData, collData;
-    std::vector<std::string> tearImg, holeImg, smallImg, tearingImg, tearData, tearingData;
-    std::vector<std::vector<int>> chr, back, coll, obj, anim;
-    std::vector<int> head;
-};
-
-const Level& L() {
-    static const Level level = [] {
-        Level l;
-        l.charImg = Tokens("Data\\Address\\One\\Char_Normal.txt");
-        l.headImg = Tokens("Data\\Address\\One\\Char_Head.txt");
-        l.backImg = Tokens("Data\\Address\\One\\Back_OBJ.txt");
-        l.collImg = Tokens("Data\\Address\\One\\Collision_OBJ.txt");
-        l.charData = Tokens("Data\\Text\\One\\Char_OBJ.txt");
-        l.backData = Tokens("Data\\Text\\One\\Back_OBJ.txt");
-        l.collData = Tokens("Data\\Text\\One\\Coll_OBJ.txt");
-        l.tearImg = Tokens("Data\\Address\\Bag\\Tear.txt");
-        l.holeImg = Tokens("Data\\Address\\Bag\\Hole.txt");
-        l.smallImg = Tokens("Data\\Address\\Bag\\Small.txt");
-        l.tearingImg = Tokens("Data\\Address\\Bag\\Tearing.txt");
-        l.tearData = Tokens("Data\\Text\\Bag\\Tear_OBJ.txt");
-        l.tearingData = Tokens("Data\\Text\\Bag\\Tearing_OBJ.txt");
-        for (const auto& p : l.charData) l.chr.push_back(Values(p));
-        for (const auto& p : l.backData) l.back.push_back(Values(p));
-        for (const auto& p : l.collData) l.coll.push_back(Values(p));
-        for (const auto& p : l.tearData) l.obj.push_back(Values(p));
-        for (const auto& p : l.tearingData) l.anim.push_back(Values(p));
-        l.head = Values("Data\\Text\\Head_OBJ.txt");
-        return l;
-    }();
-    return level;
-}
-
-// Field indices of the records.
-enum { X = 0, Y = 1, W = 2, H = 3 };
-constexpr int kCharFrames = 4, kBackDx = 4, kBackState = 5, kCollFrames = 4, kCollDx = 5, kObjDx = 4;
-constexpr int kAnimFrames = 4;
+using namespace generated_level;
 
 // --- lists -------------------------------------------------------------------------------
 
@@ -221,21 +105,6 @@ INSTANTIATE_TEST_SUITE_P(Level, DataFiles,
 
 // --- pictures against the rectangles cut from them ------------------------------------------------
 
-// Frames of each animated background object (the stage's frame-rectangle table).
-int BackFrames(int i) {
-    static const std::pair<int, int> animated[] = {{1, 3},   {12, 5}, {13, 3}, {6, 4},  {14, 3}, {16, 3},
-                                                   {17, 5},  {18, 3}, {19, 2}, {21, 4}, {22, 3}, {23, 8},
-                                                   {24, 4},  {25, 5}, {27, 5}, {29, 4}, {30, 8}, {31, 5},
-                                                   {56, 3},  {59, 3}, {57, 5}, {58, 4}, {73, 2}, {74, 3},
-                                                   {75, 2},  {90, 3}, {91, 3}, {93, 5}, {94, 5}};
-    for (const auto& [obj, n] : animated) {
-        if (obj == i) return n;
-    }
-    return 1;
-}
-
-bool CollIsStrip(int k) { return k == 5 || k == 11 || k == 15 || k == 17 || k == 18 || k == 19 || k == 22; }
-
 // The sheet extent that a collision object's frames need.
 Size CollSheetNeed(int k) {
     const std::vector<int>& c = L().coll[k];
@@ -286,7 +155,7 @@ TEST(Pictures, CollisionSheetsHoldEveryFrameRectangle) {
         if (k == 10) {
             // Drawn whole; its hit box is frameW wide, so frameW is the picture's width.
             EXPECT_EQ(s.w, L().coll[k][W]);
-            continue;
+            EXPECT_EQ(s.h, L().coll[k][H]);
         }
         const Size need = CollSheetNeed(k);
         EXPECT_GE(s.w, need.w) << "collision " << k;
@@ -296,15 +165,6 @@ TEST(Pictures, CollisionSheetsHoldEveryFrameRectangle) {
     const Size burning = PngSize("Data\\image\\One\\Back_OBJ\\tent_burn.png");
     EXPECT_EQ(burning.w, tent.w);
     EXPECT_EQ(burning.h, tent.h);
-}
-
-int BagFrames(int i) {
-    switch (i) {
-        case 2: return 4;
-        case 5: case 12: return 3;
-        case 7: case 9: case 13: return 2;
-        default: return 1;
-    }
 }
 
 TEST(Pictures, BagPicturesHoldTheirFramesAndIconsFitASlot) {
@@ -372,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FrameCase{"0 eats at frame 1", 0, 2, 99}, FrameCase{"1 uses frame 1", 1, 3, 99},
                       FrameCase{"2 hit frame", 2, 2, 99}, FrameCase{"3 done at frame 2", 3, 3, 3},
                       FrameCase{"4 pulled frame", 4, 2, 99}, FrameCase{"5 counts to 4", 5, 5, 99},
-                      FrameCase{"9 frame copied by background 23", 9, 1, 7}, FrameCase{"10 path keys 0..7", 10, 8, 8},
+                      FrameCase{"9 frame copied by background 23", 9, 1, 7}, FrameCase{"10 drawn whole, its keys 0..7 counted apart", 10, 1, 1},
                       FrameCase{"11 boxes per frame", 11, 5, 99}, FrameCase{"15 cycles 1..n-1", 15, 3, 99},
                       FrameCase{"17 frame 1 drops", 17, 2, 99}, FrameCase{"21 rewinds to 2", 21, 3, 3},
                       FrameCase{"22 rewinds to 3", 22, 4, 4}, FrameCase{"24 one-shot", 24, 2, 99}),

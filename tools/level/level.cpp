@@ -1,6 +1,7 @@
 // The level and the bag: the 13 lists, the 168 object data files and every
 // picture they name. The numbers here are the first layout; docs/level.md
 // says what each object is, where it stands and why.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -17,6 +18,10 @@ namespace pal = paint::pal;
 
 constexpr int kShown = 0;   // BACK_OFFSCREEN: in the world from the start
 constexpr int kAbsent = 2;  // BACK_ABSENT: waits for the event that shows it
+
+// The head's frames: a little taller than wide, so that the chin and collar
+// reach down onto the body below.
+constexpr int kHeadW = 32, kHeadH = 34;
 
 struct CharSpec {
     const char* name;
@@ -72,8 +77,8 @@ std::vector<BackSpec> BackObjects() {
         {"b20_boardwalk", 44, 45, 1, 0, 0, 20, kShown, Boardwalk()},
         {"b21_cart_collapses", 190, 105, 4, 0, 0, 1, kAbsent, Cart(1)},
         {"b22_cart_smashed", 190, 105, 3, 0, 0, 1, kAbsent, Cart(2)},
-        {"b23_badger_driver", 60, 60, 8, 0, 0, 1, kShown, Donkey(0)},
-        {"b24_badger_runs", 60, 60, 4, 0, 0, 1, kAbsent, Donkey(1)},
+        {"b23_badger_driver", 60, 60, 8, 0, 0, 1, kShown, Badger(0)},
+        {"b24_badger_runs", 60, 60, 4, 0, 0, 1, kAbsent, Badger(1)},
         {"b25_bramble_gobbles", 90, 110, 5, 0, 0, 20, kAbsent, Bramble(2)},
         {"b26_bramble_cut", 60, 40, 1, 0, 0, 20, kAbsent, Bramble(3)},
         {"b27_dandelion_rises", 50, 80, 5, 0, 0, 6, kAbsent, Dandelion()},
@@ -168,7 +173,9 @@ std::vector<CollSpec> CollObjects() {
         {"k07_swarm", 0, 0, 80, 125, 4, 20, Swarm(false)},
         {"k08_swarm_angry", 0, 0, 80, 125, 4, 20, Swarm(true)},
         {"k09_cart", -450, 340, 190, 105, 3, 1, Cart(0)},
-        {"k10_pot", 0, 0, 30, 30, 8, 0, Pot(false)},
+        // Drawn whole on its path: the path's eight keys are counted apart
+        // from its one frame.
+        {"k10_pot", 0, 0, 30, 30, 1, 0, Pot(false)},
         {"k11_bramble_spreads", 0, 0, 175, 60, 5, 20, Bramble(0)},
         {"k12_bramble_creature", 0, 0, 80, 80, 4, 20, Bramble(1)},
         {"k13_hedgehog", 0, 0, 40, 40, 2, 20, Hedgehog(0)},
@@ -270,18 +277,19 @@ void WriteTearing(const gen::Options& o, const std::string& path, const BagSpec&
         const double ox = b.offX / 2.0, oy = b.offY / 2.0;
         const double k = static_cast<double>(f.index) / (n - 1);
         cairo_t* cr = f.cr;
-        // The scrap peels from its top-left corner: it turns and lifts more
-        // every frame, and a widening shadow shows the rip behind it.
+        // The scrap peels from its top-left corner: the corner curls over a
+        // little more each frame while the rip runs round the edge, and the
+        // whole scrap lifts off the page, its shadow showing the hole
+        // behind it. Every frame stays inside the strip's margin.
         paint::Rng same = paint::Rng::For(path, 99);
-        cairo_save(cr);
         ScrapPath(cr, b, ox, oy, same);
-        paint::SetColour(cr, pal::ink, 0.10 + 0.25 * k);
+        paint::SetColour(cr, pal::ink, 0.08 + 0.22 * k);
         cairo_fill(cr);
-        cairo_restore(cr);
         cairo_save(cr);
-        cairo_translate(cr, ox + b.w, oy + b.h);
-        cairo_rotate(cr, -0.22 * k);
-        cairo_translate(cr, -(ox + b.w) - 2 * k, -(oy + b.h) - 4 * k);
+        const double lift = 2.0 * k;
+        cairo_translate(cr, ox + b.w / 2.0 - lift, oy + b.h / 2.0 - lift);
+        cairo_rotate(cr, -0.03 * k);
+        cairo_translate(cr, -(ox + b.w / 2.0), -(oy + b.h / 2.0));
         paint::Rng same2 = paint::Rng::For(path, 99);
         ScrapPath(cr, b, ox, oy, same2);
         paint::SetColour(cr, paint::Mix(pal::paper, pal::cream, 0.5), 0.35 + 0.65 * k);
@@ -290,7 +298,27 @@ void WriteTearing(const gen::Options& o, const std::string& path, const BagSpec&
         cairo_set_line_width(cr, 0.8);
         cairo_stroke(cr);
         ObjectAt(cr, b, ox, oy, 1.0, 0.0, f.rng);
-        // The rip running down from the top-left corner.
+        // The curled corner: the paper's back folded over the picture.
+        const double curl = std::min(b.w, b.h) * 0.45 * k;
+        if (curl > 1) {
+            const double x0 = ox - 3, y0 = oy - 3;
+            cairo_move_to(cr, x0 + curl + 2, y0);
+            cairo_line_to(cr, x0, y0 + curl + 2);
+            cairo_line_to(cr, x0 + curl * 0.75, y0 + curl * 0.75);
+            cairo_close_path(cr);
+            paint::SetColour(cr, pal::ink, 0.25);
+            cairo_fill(cr);
+            cairo_move_to(cr, x0 + curl, y0);
+            cairo_line_to(cr, x0, y0 + curl);
+            cairo_line_to(cr, x0 + curl * 0.8, y0 + curl * 0.8);
+            cairo_close_path(cr);
+            paint::SetColour(cr, paint::Shade(pal::paper, 0.92));
+            cairo_fill_preserve(cr);
+            paint::SetColour(cr, pal::inkSoft);
+            cairo_set_line_width(cr, 0.7);
+            cairo_stroke(cr);
+        }
+        // The rip running round from the top-left corner.
         cairo_set_line_width(cr, 1.0);
         paint::SetColour(cr, pal::ink, 0.8);
         cairo_move_to(cr, ox - 3, oy - 3);
@@ -300,8 +328,8 @@ void WriteTearing(const gen::Options& o, const std::string& path, const BagSpec&
             const double step = 3;
             done += step;
             const double px = done < b.w + 6 ? ox - 3 + done : ox + b.w + 3;
-            const double py = done < b.w + 6 ? oy - 3 + f.rng.Jitter(1.5) : oy - 3 + (done - b.w - 6);
-            cairo_line_to(cr, px, py);
+            const double py = done < b.w + 6 ? oy - 3 + f.rng.Jitter(1.0) : oy - 3 + (done - b.w - 6);
+            cairo_line_to(cr, std::min(px, ox + b.w + 3.0), std::min(py, oy + b.h + 3.0));
         }
         cairo_stroke(cr);
         cairo_restore(cr);
@@ -372,10 +400,10 @@ void Generate(const gen::Options& o) {
     }
     for (int v = 0; v < 6; ++v) {
         const std::string img = "Data\\image\\One\\head_" + std::to_string(v) + ".png";
-        WriteSheet(o, img, 32, 32, 5, Layout::kStrip, Head(v));
+        WriteSheet(o, img, kHeadW, kHeadH, 5, Layout::kStrip, Head(v));
         headImg.push_back(img);
     }
-    paint::SaveText(Pairs({{"x", 109}, {"y", 395}, {"frameW", 32}, {"frameH", 32}}), o, "Data\\Text\\Head_OBJ.txt");
+    paint::SaveText(Pairs({{"x", 109}, {"y", 395}, {"frameW", kHeadW}, {"frameH", kHeadH}}), o, "Data\\Text\\Head_OBJ.txt");
 
     const std::vector<BackSpec> backs = BackObjects();
     for (const BackSpec& b : backs) {
@@ -393,12 +421,7 @@ void Generate(const gen::Options& o) {
         const CollSpec& c = colls[k];
         const std::string img = std::string("Data\\image\\One\\") + c.name + ".png";
         const std::string data = std::string("Data\\Text\\One\\Coll\\") + c.name + ".txt";
-        if (k == 10) {
-            // Drawn whole on its path: one picture, whatever its key count.
-            WriteSheet(o, img, c.fw, c.fh, 1, Layout::kStrip, c.draw);
-        } else {
-            WriteSheet(o, img, c.fw, c.fh, c.frames, IsStrip(k) ? Layout::kStrip : Layout::kGrid, c.draw);
-        }
+        WriteSheet(o, img, c.fw, c.fh, c.frames, IsStrip(k) ? Layout::kStrip : Layout::kGrid, c.draw);
         if (k == 24) {
             WriteSheet(o, "Data\\image\\One\\Back_OBJ\\tent_burn.png", c.fw, c.fh, c.frames, Layout::kGrid, Tent(true));
         }
