@@ -35,6 +35,19 @@ int CharFrames(int i) {
     }
 }
 
+// As in the real level, the background objects that events bring out start
+// absent: in the world their own sequences would run from the first step
+// (background 25's, for one, ends in a fatal mode).
+int BackState(int i) {
+    for (int absent : {1, 2, 3, 11, 12, 13, 14, 17, 18, 21, 22, 24, 25, 26, 27, 29, 30, 31, 56, 57, 58, 59, 91, 92, 93,
+                       94}) {
+        if (i == absent) {
+            return 2;  // BACK_ABSENT
+        }
+    }
+    return 0;  // BACK_OFFSCREEN
+}
+
 }  // namespace
 
 std::string Pairs(const std::vector<long long>& values) {
@@ -65,7 +78,7 @@ LevelFiles::LevelFiles() {
     }
     files_[HeadData()] = Pairs({109, 395, 32, 32});
     for (int i = 0; i < 95; ++i) {
-        files_[BackData(i)] = Pairs({100 * i, 300 + i, 40, 30, 20, 0});
+        files_[BackData(i)] = Pairs({100 * i, 300 + i, 40, 30, 20, BackState(i)});
     }
     for (int k = 0; k < 25; ++k) {
         files_[CollData(k)] = Pairs({1000 + 100 * k, 200 + k, 30, 30, 5, 20});

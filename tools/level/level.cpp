@@ -121,11 +121,13 @@ std::vector<BackSpec> BackObjects() {
         {"b64_poplars", 90, 258, 1, 0, 0, 16, kShown, Tree(4)},
         {"b65_farmhouse", 150, 203, 1, 0, 0, 20, kShown, Building(1)},
         {"b66_cottage", 150, 256, 1, 0, 0, 20, kShown, Building(2)},
-        {"b67_cloud", 80, 40, 1, 0, 0, 8, kShown, Cloud(3)},
-        {"b68_oak", 90, 206, 1, 0, 0, 14, kShown, Tree(0)},
-        {"b69_birch", 50, 227, 1, 0, 0, 16, kShown, Tree(1)},
-        {"b70_apple_tree", 100, 190, 1, 0, 0, 18, kShown, Tree(3)},
-        {"b71_pine", 70, 238, 1, 0, 0, 12, kShown, Tree(2)},
+        // The recycled pieces (67 to 71) go back to their places from the
+        // anchor 60 when the walk back unwraps them, so they scroll with it.
+        {"b67_cloud", 80, 40, 1, 0, 0, 20, kShown, Cloud(3)},
+        {"b68_oak", 90, 206, 1, 0, 0, 20, kShown, Tree(0)},
+        {"b69_birch", 50, 227, 1, 0, 0, 20, kShown, Tree(1)},
+        {"b70_apple_tree", 100, 190, 1, 0, 0, 20, kShown, Tree(3)},
+        {"b71_pine", 70, 238, 1, 0, 0, 20, kShown, Tree(2)},
         {"b72_cloud_bank", 202, 60, 1, 0, 0, 6, kShown, CloudBank()},
         {"b73_squirrel", 30, 30, 2, 0, 0, 20, kShown, Squirrel()},
         {"b74_water_wheel", 60, 60, 3, 0, 0, 20, kShown, WaterWheel()},
