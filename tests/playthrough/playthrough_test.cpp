@@ -64,4 +64,22 @@ TEST_F(PlaythroughTest, ANewGameFromTheMenu) {
     EXPECT_EQ(device_->liveTextures(), 0);
 }
 
+// The whole road played from the title's Start to the ending and back to
+// the title's menu, as the player's hands would play it.
+TEST_F(PlaythroughTest, TheSolvedRoadFromTheTitleToTheEndingAndBackToTheMenu) {
+    std::vector<std::string> stages;
+    ScriptRun run = Play("solve.play", [&](const ScriptAction&) {
+        const std::string now = testing_support::Probe("stage");
+        if (stages.empty() || stages.back() != now) {
+            stages.push_back(now);
+        }
+    });
+    EXPECT_EQ(run.failures, std::vector<std::string>{});
+    EXPECT_EQ(stages, (std::vector<std::string>{"title", "one", "ending", "title"}));
+    EXPECT_EQ(testing_support::Probe("menu"), "1.1");
+    EXPECT_EQ(run.exitCode, 0);
+    RunExit();
+    EXPECT_EQ(device_->liveTextures(), 0);
+}
+
 }  // namespace
