@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <map>
 
+#include "app/stage_manager.h"
 #include "platform/dsound.h"
 #include "platform/fake/fake_audio.h"
-#include "app/stage_manager.h"
 #include "stage_one/CBag.h"
 #include "stage_one/CStage_One.h"
 #include "support/game_fixture.h"
