@@ -2,7 +2,7 @@
 // that reads "as" another row's effects calls the same outcome).
 #include "stage_one/rule_scene.h"
 
-RuleWatcher g_ruleWatcher = nullptr;
+RuleWatcher g_RuleWatcher = nullptr;
 
 bool Touches(const RECT& a, const RECT& b) {
     RECT common;

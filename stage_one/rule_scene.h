@@ -107,11 +107,11 @@ private:
 // more test and no call; the tests that measure which rules a whole game
 // fires set it.
 using RuleWatcher = void (*)(const char* rule, int piece);
-extern RuleWatcher g_ruleWatcher;
+extern RuleWatcher g_RuleWatcher;
 
 inline void RuleFired(const char* rule, int piece = -1) {
-    if (g_ruleWatcher) {
-        g_ruleWatcher(rule, piece);
+    if (g_RuleWatcher) {
+        g_RuleWatcher(rule, piece);
     }
 }
 

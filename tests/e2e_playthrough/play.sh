@@ -23,7 +23,8 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   stdbuf -oL "$0" >game.out 2>game.err & pid=$!
   win=$(timeout 20 xdotool search --sync --onlyvisible --name "^Quill&Moss$" | head -n 1)
   xdotool windowfocus --sync "$win" 2>/dev/null || true
-  ms() { sleep "$(awk "BEGIN { print $1 / 1000 }")"; }
+  # Seconds for xdotool and sleep, without starting a process to reckon them.
+  sec() { printf "%d.%03d" $(($1 / 1000)) $(($1 % 1000)); }
   while read -r line; do
     line=${line%%#*}
     set -- $line
@@ -32,15 +33,18 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
       press)
         n=1
         [ $# -ge 3 ] && n=${3#x}
+        # One xdotool for the whole run of presses, sleeping in between
+        # itself: a process started per press would stretch every press.
+        chain=()
         for i in $(seq 1 "$n"); do
-          xdotool keydown --window "$win" "$2"; ms 150; xdotool keyup --window "$win" "$2"; ms 100
-        done ;;
+          chain+=(keydown --window "$win" "$2" sleep 0.15 keyup --window "$win" "$2" sleep 0.1)
+        done
+        xdotool "${chain[@]}" ;;
       click)
-        xdotool mousemove --window "$win" "$2" "$3"; ms 50
-        xdotool mousedown 1; ms 150; xdotool mouseup 1; ms 100 ;;
-      move) xdotool mousemove --window "$win" "$2" "$3"; ms 50 ;;
-      wait) ms "$2" ;;
-      until) ms "$5" ;;
+        xdotool mousemove --window "$win" "$2" "$3" sleep 0.05 mousedown 1 sleep 0.15 mouseup 1 sleep 0.1 ;;
+      move) xdotool mousemove --window "$win" "$2" "$3" sleep 0.05 ;;
+      wait) sleep "$(sec "$2")" ;;
+      until) sleep "$(sec "$5")" ;;
       expect) ;;
       shot) import -window "$win" "$out/$2.png" ;;
       *) echo "unknown script line: $line" >&2; exit 2 ;;

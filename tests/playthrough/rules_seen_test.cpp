@@ -376,7 +376,7 @@ protected:
         SequenceWatch watch;
         g_seen = &seen;
         g_step = ui()->worldStep;
-        g_ruleWatcher = Watch;
+        g_RuleWatcher = Watch;
         RoadPlayer player(*device_, [&](unsigned ms) {
             // The rules of a frame run before its step: they see the step the
             // frame began at.
@@ -387,7 +387,7 @@ protected:
             }
         });
         const auto run = player.Play(LoadPlan(std::string(QM_PLANS_DIR) + "/" + plan + ".plan"));
-        g_ruleWatcher = nullptr;
+        g_RuleWatcher = nullptr;
         g_seen = nullptr;
         seen.endStep = run.endStep;
         return seen;
@@ -407,7 +407,8 @@ std::string Doc(const Seen& solve, const Seen& retry) {
            "world step (the number at the foot of the page) at which the rule first fired or the sequence first "
            "began in that playthrough: walk to that step and it is on the screen. solve: `solve.plan`, the road "
            "solved; retry: `retry.plan`, each hazard lost, walked back over and got past, by another way where "
-           "the road offers one.\n\n"
+           "the road offers one; the walker's rules that fire only in retry are the hazards it walks into and loses "
+           "to.\n\n"
            "## The rules, block by block\n\n"
            "| block | rule | what | solve | retry | why no playthrough fires it |\n"
            "|---|---|---|---|---|---|\n";
