@@ -5,6 +5,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "support/script_fixture.h"
 
@@ -39,6 +40,23 @@ TEST_F(WalkScriptTest, TenForwardAndTenBackByHandThenTheMainButton) {
     EXPECT_EQ(steps["menu_again"], "title");
     RunExit();
     EXPECT_EQ(device_->liveTextures(), 0);
+}
+
+// The far walk of the real program's world test: the stone torn, a hundred
+// and sixteen steps on with the goat's leap and the snail's wake, and back;
+// the script's own expect lines hold the steps and that no hazard bit.
+TEST_F(WalkScriptTest, FarAlongTheRoadAndBackWithoutAGameOver) {
+    std::vector<std::string> shots;
+    testing_support::ScriptRun run =
+        Play(std::string(QM_WALK_SCRIPTS_DIR) + "/walk_far.play", [&](const ScriptAction& a) {
+            if (a.kind == ScriptAction::Shot) {
+                shots.push_back(a.name + ":" + testing_support::Probe("step") + ":" +
+                                testing_support::Probe("gameover"));
+            }
+        });
+    EXPECT_EQ(run.failures, std::vector<std::string>{});
+    EXPECT_EQ(shots, (std::vector<std::string>{"there_2:2:0", "there_40:40:0", "there_80:80:0", "there_118:118:0",
+                                               "back_80:80:0", "back_40:40:0", "back_2:2:0"}));
 }
 
 }  // namespace
