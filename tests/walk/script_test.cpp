@@ -59,5 +59,20 @@ TEST_F(WalkScriptTest, FarAlongTheRoadAndBackWithoutAGameOver) {
                                                "back_80:80:0", "back_40:40:0", "back_2:2:0"}));
 }
 
+// The stone left on the road: the walker trips on it at the step the road
+// puts it, walking on stops there, and the steps back undo the fall.
+TEST_F(WalkScriptTest, TheStoneTripsTheWalkerAndStepsBackUndoIt) {
+    std::vector<std::string> shots;
+    testing_support::ScriptRun run =
+        Play(std::string(QM_WALK_SCRIPTS_DIR) + "/stone.play", [&](const ScriptAction& a) {
+            if (a.kind == ScriptAction::Shot) {
+                shots.push_back(a.name + ":" + testing_support::Probe("step") + ":" +
+                                testing_support::Probe("gameover"));
+            }
+        });
+    EXPECT_EQ(run.failures, std::vector<std::string>{});
+    EXPECT_EQ(shots, (std::vector<std::string>{"before:20:0", "lost:28:1", "after:20:0"}));
+}
+
 }  // namespace
 }  // namespace walktest
