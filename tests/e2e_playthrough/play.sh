@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Plays a script of tests/playthrough/scripts into the real program under
 # Xvfb, with the timings the fake device plays it with: each press held
-# 150 ms, each click's button held 150 ms. expect lines are skipped (the real
+# 150 ms, each click's button held 150 ms (QM_E2E_HOLD_MS, with
+# QM_E2E_GAP_MS after each, for a slower build whose frames may outlast a
+# press). expect lines are skipped (the real
 # program cannot be looked into), until lines wait their whole time, shot
 # lines take a screenshot NAME.png into the output folder.
 # usage: play.sh GAME DATA_DIR SCRIPT OUT_DIR
@@ -17,6 +19,7 @@ trap 'rm -rf "$work"' EXIT
 cp -r "$data" "$work/Data"
 cd "$work"
 export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
+export QM_E2E_HOLD_MS="${QM_E2E_HOLD_MS:-150}" QM_E2E_GAP_MS="${QM_E2E_GAP_MS:-100}"
 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   set -u
   script=$1 out=$2
@@ -25,6 +28,7 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   xdotool windowfocus --sync "$win" 2>/dev/null || true
   # Seconds for xdotool and sleep, without starting a process to reckon them.
   sec() { printf "%d.%03d" $(($1 / 1000)) $(($1 % 1000)); }
+  hold=$(sec "$QM_E2E_HOLD_MS") gap=$(sec "$QM_E2E_GAP_MS")
   while read -r line; do
     line=${line%%#*}
     set -- $line
@@ -37,11 +41,11 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
         # itself: a process started per press would stretch every press.
         chain=()
         for i in $(seq 1 "$n"); do
-          chain+=(keydown --window "$win" "$2" sleep 0.15 keyup --window "$win" "$2" sleep 0.1)
+          chain+=(keydown --window "$win" "$2" sleep "$hold" keyup --window "$win" "$2" sleep "$gap")
         done
         xdotool "${chain[@]}" ;;
       click)
-        xdotool mousemove --window "$win" "$2" "$3" sleep 0.05 mousedown 1 sleep 0.15 mouseup 1 sleep 0.1 ;;
+        xdotool mousemove --window "$win" "$2" "$3" sleep 0.05 mousedown 1 sleep "$hold" mouseup 1 sleep "$gap" ;;
       move) xdotool mousemove --window "$win" "$2" "$3" sleep 0.05 ;;
       wait) sleep "$(sec "$2")" ;;
       until) sleep "$(sec "$5")" ;;
