@@ -126,10 +126,14 @@ const Unrewound kUnrewound[] = {
      "there again at a game over"},
     {{"stage.stolenSlot", "stage.theftHead", "stage.headVariant"},
      "the theft walked back gives the slot back but keeps the slot it drew and the head it showed"},
-    {{"back[19].x"}, "the butterfly's path starts from a fixed pose, not from where its wait had brought it"},
+    {{"back[19].x", "back[19].y", "stage.back19Key"},
+     "the butterfly does not walk back pose for pose: a step forward takes its path on while it is right of -110, "
+     "a step back takes it back while it is left of 810, and each scrolls it otherwise, so walked back it can "
+     "stand at another key of its path"},
     {{"obj[9].x"}, "the sun sprite's path ends at its rest position, not where the scroll had brought it"},
-    {{"back[90].x"},
-     "the frog and its hop are placed from each other at their turns by offsets that do not cancel"},
+    {{"back[90].x", "stage.back90Frame"},
+     "the frog and its hop are placed from each other at their turns by offsets that do not cancel, and the "
+     "frog's blink comes back at another frame"},
     {{"stage.back91Frame", "stage.back91Count"},
      "the frog's hop counters; the hop is hidden again both times and its next turn starts them anew"},
     {{"stage.back13Frame"}, "the songbird in the shaken apple tree, hidden again both times"},
@@ -160,6 +164,12 @@ const char* Listed(const std::string& name) {
     return nullptr;
 }
 
+// Not a pixel of it on the screen.
+bool OffTheScreen(const testing_support::Snapshot& s, const std::string& object) {
+    const double x = s.at(object + ".x");
+    return x + s.at(object + ".drawW") <= 0 || x >= 800;
+}
+
 // Why a value of the scene walked back over a lost hazard may differ from the
 // scene before it; nullptr for one that must be as it was.
 const char* WhyUnrewound(const std::string& name, const testing_support::Snapshot& before,
@@ -181,6 +191,12 @@ const char* WhyUnrewound(const std::string& name, const testing_support::Snapsho
                                                  (table == "obj" && bothIn(state, {BAG_OBJ_ABSENT})));
         if (absent) {
             return "absent both times, not drawn, and placed anew when the event that brings it comes again";
+        }
+        const auto onOrOff = [](double v) { return v == BACK_ONSCREEN || v == BACK_OFFSCREEN; };
+        if (table == "back" && field == "state" && onOrOff(before.at(state)) && onOrOff(after.at(state)) &&
+            OffTheScreen(before, table + "[" + std::to_string(i) + "]") &&
+            OffTheScreen(after, table + "[" + std::to_string(i) + "]")) {
+            return "entirely off the screen at the edge of the visible band: on or off it by the way it came there";
         }
         if (table == "coll" && StartsWith(field, "hitBox") && !bothIn(state, {COLL_ONSCREEN, COLL_PLAYING, COLL_DONE})) {
             return "a hit box is worked out each frame only while its object is on screen; off it, it keeps the "
