@@ -26,9 +26,7 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   stdbuf -oL "$0" >game.out 2>game.err & pid=$!
   win=$(timeout 20 xdotool search --sync --onlyvisible --name "^Quill&Moss$" | head -n 1)
   xdotool windowfocus --sync "$win" 2>/dev/null || true
-  # Seconds for xdotool and sleep, without starting a process to reckon them.
-  sec() { printf "%d.%03d" $(($1 / 1000)) $(($1 % 1000)); }
-  hold=$(sec "$QM_E2E_HOLD_MS") gap=$(sec "$QM_E2E_GAP_MS")
+  ms() { sleep "$(awk "BEGIN { print $1 / 1000 }")"; }
   while read -r line; do
     line=${line%%#*}
     set -- $line
@@ -37,18 +35,16 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
       press)
         n=1
         [ $# -ge 3 ] && n=${3#x}
-        # One xdotool for the whole run of presses, sleeping in between
-        # itself: a process started per press would stretch every press.
-        chain=()
         for i in $(seq 1 "$n"); do
-          chain+=(keydown --window "$win" "$2" sleep "$hold" keyup --window "$win" "$2" sleep "$gap")
-        done
-        xdotool "${chain[@]}" ;;
+          xdotool keydown --window "$win" "$2"; ms $QM_E2E_HOLD_MS
+          xdotool keyup --window "$win" "$2"; ms $QM_E2E_GAP_MS
+        done ;;
       click)
-        xdotool mousemove --window "$win" "$2" "$3" sleep 0.05 mousedown 1 sleep "$hold" mouseup 1 sleep "$gap" ;;
-      move) xdotool mousemove --window "$win" "$2" "$3" sleep 0.05 ;;
-      wait) sleep "$(sec "$2")" ;;
-      until) sleep "$(sec "$5")" ;;
+        xdotool mousemove --window "$win" "$2" "$3"; ms 50
+        xdotool mousedown 1; ms $QM_E2E_HOLD_MS; xdotool mouseup 1; ms $QM_E2E_GAP_MS ;;
+      move) xdotool mousemove --window "$win" "$2" "$3"; ms 50 ;;
+      wait) ms "$2" ;;
+      until) ms "$5" ;;
       expect) ;;
       shot) import -window "$win" "$out/$2.png" ;;
       *) echo "unknown script line: $line" >&2; exit 2 ;;
