@@ -700,15 +700,18 @@ Draw Acorn() {
 
 Draw Stump() {
     return [](Frame& f) {
-        const double w = f.w, h = f.h, base = Ground(f);
+        // It scrolls a little slower than the road, so it stands on the far
+        // edge of the road (its foot half-way down the picture), not on the
+        // near ground line where it would seem to slide; its top lies high in
+        // the picture: the frog drawn above sits on it.
+        const double w = f.w, h = f.h, base = h * 0.52;
         GroundShadow(f, w / 2, base, w * 0.45, 2);
-        // Its top lies high in the picture: the frog drawn above sits on it.
         Angular(f, {{w * 0.14, h * 0.19}, {w * 0.86, h * 0.19}, {w * 0.88, base - 5}, {w - kMargin - 2, base},
                     {kMargin + 2, base}, {w * 0.12, base - 5}},
                 pal::bark, 1.1, 0.4);
         for (int i = 0; i < 4; ++i) {  // bark furrows
             const double x = w * (0.22 + 0.18 * i);
-            Stroke(f, {x, h * 0.35}, {x + f.rng.Jitter(2), base - 3}, 0.6, Shade(pal::bark, 0.6));
+            Stroke(f, {x, h * 0.3}, {x + f.rng.Jitter(1), base - 2}, 0.6, Shade(pal::bark, 0.6));
         }
         Blob(f, w / 2, h * 0.19, w * 0.36, h * 0.1, Mix(pal::sun, pal::earth, 0.5), 1.0, 0.3);
         for (int i = 1; i < 3; ++i) {
@@ -816,13 +819,15 @@ Draw Crates() {
 
 namespace {
 // The camp fire's ring of stones and logs beside the tent at (x, base).
+// Big enough to be seen coming: walking into it is what singes the walker.
 void CampFire(Frame& f, double x, double base, bool lit) {
-    Blob(f, x, base - 3, 10, 2.5, pal::bark, 0.8, 0.4);
+    Blob(f, x, base - 3.5, 14, 3, pal::bark, 0.8, 0.4);
     for (int i = 0; i < 5; ++i) {
-        Blob(f, x - 10 + i * 5, base - 1.5, 2.4, 1.8, pal::stone, 0.6, 0.2);
+        Blob(f, x - 16 + i * 8, base - 2, 3.2, 2.2, pal::stone, 0.6, 0.2);
     }
     if (lit) {
-        Fire(f, x, base - 4, 9, 18);
+        Glow(f, x, base - 14, 22, pal::sun, 0.45);
+        Fire(f, x, base - 5, 18, 42);
         return;
     }
     // Put out: charred logs and one thin wisp of smoke.
