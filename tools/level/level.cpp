@@ -1,6 +1,6 @@
 // The level and the bag: the 13 lists, the 168 object data files and every
-// picture they name. The numbers here are the first layout; docs/level.md
-// says what each object is, where it stands and why.
+// picture they name. The numbers here lay out the road of puzzles;
+// docs/level.md says what each object is, where it stands and why.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
