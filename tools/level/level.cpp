@@ -219,7 +219,7 @@ std::vector<BagSpec> BagObjects() {
         {"feather", 0, 0, 30, 20, 20, 1, 20, 20, 6, Feather()},
         {"plank", 5840, 480, 44, 45, 20, 1, 20, 20, 6, Plank(false)},
         {"wheel", 0, 0, 30, 30, 10, 3, 20, 20, 6, Wheel()},
-        {"seed_pod", 2600, 359, 30, 30, 20, 2, 20, 20, 6, SeedPod()},
+        {"seed_pod", 1084, 359, 30, 30, 4, 2, 20, 20, 6, SeedPod()},
         {"chestnut", 0, 0, 40, 40, 20, 1, 20, 20, 6, Chestnut()},
     };
 }
