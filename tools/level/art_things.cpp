@@ -853,7 +853,7 @@ void SmokeColumn(Frame& f, double x, double base, double height, int puffs) {
 
 Draw Tent(bool burning) {
     return [burning](Frame& f) {
-        const double w = f.w, h = f.h, base = Ground(f), l = kMargin + 2, r = w - kMargin - 2;
+        const double w = f.w, h = f.h, base = Ground(f), l = kMargin + 2;
         const Rgb canvas = Mix(pal::cream, pal::sun, 0.35);
         const double peakY = h * 0.12, poleTop = kMargin + 2, fireX = w * 0.86;
         auto standing = [&](Rgb c) {
