@@ -1,5 +1,6 @@
 #include "platform/fake/fake_device.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -71,12 +72,19 @@ void FakeDevice::AddImage(const std::string& path, int width, int height) { imag
 
 void FakeDevice::ClearRecords() {
     calls_.clear();
+    prefetches_.clear();
+    loadsNotPrefetched_.clear();
     draws_.clear();
     texts_.clear();
     messageBoxes_.clear();
 }
 
 std::vector<DrawCall> FakeDevice::LastFrameDraws() const { return lastFrameDraws_; }
+
+std::string FakeDevice::texturePath(platform::TextureId texture) const {
+    auto it = textures_.find(texture);
+    return it == textures_.end() ? std::string() : it->second;
+}
 
 std::uint32_t FakeDevice::Ticks() {
     const std::uint32_t now = ticks_;
@@ -164,6 +172,18 @@ bool FakeDevice::OpenFont(const char* face, int pixelHeight) {
 
 platform::TextureId FakeDevice::LoadTexture(const std::string& path, int& width, int& height) {
     calls_.push_back("LoadTexture " + path);
+    bool prefetched = false;
+    for (auto it = openPrefetches_.rbegin(); it != openPrefetches_.rend() && !prefetched; ++it) {
+        std::vector<std::string>& left = it->second;
+        auto named = std::find(left.begin(), left.end(), path);
+        if (named != left.end()) {
+            left.erase(named);
+            prefetched = true;
+        }
+    }
+    if (!prefetched) {
+        loadsNotPrefetched_.push_back(path);
+    }
     auto it = images_.find(path);
     if (it != images_.end()) {
         width = it->second.first;
@@ -185,6 +205,19 @@ void FakeDevice::ReleaseTexture(platform::TextureId texture) {
     }
     calls_.push_back("ReleaseTexture " + it->second);
     textures_.erase(it);
+}
+
+platform::PrefetchId FakeDevice::BeginTexturePrefetch(const std::vector<std::string>& paths) {
+    calls_.push_back("PrefetchTextures");
+    prefetches_.push_back(paths);
+    const platform::PrefetchId id = nextPrefetch_++;
+    openPrefetches_[id] = paths;
+    return id;
+}
+
+void FakeDevice::EndTexturePrefetch(platform::PrefetchId batch) {
+    calls_.push_back("EndPrefetch");
+    openPrefetches_.erase(batch);
 }
 
 void FakeDevice::Clear(std::uint32_t) {

@@ -91,7 +91,8 @@ public:
     // "Clear", "BeginScene", "BeginBatch", "Draw", "Text", "EndBatch",
     // "EndScene", "Present", "LoadTexture <path>", "ReleaseTexture <path>",
     // "MessageBox", "OpenVideo", "CreateRenderer", "CreateSpriteBatch",
-    // "OpenFont", "ReleaseRenderer", "DestroyWindow", "Shutdown".
+    // "OpenFont", "ReleaseRenderer", "DestroyWindow", "Shutdown",
+    // "PrefetchTextures", "EndPrefetch".
     const std::vector<std::string>& calls() const { return calls_; }
     const std::vector<DrawCall>& draws() const { return draws_; }
     const std::vector<TextCall>& texts() const { return texts_; }
@@ -99,6 +100,8 @@ public:
     int presents() const { return presents_; }
     int textureLoads() const { return textureLoads_; }
     int liveTextures() const { return static_cast<int>(textures_.size()); }
+    // The file a live texture was loaded from ("" for none).
+    std::string texturePath(platform::TextureId texture) const;
     int keyboardReads() const { return keyboardReads_; }
     int mouseReads() const { return mouseReads_; }
     bool windowVisible() const { return windowVisible_; }
@@ -106,6 +109,11 @@ public:
     bool rendererFullscreen() const { return fullscreen_; }
     const platform::DisplayMode& rendererMode() const { return mode_; }
     bool systemCursorShown() const { return cursorShown_; }
+    // Every prefetch batch begun, with its paths, in order.
+    const std::vector<std::vector<std::string>>& prefetches() const { return prefetches_; }
+    int openPrefetches() const { return static_cast<int>(openPrefetches_.size()); }
+    // LoadTexture paths that no open batch had left to give.
+    const std::vector<std::string>& loadsNotPrefetched() const { return loadsNotPrefetched_; }
     // Forgets the records (not the state): for looking at one frame.
     void ClearRecords();
     // The draws of the last presented frame (between its Clear and Present).
@@ -135,6 +143,8 @@ public:
     bool OpenFont(const char* face, int pixelHeight) override;
     platform::TextureId LoadTexture(const std::string& path, int& width, int& height) override;
     void ReleaseTexture(platform::TextureId texture) override;
+    platform::PrefetchId BeginTexturePrefetch(const std::vector<std::string>& paths) override;
+    void EndTexturePrefetch(platform::PrefetchId batch) override;
     void Clear(std::uint32_t argb) override;
     void BeginScene() override;
     void BeginBatch() override;
@@ -169,6 +179,11 @@ private:
     std::map<platform::TextureId, std::string> textures_;
     platform::TextureId nextTexture_ = 1;
     std::vector<platform::DisplayMode> modes_;
+    // The paths each open batch has not given to a load yet.
+    std::map<platform::PrefetchId, std::vector<std::string>> openPrefetches_;
+    platform::PrefetchId nextPrefetch_ = 1;
+    std::vector<std::vector<std::string>> prefetches_;
+    std::vector<std::string> loadsNotPrefetched_;
 
     std::vector<std::string> calls_;
     std::vector<DrawCall> draws_;

@@ -15,6 +15,7 @@
 
 #include "platform/crt.h"
 #include "platform/sdl/keymap.h"
+#include "platform/sdl/png_prefetch.h"
 #include "platform/sdl/quad_split.h"
 #include "platform/sdl/text_layout.h"
 
@@ -465,14 +466,14 @@ platform::TextureId SdlDevice::LoadTexture(const std::string& path, int& width, 
         std::fprintf(stderr, "QuillMoss: no renderer to load %s into\n", path.c_str());
         return 0;
     }
-    if (!imageUp_) {
-        if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
-            Report("cannot start SDL_image");
-            return 0;
-        }
-        imageUp_ = true;
+    if (!EnsureImage()) {
+        return 0;
     }
-    SDL_Surface* surface = IMG_Load(path.c_str());
+    bool failed = false;
+    SDL_Surface* surface = TakePrefetched(path, failed);
+    if (!surface && !failed) {
+        surface = IMG_Load(path.c_str());
+    }
     if (!surface) {
         Report("cannot read", path);
         return 0;
@@ -496,6 +497,48 @@ platform::TextureId SdlDevice::LoadTexture(const std::string& path, int& width, 
     height = h;
     return id;
 }
+
+bool SdlDevice::EnsureImage() {
+    if (!imageUp_) {
+        if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
+            Report("cannot start SDL_image");
+            return false;
+        }
+        imageUp_ = true;
+    }
+    return true;
+}
+
+SDL_Surface* SdlDevice::TakePrefetched(const std::string& path, bool& failed) {
+    for (auto it = prefetches_.rbegin(); it != prefetches_.rend(); ++it) {
+        PngPrefetch::Decoded decoded = it->second->Take(path);
+        if (decoded.surface) {
+            return decoded.surface;
+        }
+        if (decoded.failed) {
+            failed = true;
+            SDL_SetError("%s", decoded.error.c_str());
+            return nullptr;
+        }
+    }
+    return nullptr;
+}
+
+platform::PrefetchId SdlDevice::BeginTexturePrefetch(const std::vector<std::string>& paths) {
+    // Without a renderer every load fails before it decodes; and the
+    // workers need SDL_image started on this thread first.
+    if (paths.empty() || !renderer_ || !EnsureImage()) {
+        return 0;
+    }
+    if (nextPrefetch_ == 0) {
+        nextPrefetch_ = 1;
+    }
+    const platform::PrefetchId id = nextPrefetch_++;
+    prefetches_[id] = std::make_unique<PngPrefetch>(paths, PngPrefetch::DefaultWorkers());
+    return id;
+}
+
+void SdlDevice::EndTexturePrefetch(platform::PrefetchId batch) { prefetches_.erase(batch); }
 
 void SdlDevice::ReleaseTexture(platform::TextureId texture) {
     auto it = textures_.find(texture);
@@ -669,6 +712,7 @@ void SdlDevice::Exit(int code) {
 }
 
 void SdlDevice::Shutdown() {
+    prefetches_.clear();  // before IMG_Quit: no worker may be decoding then
     DropRenderer();
     if (font_) {
         TTF_CloseFont(font_);

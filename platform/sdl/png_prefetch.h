@@ -1,0 +1,75 @@
+// One batch of PNG files decoded ahead into SDL surfaces on a few worker
+// threads, in the order named, while the game's thread goes on. The game's
+// thread takes each surface when it loads that file and makes the texture
+// itself (the renderer belongs to it).
+//
+// Why SDL2_image may decode on other threads here: IMG_Init for PNG has run
+// on the game's thread before a batch starts (SdlDevice does it), so the
+// entry points of libpng are in place and IMG_LoadPNG_RW's own IMG_Init call
+// only reads the flags (storing them back unchanged). Each worker opens its
+// own file as its own SDL_RWops, and libpng keeps all decoder state in the
+// read struct of that one call. The surface comes from SDL_CreateRGBSurface
+// (SDL_malloc, and the pixel-format list behind SDL's own lock); SDL's error
+// text is kept per thread. Nothing else is shared. IMG_Quit waits until every
+// batch has ended.
+#pragma once
+
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+struct SDL_Surface;
+
+namespace sdl {
+
+class PngPrefetch {
+public:
+    // Starts workers (at most workers, at least one) on the files.
+    PngPrefetch(const std::vector<std::string>& paths, int workers);
+    // Lets the decodes under way finish, frees every surface not taken.
+    ~PngPrefetch();
+    PngPrefetch(const PngPrefetch&) = delete;
+    PngPrefetch& operator=(const PngPrefetch&) = delete;
+
+    // What a worker made of a file: the picture (now the caller's), or the
+    // failure of a PNG file with SDL's error text for it, or neither.
+    struct Decoded {
+        SDL_Surface* surface = nullptr;
+        bool failed = false;
+        std::string error;
+    };
+    // For the first entry of path not yet taken, once decoded (waiting while
+    // a worker is on it). Neither picture nor failure when no entry is left
+    // for path, when no worker had begun it (the caller is quicker decoding
+    // it itself), and when the file cannot be opened or is no PNG: then the
+    // caller loads the file as it would without the batch. Either way the
+    // caller ends with what IMG_Load would have given it.
+    Decoded Take(const std::string& path);
+
+    // Returns once the workers are done: every file decoded, or taken
+    // before a worker began it.
+    void Finish();
+
+    // A sensible number of workers for this machine.
+    static int DefaultWorkers();
+
+private:
+    enum class State { Waiting, Decoding, Decoded, Taken };
+    struct Entry {
+        std::string path;
+        State state = State::Waiting;
+        Decoded decoded;
+    };
+    void Work();
+
+    std::vector<Entry> entries_;
+    std::size_t next_ = 0;  // the first entry no worker has looked at
+    bool stopping_ = false;
+    std::mutex mutex_;
+    std::condition_variable decoded_;
+    std::vector<std::thread> workers_;
+};
+
+}  // namespace sdl
