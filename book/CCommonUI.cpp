@@ -2,6 +2,7 @@
 
 #include "app/display.h"
 #include "app/stage_manager.h"
+#include "app/texture_batch.h"
 #include "platform/crt.h"
 
 namespace {
@@ -49,6 +50,25 @@ void CCommonUI::Load() {
     helpTick = GetTickCount();
     pageTurnTick = GetTickCount();
 
+    CTextureBatch pictures;
+    pictures.Add(backTex, "Data\\image\\Common\\back.png");
+    pictures.Add(frameTex, "Data\\image\\Common\\front02.png");
+    pictures.Add(pageLeftTex[0], "Data\\image\\Common\\front1_1.png");
+    pictures.Add(pageLeftTex[1], "Data\\image\\Common\\front2_1.png");
+    pictures.Add(pageLeftTex[2], "Data\\image\\Common\\front3_1.png");
+    pictures.Add(pageRightTex[0], "Data\\image\\Common\\front1_2.png");
+    pictures.Add(pageRightTex[1], "Data\\image\\Common\\front2_2.png");
+    pictures.Add(pageRightTex[2], "Data\\image\\Common\\front3_2.png");
+    pictures.Add(pageTurnTex[0], "Data\\image\\Common\\next01.png");
+    pictures.Add(pageTurnTex[1], "Data\\image\\Common\\next02.png");
+    pictures.Add(pageTurnTex[2], "Data\\image\\Common\\next03.png");
+    pictures.Add(helpPanelTex, "Data\\image\\Common\\help_p.png");
+    pictures.Add(notPageTex, "Data\\image\\Support\\Not_page.png");
+    pictures.Add(cursorRockTex, "Data\\image\\Support\\Cursor_Rock.png");
+    pictures.Add(cursorFistTex, "Data\\image\\Support\\Cursor_Fist.png");
+    // The pictures decode while the sounds are read; they are loaded after.
+    pictures.Prefetch();
+
     HWND hWnd = CStageManager::GetInstance()->hWnd;
     tearSound.OnCreate(hWnd);
     tearSound.OpenOgg("Data\\Sound\\tear.ogg");
@@ -57,21 +77,7 @@ void CCommonUI::Load() {
     helpSound.OnCreate(hWnd);
     helpSound.OpenOgg("Data\\Sound\\help.ogg");
 
-    CDisplay::LoadTexture(backTex, "Data\\image\\Common\\back.png");
-    CDisplay::LoadTexture(frameTex, "Data\\image\\Common\\front02.png");
-    CDisplay::LoadTexture(pageLeftTex[0], "Data\\image\\Common\\front1_1.png");
-    CDisplay::LoadTexture(pageLeftTex[1], "Data\\image\\Common\\front2_1.png");
-    CDisplay::LoadTexture(pageLeftTex[2], "Data\\image\\Common\\front3_1.png");
-    CDisplay::LoadTexture(pageRightTex[0], "Data\\image\\Common\\front1_2.png");
-    CDisplay::LoadTexture(pageRightTex[1], "Data\\image\\Common\\front2_2.png");
-    CDisplay::LoadTexture(pageRightTex[2], "Data\\image\\Common\\front3_2.png");
-    CDisplay::LoadTexture(pageTurnTex[0], "Data\\image\\Common\\next01.png");
-    CDisplay::LoadTexture(pageTurnTex[1], "Data\\image\\Common\\next02.png");
-    CDisplay::LoadTexture(pageTurnTex[2], "Data\\image\\Common\\next03.png");
-    CDisplay::LoadTexture(helpPanelTex, "Data\\image\\Common\\help_p.png");
-    CDisplay::LoadTexture(notPageTex, "Data\\image\\Support\\Not_page.png");
-    CDisplay::LoadTexture(cursorRockTex, "Data\\image\\Support\\Cursor_Rock.png");
-    CDisplay::LoadTexture(cursorFistTex, "Data\\image\\Support\\Cursor_Fist.png");
+    pictures.Load();
 }
 
 void CCommonUI::ResetState() {

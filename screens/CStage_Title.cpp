@@ -1,11 +1,10 @@
 #include "screens/CStage_Title.h"
 
-#include <string>
-
 #include "app/display.h"
 #include "app/input.h"
 #include "app/interval.h"
 #include "app/stage_manager.h"
+#include "app/texture_batch.h"
 #include "app/winmain.h"
 #include "book/CCommonUI.h"
 
@@ -23,13 +22,6 @@ void TearOnce(CCommonUI* ui) {
 void StopTear(CCommonUI* ui) {
     ui->tearSound.StopOgg();
     ui->tearSoundStarted = 0;
-}
-
-void LoadNumbered(IDirect3DTexture9** slots, int count, const char* prefix) {
-    for (int i = 0; i < count; ++i) {
-        const std::string path = std::string(prefix) + std::to_string(i + 1) + ".png";
-        CDisplay::LoadTexture(slots[i], path.c_str());
-    }
 }
 
 }  // namespace
@@ -74,6 +66,28 @@ void CStage_Title::Init() {
 }
 
 void CStage_Title::LoadResources() {
+    CTextureBatch pictures;
+    pictures.AddNumbered(tovrelLogoTex, 7, "Data\\image\\Title\\Tovrel_");
+    pictures.AddNumbered(quillMossLogoTex, 7, "Data\\image\\Title\\QuillMoss_");
+    pictures.AddNumbered(helpPageTex, 3, "Data\\image\\Title\\help");
+    pictures.Add(schoolTex, "Data\\image\\Title\\School.png");
+    pictures.Add(kestruneTex, "Data\\image\\Title\\Kestrune.png");
+    pictures.Add(teamNameTex, "Data\\image\\Title\\TeamName.png");
+    pictures.Add(menuBarTex, "Data\\image\\Title\\MenuBar.png");
+    pictures.Add(buttonTex[0], "Data\\image\\Title\\main_start.png");
+    pictures.Add(buttonTex[1], "Data\\image\\Title\\main_help.png");
+    pictures.Add(buttonTex[2], "Data\\image\\Title\\main_credits.png");
+    pictures.Add(buttonTex[3], "Data\\image\\Title\\main_quit.png");
+    pictures.Add(creditsTex, "Data\\image\\Title\\credits.png");
+    pictures.Add(openingSkipTex, "Data\\image\\Title\\Opening\\Opening_skip.png");
+    pictures.Add(openingCharTex, "Data\\image\\Title\\Opening\\OpeningChar.png");
+    pictures.Add(openingHillTex, "Data\\image\\Title\\Opening\\OpeningHill.png");
+    pictures.AddNumbered(openingPicTex, 3, "Data\\image\\Title\\Opening\\Opening_");
+    pictures.AddNumbered(openingEndTex, 2, "Data\\image\\Title\\Opening\\OpeningEnd_");
+    pictures.AddNumbered(openingHandTex, 42, "Data\\image\\Title\\Opening\\Openinghand_");
+    // The pictures decode while the sounds are read; they are loaded after.
+    pictures.Prefetch();
+
     HWND window = CStageManager::GetInstance()->hWnd;
     clickSound.OnCreate(window);
     clickSound.OpenOgg("Data\\Sound\\click.ogg");
@@ -82,24 +96,7 @@ void CStage_Title::LoadResources() {
     openingSound.OnCreate(window);
     openingSound.OpenOgg("Data\\Sound\\Opening.ogg");
 
-    LoadNumbered(tovrelLogoTex, 7, "Data\\image\\Title\\Tovrel_");
-    LoadNumbered(quillMossLogoTex, 7, "Data\\image\\Title\\QuillMoss_");
-    LoadNumbered(helpPageTex, 3, "Data\\image\\Title\\help");
-    CDisplay::LoadTexture(schoolTex, "Data\\image\\Title\\School.png");
-    CDisplay::LoadTexture(kestruneTex, "Data\\image\\Title\\Kestrune.png");
-    CDisplay::LoadTexture(teamNameTex, "Data\\image\\Title\\TeamName.png");
-    CDisplay::LoadTexture(menuBarTex, "Data\\image\\Title\\MenuBar.png");
-    CDisplay::LoadTexture(buttonTex[0], "Data\\image\\Title\\main_start.png");
-    CDisplay::LoadTexture(buttonTex[1], "Data\\image\\Title\\main_help.png");
-    CDisplay::LoadTexture(buttonTex[2], "Data\\image\\Title\\main_credits.png");
-    CDisplay::LoadTexture(buttonTex[3], "Data\\image\\Title\\main_quit.png");
-    CDisplay::LoadTexture(creditsTex, "Data\\image\\Title\\credits.png");
-    CDisplay::LoadTexture(openingSkipTex, "Data\\image\\Title\\Opening\\Opening_skip.png");
-    CDisplay::LoadTexture(openingCharTex, "Data\\image\\Title\\Opening\\OpeningChar.png");
-    CDisplay::LoadTexture(openingHillTex, "Data\\image\\Title\\Opening\\OpeningHill.png");
-    LoadNumbered(openingPicTex, 3, "Data\\image\\Title\\Opening\\Opening_");
-    LoadNumbered(openingEndTex, 2, "Data\\image\\Title\\Opening\\OpeningEnd_");
-    LoadNumbered(openingHandTex, 42, "Data\\image\\Title\\Opening\\Openinghand_");
+    pictures.Load();
 }
 
 void CStage_Title::Release() {
