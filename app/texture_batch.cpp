@@ -1,8 +1,28 @@
 #include "app/texture_batch.h"
 
+#include <utility>
+
 #include "app/display.h"
 
-CTextureBatch::~CTextureBatch() { End(); }
+CTexturePrefetch::CTexturePrefetch(const char* const* paths, int count)
+    : batch_(BeginTexturePrefetch(paths, count)) {}
+
+CTexturePrefetch::~CTexturePrefetch() { End(); }
+
+CTexturePrefetch::CTexturePrefetch(CTexturePrefetch&& other) noexcept : batch_(std::exchange(other.batch_, 0)) {}
+
+CTexturePrefetch& CTexturePrefetch::operator=(CTexturePrefetch&& other) noexcept {
+    if (this != &other) {
+        End();
+        batch_ = std::exchange(other.batch_, 0);
+    }
+    return *this;
+}
+
+void CTexturePrefetch::End() {
+    EndTexturePrefetch(batch_);
+    batch_ = 0;
+}
 
 void CTextureBatch::Add(IDirect3DTexture9*& slot, const char* path) { pictures_.push_back(Picture{&slot, path}); }
 
@@ -14,24 +34,21 @@ void CTextureBatch::AddNumbered(IDirect3DTexture9** slots, int count, const char
 }
 
 void CTextureBatch::Prefetch() {
-    End();
+    prefetch_.End();
     std::vector<const char*> paths;
     for (const Picture& picture : pictures_) {
         if (!*picture.slot) {  // a full slot is not loaded again
             paths.push_back(picture.path.c_str());
         }
     }
-    prefetch_ = BeginTexturePrefetch(paths.data(), static_cast<int>(paths.size()));
+    prefetch_ = CTexturePrefetch(paths.data(), static_cast<int>(paths.size()));
 }
+
+void CTextureBatch::Prefetch(CTexturePrefetch&& begun) { prefetch_ = std::move(begun); }
 
 void CTextureBatch::Load() {
     for (const Picture& picture : pictures_) {
         CDisplay::LoadTexture(*picture.slot, picture.path.c_str());
     }
-    End();
-}
-
-void CTextureBatch::End() {
-    EndTexturePrefetch(prefetch_);
-    prefetch_ = 0;
+    prefetch_.End();
 }

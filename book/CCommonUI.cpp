@@ -1,5 +1,7 @@
 #include "book/CCommonUI.h"
 
+#include <utility>
+
 #include "app/display.h"
 #include "app/stage_manager.h"
 #include "app/texture_batch.h"
@@ -7,6 +9,33 @@
 
 namespace {
 CCommonUI* g_commonUI = nullptr;
+
+// The book's pictures, in the order Load loads them into its slots.
+constexpr int kPictureCount = 15;
+const char* const kPictures[kPictureCount] = {
+    "Data\\image\\Common\\back.png",         "Data\\image\\Common\\front02.png",
+    "Data\\image\\Common\\front1_1.png",     "Data\\image\\Common\\front2_1.png",
+    "Data\\image\\Common\\front3_1.png",     "Data\\image\\Common\\front1_2.png",
+    "Data\\image\\Common\\front2_2.png",     "Data\\image\\Common\\front3_2.png",
+    "Data\\image\\Common\\next01.png",       "Data\\image\\Common\\next02.png",
+    "Data\\image\\Common\\next03.png",       "Data\\image\\Common\\help_p.png",
+    "Data\\image\\Support\\Not_page.png",    "Data\\image\\Support\\Cursor_Rock.png",
+    "Data\\image\\Support\\Cursor_Fist.png",
+};
+
+// Begun before the book existed, for its first Load.
+CTexturePrefetch* g_earlyPictures = nullptr;
+}  // namespace
+
+void CCommonUI::PrefetchPictures() {
+    if (g_commonUI || g_earlyPictures) {
+        return;
+    }
+    g_earlyPictures = new CTexturePrefetch(kPictures, kPictureCount);
+    crt::atexit([] {
+        delete g_earlyPictures;
+        g_earlyPictures = nullptr;
+    });
 }
 
 CCommonUI* CCommonUI::GetInstance() {
@@ -50,24 +79,21 @@ void CCommonUI::Load() {
     helpTick = GetTickCount();
     pageTurnTick = GetTickCount();
 
+    IDirect3DTexture9** const slots[kPictureCount] = {
+        &backTex,         &frameTex,        &pageLeftTex[0], &pageLeftTex[1], &pageLeftTex[2],
+        &pageRightTex[0], &pageRightTex[1], &pageRightTex[2], &pageTurnTex[0], &pageTurnTex[1],
+        &pageTurnTex[2],  &helpPanelTex,    &notPageTex,      &cursorRockTex,  &cursorFistTex};
     CTextureBatch pictures;
-    pictures.Add(backTex, "Data\\image\\Common\\back.png");
-    pictures.Add(frameTex, "Data\\image\\Common\\front02.png");
-    pictures.Add(pageLeftTex[0], "Data\\image\\Common\\front1_1.png");
-    pictures.Add(pageLeftTex[1], "Data\\image\\Common\\front2_1.png");
-    pictures.Add(pageLeftTex[2], "Data\\image\\Common\\front3_1.png");
-    pictures.Add(pageRightTex[0], "Data\\image\\Common\\front1_2.png");
-    pictures.Add(pageRightTex[1], "Data\\image\\Common\\front2_2.png");
-    pictures.Add(pageRightTex[2], "Data\\image\\Common\\front3_2.png");
-    pictures.Add(pageTurnTex[0], "Data\\image\\Common\\next01.png");
-    pictures.Add(pageTurnTex[1], "Data\\image\\Common\\next02.png");
-    pictures.Add(pageTurnTex[2], "Data\\image\\Common\\next03.png");
-    pictures.Add(helpPanelTex, "Data\\image\\Common\\help_p.png");
-    pictures.Add(notPageTex, "Data\\image\\Support\\Not_page.png");
-    pictures.Add(cursorRockTex, "Data\\image\\Support\\Cursor_Rock.png");
-    pictures.Add(cursorFistTex, "Data\\image\\Support\\Cursor_Fist.png");
-    // The pictures decode while the sounds are read; they are loaded after.
-    pictures.Prefetch();
+    for (int i = 0; i < kPictureCount; ++i) {
+        pictures.Add(*slots[i], kPictures[i]);
+    }
+    // The pictures decode while the sounds are read (or have since the first
+    // title's Init); they are loaded after.
+    if (g_earlyPictures) {
+        pictures.Prefetch(std::move(*g_earlyPictures));
+    } else {
+        pictures.Prefetch();
+    }
 
     HWND hWnd = CStageManager::GetInstance()->hWnd;
     tearSound.OnCreate(hWnd);

@@ -87,6 +87,9 @@ void CStage_Title::LoadResources() {
     pictures.AddNumbered(openingHandTex, 42, "Data\\image\\Title\\Opening\\Openinghand_");
     // The pictures decode while the sounds are read; they are loaded after.
     pictures.Prefetch();
+    // The first title is the book's first user: the book loads in its first
+    // Update, so its pictures may decode meanwhile too.
+    CCommonUI::PrefetchPictures();
 
     HWND window = CStageManager::GetInstance()->hWnd;
     clickSound.OnCreate(window);

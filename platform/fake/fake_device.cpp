@@ -208,15 +208,15 @@ void FakeDevice::ReleaseTexture(platform::TextureId texture) {
 }
 
 platform::PrefetchId FakeDevice::BeginTexturePrefetch(const std::vector<std::string>& paths) {
-    calls_.push_back("PrefetchTextures");
-    prefetches_.push_back(paths);
     const platform::PrefetchId id = nextPrefetch_++;
+    calls_.push_back("PrefetchTextures " + std::to_string(id));
+    prefetches_.push_back({id, paths});
     openPrefetches_[id] = paths;
     return id;
 }
 
 void FakeDevice::EndTexturePrefetch(platform::PrefetchId batch) {
-    calls_.push_back("EndPrefetch");
+    calls_.push_back("EndPrefetch " + std::to_string(batch));
     openPrefetches_.erase(batch);
 }
 

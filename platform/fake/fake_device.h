@@ -55,6 +55,11 @@ struct TextCall {
     std::uint32_t argb = 0;
 };
 
+struct PrefetchBatch {
+    platform::PrefetchId id = 0;
+    std::vector<std::string> paths;
+};
+
 struct MessageBoxCall {
     std::string text;
     std::string caption;
@@ -92,7 +97,7 @@ public:
     // "EndScene", "Present", "LoadTexture <path>", "ReleaseTexture <path>",
     // "MessageBox", "OpenVideo", "CreateRenderer", "CreateSpriteBatch",
     // "OpenFont", "ReleaseRenderer", "DestroyWindow", "Shutdown",
-    // "PrefetchTextures", "EndPrefetch".
+    // "PrefetchTextures <batch id>", "EndPrefetch <batch id>".
     const std::vector<std::string>& calls() const { return calls_; }
     const std::vector<DrawCall>& draws() const { return draws_; }
     const std::vector<TextCall>& texts() const { return texts_; }
@@ -110,7 +115,7 @@ public:
     const platform::DisplayMode& rendererMode() const { return mode_; }
     bool systemCursorShown() const { return cursorShown_; }
     // Every prefetch batch begun, with its paths, in order.
-    const std::vector<std::vector<std::string>>& prefetches() const { return prefetches_; }
+    const std::vector<PrefetchBatch>& prefetches() const { return prefetches_; }
     int openPrefetches() const { return static_cast<int>(openPrefetches_.size()); }
     // LoadTexture paths that no open batch had left to give.
     const std::vector<std::string>& loadsNotPrefetched() const { return loadsNotPrefetched_; }
@@ -182,7 +187,7 @@ private:
     // The paths each open batch has not given to a load yet.
     std::map<platform::PrefetchId, std::vector<std::string>> openPrefetches_;
     platform::PrefetchId nextPrefetch_ = 1;
-    std::vector<std::vector<std::string>> prefetches_;
+    std::vector<PrefetchBatch> prefetches_;
     std::vector<std::string> loadsNotPrefetched_;
 
     std::vector<std::string> calls_;

@@ -100,7 +100,9 @@ TEST_F(CommonUITest, LoadPutsThePicturesItDecodedAheadIntoTheirSlots) {
     for (std::size_t i = 0; i < BookPictures().size(); ++i) {
         pictures.push_back({slots[i], BookPictures()[i]});
     }
-    testing_support::ExpectLoadedAsPrefetched(*device_, pictures, missing);
+    testing_support::ExpectLoadedAsPrefetched(*device_, testing_support::BatchOf(*device_, BookPictures()), pictures,
+                                              missing);
+    EXPECT_EQ(device_->openPrefetches(), 0);
 }
 
 TEST_F(CommonUITest, ResetStateStartsANewGameButKeepsTheTitleAndThePanel) {

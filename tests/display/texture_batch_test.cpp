@@ -43,14 +43,16 @@ TEST_F(TextureBatchTest, FullSlotsAreNeitherDecodedNorLoadedAgain) {
         batch.Add(slots[5], "Data\\b.png");
         batch.Prefetch();
         ASSERT_EQ(device_->prefetches().size(), 1u);
-        EXPECT_EQ(device_->prefetches()[0], (std::vector<std::string>{"Data/a.png", "Data/n1.png", "Data/n2.png",
-                                                                      "Data/n3.png", "Data/b.png"}));
+        EXPECT_EQ(device_->prefetches()[0].paths, (std::vector<std::string>{"Data/a.png", "Data/n1.png",
+                                                                            "Data/n2.png", "Data/n3.png",
+                                                                            "Data/b.png"}));
         batch.Load();
         EXPECT_EQ(device_->openPrefetches(), 0) << "Load ends the batch";
     }
-    EXPECT_EQ(Calls(), (std::vector<std::string>{"PrefetchTextures", "LoadTexture Data/a.png", "LoadTexture Data/n1.png",
-                                                 "LoadTexture Data/n2.png", "LoadTexture Data/n3.png",
-                                                 "LoadTexture Data/b.png", "EndPrefetch"}));
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"PrefetchTextures 1", "LoadTexture Data/a.png",
+                                                 "LoadTexture Data/n1.png", "LoadTexture Data/n2.png",
+                                                 "LoadTexture Data/n3.png", "LoadTexture Data/b.png",
+                                                 "EndPrefetch 1"}));
     const std::vector<std::string> held = {PathOf(slots[0]), PathOf(slots[1]), PathOf(slots[2]),
                                            PathOf(slots[3]), PathOf(slots[4]), PathOf(slots[5])};
     EXPECT_EQ(held, (std::vector<std::string>{"Data/a.png", "Data/c.png", "Data/n1.png", "Data/n2.png", "(empty)",
@@ -67,8 +69,23 @@ TEST_F(TextureBatchTest, ABatchGoneWithoutLoadingDropsWhatItDecoded) {
         EXPECT_EQ(device_->openPrefetches(), 1);
     }
     EXPECT_EQ(device_->openPrefetches(), 0);
-    EXPECT_EQ(Calls(), (std::vector<std::string>{"PrefetchTextures", "EndPrefetch", "PrefetchTextures", "EndPrefetch"}));
+    EXPECT_EQ(Calls(),
+              (std::vector<std::string>{"PrefetchTextures 1", "EndPrefetch 1", "PrefetchTextures 2", "EndPrefetch 2"}));
     EXPECT_EQ(slots[0], nullptr);
+}
+
+TEST_F(TextureBatchTest, APrefetchBegunEarlierIsTakenAndEndedByTheLoad) {
+    const char* const files[] = {"Data\\a.png", "Data\\b.png"};
+    CTexturePrefetch early(files, 2);
+    CTextureBatch batch;
+    batch.Add(slots[0], "Data\\a.png");
+    batch.Add(slots[1], "Data\\b.png");
+    batch.Prefetch(std::move(early));
+    early.End();  // moved from: ends nothing
+    batch.Load();
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"PrefetchTextures 1", "LoadTexture Data/a.png",
+                                                 "LoadTexture Data/b.png", "EndPrefetch 1"}));
+    EXPECT_TRUE(device_->loadsNotPrefetched().empty());
 }
 
 TEST_F(TextureBatchTest, NothingToDecodeStartsNoBatch) {

@@ -1,7 +1,7 @@
-// The check every Init that loads pictures shares: it decoded ahead, in one
-// batch begun before its first load and ended after its last, exactly the
-// files it then loaded in that order; and each slot ends as the plain loads
-// would leave it.
+// The check every Init that loads pictures shares: the pictures it loaded,
+// in that order, are exactly the files of one prefetch batch, begun before
+// the first load and ended after the last; and each slot ends as the plain
+// loads would leave it.
 #pragma once
 
 #include <set>
@@ -20,9 +20,14 @@ struct SlotFile {
     std::string path;
 };
 
-// device's records cover the Init alone; missing are the files it could
-// not load (their slots stay empty).
-void ExpectLoadedAsPrefetched(const fake::FakeDevice& device, const std::vector<SlotFile>& pictures,
-                              const std::set<std::string>& missing);
+// The batch of the device's records that names exactly these files, in
+// order (a failure, and an empty batch, when there is none).
+fake::PrefetchBatch BatchOf(const fake::FakeDevice& device, const std::vector<std::string>& paths);
+std::vector<std::string> PathsOf(const std::vector<SlotFile>& pictures);
+
+// The device's LoadTexture records cover the Init alone; missing are the
+// files it could not load (their slots stay empty).
+void ExpectLoadedAsPrefetched(const fake::FakeDevice& device, const fake::PrefetchBatch& batch,
+                              const std::vector<SlotFile>& pictures, const std::set<std::string>& missing);
 
 }  // namespace testing_support

@@ -10,6 +10,7 @@
 namespace titletest {
 namespace {
 
+using testing_support::PathsOf;
 using testing_support::SlotFile;
 
 // The 76 pictures in the order the title loads them.
@@ -43,20 +44,61 @@ std::vector<SlotFile> TitlePictures(const CStage_Title* t) {
     return out;
 }
 
+// The book's files as the fake device names them, in its load order.
+std::vector<std::string> BookFiles() {
+    std::vector<std::string> out;
+    for (const char* name : {"Common/back", "Common/front02", "Common/front1_1", "Common/front2_1", "Common/front3_1",
+                             "Common/front1_2", "Common/front2_2", "Common/front3_2", "Common/next01",
+                             "Common/next02", "Common/next03", "Common/help_p", "Support/Not_page",
+                             "Support/Cursor_Rock", "Support/Cursor_Fist"}) {
+        out.push_back(std::string("Data/image/") + name + ".png");
+    }
+    return out;
+}
+
 TEST_F(TitleTest, InitLoadsThePicturesItDecodedAheadIntoTheirSlots) {
     const std::set<std::string> missing = {"Data/image/Title/Tovrel_3.png", "Data/image/Title/credits.png",
                                            "Data/image/Title/Opening/OpeningHill.png",
-                                           "Data/image/Title/Opening/Openinghand_42.png"};
+                                           "Data/image/Title/Opening/Openinghand_42.png",
+                                           "Data/image/Common/front3_2.png"};
     const CStage_Title names;
-    for (const SlotFile& picture : TitlePictures(&names)) {
-        if (!missing.count(picture.path)) {
-            device_->AddImage(picture.path, 40, 30);
+    std::vector<std::string> files = testing_support::PathsOf(TitlePictures(&names));
+    ASSERT_EQ(files.size(), 76u);
+    const std::vector<std::string> book = BookFiles();
+    files.insert(files.end(), book.begin(), book.end());
+    for (const std::string& path : files) {
+        if (!missing.count(path)) {
+            device_->AddImage(path, 40, 30);
         }
     }
     device_->ClearRecords();
+
     CStage_Title* t = StartTitle();
-    ASSERT_EQ(TitlePictures(t).size(), 76u);
-    testing_support::ExpectLoadedAsPrefetched(*device_, TitlePictures(t), missing);
+    testing_support::ExpectLoadedAsPrefetched(*device_, testing_support::BatchOf(*device_, PathsOf(TitlePictures(t))),
+                                              TitlePictures(t), missing);
+    // The first title is the book's first user: the book's pictures decode
+    // from its Init on, for the book's Load in the first Update.
+    const fake::PrefetchBatch early = testing_support::BatchOf(*device_, book);
+    EXPECT_EQ(device_->openPrefetches(), 1);
+
+    device_->ClearRecords();
+    Frame();
+    EXPECT_TRUE(device_->prefetches().empty()) << "the book took the batch begun for it";
+    EXPECT_EQ(CallsOf({"LoadTexture"}).size(), book.size());
+    EXPECT_TRUE(device_->loadsNotPrefetched().empty());
+    EXPECT_EQ(CallsOf({"EndPrefetch"}), std::vector<std::string>{"EndPrefetch " + std::to_string(early.id)});
+    EXPECT_EQ(device_->openPrefetches(), 0);
+}
+
+TEST_F(TitleTest, ATitleAfterAGameDecodesOnlyItsOwnPictures) {
+    AddTitleImages();
+    ReturnFromGameInNextFrame();  // the book exists by then
+    device_->ClearRecords();
+    Frame();
+    ASSERT_NE(title(), nullptr);
+    ASSERT_EQ(device_->prefetches().size(), 1u);
+    EXPECT_EQ(device_->prefetches()[0].paths, testing_support::PathsOf(TitlePictures(title())));
+    EXPECT_EQ(device_->openPrefetches(), 0);
 }
 
 }  // namespace
