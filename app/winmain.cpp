@@ -45,10 +45,7 @@ int ShutDown(HINSTANCE module) {
 
 }  // namespace
 
-int WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
-    HINSTANCE module = GetModuleHandleA(nullptr);
-    ShowCursor(FALSE);
-
+HWND CreateGameWindow(HINSTANCE module) {
     WNDCLASSEXA wc{};
     wc.cbSize = sizeof(WNDCLASSEXA);
     wc.style = CS_CLASSDC;
@@ -56,9 +53,15 @@ int WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     wc.hInstance = module;
     wc.lpszClassName = kClassName;
     RegisterClassExA(&wc);
+    return CreateWindowExA(0, kClassName, kClassName, WS_OVERLAPPEDWINDOW, 100, 100, 800, 600, nullptr, nullptr,
+                           module, nullptr);
+}
 
-    g_hWnd = CreateWindowExA(0, kClassName, kClassName, WS_OVERLAPPEDWINDOW, 100, 100, 800, 600, nullptr, nullptr,
-                             module, nullptr);
+int WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+    HINSTANCE module = GetModuleHandleA(nullptr);
+    ShowCursor(FALSE);
+
+    g_hWnd = CreateGameWindow(module);
     if (!g_hWnd) {
         std::fprintf(stderr, "QuillMoss: the game window could not be created\n");
         return kExitNoWindow;

@@ -1,0 +1,62 @@
+#include "pair.h"
+
+#include <cstdio>
+
+namespace bench {
+
+void RunPair(benchmark::State& state, const std::function<double()>& game, const std::function<double()>& bare) {
+    double gameTotal = 0;
+    double bareTotal = 0;
+    bool gameFirst = true;
+    for (auto _ : state) {
+        double g = 0;
+        if (gameFirst) {
+            g = game();
+            bareTotal += bare();
+        } else {
+            bareTotal += bare();
+            g = game();
+        }
+        gameFirst = !gameFirst;
+        gameTotal += g;
+        state.SetIterationTime(g);
+    }
+    using benchmark::Counter;
+    state.counters["game_ms"] = Counter(gameTotal * 1000.0, Counter::kAvgIterations);
+    state.counters["bare_ms"] = Counter(bareTotal * 1000.0, Counter::kAvgIterations);
+    state.counters["ratio"] = bareTotal > 0 ? gameTotal / bareTotal : 0.0;
+}
+
+void RegisterPair(const char* name, const std::function<void(benchmark::State&)>& run) {
+    benchmark::RegisterBenchmark(name, [run](benchmark::State& state) { run(state); })
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(1.0)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
+}
+
+void SummaryReporter::ReportRuns(const std::vector<Run>& runs) {
+    for (const Run& run : runs) {
+        // The median of the repetitions, or the one run there is.
+        const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+        const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
+        if (run.error_occurred || !(median || single) || !run.counters.count("ratio")) {
+            continue;
+        }
+        lines_.push_back(Line{run.run_name.function_name, run.counters.at("game_ms").value,
+                              run.counters.at("bare_ms").value, run.counters.at("ratio").value});
+    }
+    ConsoleReporter::ReportRuns(runs);
+}
+
+void SummaryReporter::Finalize() {
+    ConsoleReporter::Finalize();
+    std::printf("\n%-28s %12s %12s %8s\n", "pair (medians)", "game ms", "bare ms", "ratio");
+    for (const Line& line : lines_) {
+        std::printf("%-28s %12.3f %12.3f %8.2f\n", line.name.c_str(), line.game, line.bare, line.ratio);
+    }
+    std::fflush(stdout);
+}
+
+}  // namespace bench
