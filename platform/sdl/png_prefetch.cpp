@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <system_error>
 
 namespace sdl {
 namespace {
@@ -41,7 +42,11 @@ PngPrefetch::PngPrefetch(const std::vector<std::string>& paths, int workers) {
     const int count = std::max(1, std::min(workers, static_cast<int>(paths.size())));
     workers_.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
-        workers_.emplace_back([this] { Work(); });
+        try {
+            workers_.emplace_back([this] { Work(); });
+        } catch (const std::system_error&) {
+            break;  // fewer workers; what none begins, the loads decode themselves
+        }
     }
 }
 
