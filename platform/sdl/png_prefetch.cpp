@@ -30,18 +30,46 @@ PngPrefetch::Decoded DecodePng(const std::string& path) {
     return out;
 }
 
+void FreeSurfaces(std::vector<PngPrefetch::Decoded*>& decoded) {
+    for (PngPrefetch::Decoded* d : decoded) {
+        if (d->surface) {
+            SDL_FreeSurface(d->surface);
+            d->surface = nullptr;
+        }
+    }
+}
+
 }  // namespace
 
-PngPrefetch::PngPrefetch(const std::vector<std::string>& paths, int workers) {
-    entries_.reserve(paths.size());
-    for (const std::string& path : paths) {
-        Entry entry;
-        entry.path = path;
-        entries_.push_back(std::move(entry));
+PngPrefetch::PngPrefetch(int workers) : workerCount_(std::max(1, workers)) {}
+
+PngPrefetch::~PngPrefetch() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stopping_ = true;
     }
-    const int count = std::max(1, std::min(workers, static_cast<int>(paths.size())));
-    workers_.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) {
+    work_.notify_all();
+    for (std::thread& worker : workers_) {
+        worker.join();
+    }
+    std::vector<Decoded*> left;
+    for (auto& [id, batch] : batches_) {
+        for (Entry& entry : batch.entries) {
+            left.push_back(&entry.decoded);
+        }
+    }
+    FreeSurfaces(left);
+}
+
+int PngPrefetch::DefaultWorkers() {
+    // The game's thread makes the textures meanwhile and takes the files in
+    // order; beyond a handful of workers they come faster than it takes them.
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    return std::clamp(cores - 1, 1, 8);
+}
+
+void PngPrefetch::StartWorkers() {
+    while (static_cast<int>(workers_.size()) < workerCount_) {
         try {
             workers_.emplace_back([this] { Work(); });
         } catch (const std::system_error&) {
@@ -50,67 +78,119 @@ PngPrefetch::PngPrefetch(const std::vector<std::string>& paths, int workers) {
     }
 }
 
-PngPrefetch::~PngPrefetch() {
+void PngPrefetch::Begin(BatchId id, const std::vector<std::string>& paths) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        stopping_ = true;
-    }
-    Finish();
-    for (Entry& entry : entries_) {
-        if (entry.decoded.surface) {
-            SDL_FreeSurface(entry.decoded.surface);
+        Batch& batch = batches_[id];
+        batch.entries.resize(paths.size());
+        for (std::size_t i = 0; i < paths.size(); ++i) {
+            batch.entries[i].path = paths[i];
         }
+        StartWorkers();
     }
+    work_.notify_all();
 }
 
-void PngPrefetch::Finish() {
-    for (std::thread& worker : workers_) {
-        if (worker.joinable()) {
-            worker.join();
-        }
+void PngPrefetch::End(BatchId id) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    auto it = batches_.find(id);
+    if (it == batches_.end()) {
+        return;
     }
+    Batch& batch = it->second;
+    batch.ended = true;
+    decoded_.wait(lock, [&batch] { return batch.decoding == 0; });
+    std::vector<Decoded*> left;
+    for (Entry& entry : batch.entries) {
+        left.push_back(&entry.decoded);
+    }
+    FreeSurfaces(left);
+    batches_.erase(it);
 }
 
-int PngPrefetch::DefaultWorkers() {
-    // The game's thread makes the textures meanwhile; beyond a handful of
-    // workers the files come faster than it can take them.
-    const int cores = static_cast<int>(std::thread::hardware_concurrency());
-    return std::clamp(cores - 1, 1, 7);
+int PngPrefetch::OpenBatches() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return static_cast<int>(batches_.size());
+}
+
+PngPrefetch::Entry* PngPrefetch::NextWaiting(Batch*& out) {
+    for (auto& [id, batch] : batches_) {
+        if (batch.ended) {
+            continue;
+        }
+        while (batch.next < batch.entries.size() && batch.entries[batch.next].state != State::Waiting) {
+            ++batch.next;
+        }
+        if (batch.next < batch.entries.size()) {
+            Entry& entry = batch.entries[batch.next++];
+            entry.state = State::Decoding;
+            ++batch.decoding;
+            out = &batch;
+            return &entry;
+        }
+    }
+    return nullptr;
 }
 
 void PngPrefetch::Work() {
     std::unique_lock<std::mutex> lock(mutex_);
-    while (!stopping_) {
-        while (next_ < entries_.size() && entries_[next_].state != State::Waiting) {
-            ++next_;
+    for (;;) {
+        Batch* batch = nullptr;
+        Entry* entry = nullptr;
+        work_.wait(lock, [&] { return stopping_ || (entry = NextWaiting(batch)) != nullptr; });
+        if (!entry) {
+            return;  // stopping
         }
-        if (next_ == entries_.size()) {
-            return;
-        }
-        Entry& entry = entries_[next_++];
-        entry.state = State::Decoding;
         lock.unlock();
-        Decoded decoded = DecodePng(entry.path);
+        Decoded decoded = DecodePng(entry->path);
         lock.lock();
-        entry.decoded = std::move(decoded);
-        entry.state = State::Decoded;
+        entry->decoded = std::move(decoded);
+        entry->state = State::Decoded;
+        --batch->decoding;
         decoded_.notify_all();
     }
 }
 
 PngPrefetch::Decoded PngPrefetch::Take(const std::string& path) {
     std::unique_lock<std::mutex> lock(mutex_);
-    auto it = std::find_if(entries_.begin(), entries_.end(),
-                           [&path](const Entry& e) { return e.state != State::Taken && e.path == path; });
-    if (it == entries_.end()) {
-        return Decoded{};
+    for (auto it = batches_.rbegin(); it != batches_.rend(); ++it) {
+        for (Entry& entry : it->second.entries) {
+            if (entry.state == State::Taken || entry.path != path) {
+                continue;
+            }
+            decoded_.wait(lock, [&entry] { return entry.state != State::Decoding; });
+            entry.state = State::Taken;
+            Decoded out = std::move(entry.decoded);
+            entry.decoded = Decoded{};
+            return out;
+        }
     }
-    Entry& entry = *it;
-    decoded_.wait(lock, [&entry] { return entry.state != State::Decoding; });
-    entry.state = State::Taken;
-    Decoded out = std::move(entry.decoded);
-    entry.decoded = Decoded{};
-    return out;
+    return Decoded{};
+}
+
+bool PngPrefetch::Busy() const {
+    for (const auto& [id, batch] : batches_) {
+        if (batch.decoding > 0) {
+            return true;
+        }
+        if (batch.ended) {
+            continue;
+        }
+        for (std::size_t i = batch.next; i < batch.entries.size(); ++i) {
+            if (batch.entries[i].state == State::Waiting) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void PngPrefetch::Finish() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    if (workers_.empty()) {
+        return;
+    }
+    decoded_.wait(lock, [this] { return !Busy(); });
 }
 
 }  // namespace sdl

@@ -1,7 +1,8 @@
-// One batch of PNG files decoded ahead into SDL surfaces on a few worker
-// threads, in the order named, while the game's thread goes on. The game's
-// thread takes each surface when it loads that file and makes the texture
-// itself (the renderer belongs to it).
+// PNG files decoded ahead into SDL surfaces by a small pool of worker
+// threads, batch after batch in the order begun and each batch in the order
+// named, while the game's thread goes on. The game's thread takes each
+// surface when it loads that file and makes the texture itself (the renderer
+// belongs to it).
 //
 // Why SDL2_image may decode on other threads here: IMG_Init for PNG has run
 // on the game's thread before a batch starts (SdlDevice does it), so the
@@ -10,11 +11,14 @@
 // own file as its own SDL_RWops, and libpng keeps all decoder state in the
 // read struct of that one call. The surface comes from SDL_CreateRGBSurface
 // (SDL_malloc, and the pixel-format list behind SDL's own lock); SDL's error
-// text is kept per thread. Nothing else is shared. IMG_Quit waits until every
-// batch has ended.
+// text is kept per thread. Nothing else is shared. The pool is gone before
+// IMG_Quit.
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
+#include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -26,12 +30,19 @@ namespace sdl {
 
 class PngPrefetch {
 public:
-    // Starts workers (at most workers, at least one) on the files.
-    PngPrefetch(const std::vector<std::string>& paths, int workers);
+    // The workers start with the first batch.
+    explicit PngPrefetch(int workers);
     // Lets the decodes under way finish, frees every surface not taken.
     ~PngPrefetch();
     PngPrefetch(const PngPrefetch&) = delete;
     PngPrefetch& operator=(const PngPrefetch&) = delete;
+
+    using BatchId = std::uint32_t;
+    void Begin(BatchId batch, const std::vector<std::string>& paths);
+    // What the batch decoded and no one took is freed; what a worker is on
+    // is waited for.
+    void End(BatchId batch);
+    int OpenBatches();
 
     // What a worker made of a file: the picture (now the caller's), or the
     // failure of a PNG file with SDL's error text for it, or neither.
@@ -40,16 +51,17 @@ public:
         bool failed = false;
         std::string error;
     };
-    // For the first entry of path not yet taken, once decoded (waiting while
-    // a worker is on it). Neither picture nor failure when no entry is left
-    // for path, when no worker had begun it (the caller is quicker decoding
-    // it itself), and when the file cannot be opened or is no PNG: then the
-    // caller loads the file as it would without the batch. Either way the
-    // caller ends with what IMG_Load would have given it.
+    // For the first entry of path not yet taken, newest batch first, once
+    // decoded (waiting while a worker is on it). Neither picture nor failure
+    // when no entry is left for path, when no worker had begun it (the
+    // caller is quicker decoding it itself), and when the file cannot be
+    // opened or is no PNG: then the caller loads the file as it would
+    // without the batch. Either way the caller ends with what IMG_Load would
+    // have given it.
     Decoded Take(const std::string& path);
 
-    // Returns once the workers are done: every file decoded, or taken
-    // before a worker began it.
+    // Returns once no file of any batch waits for a worker or is being
+    // decoded (tests).
     void Finish();
 
     // A sensible number of workers for this machine.
@@ -62,14 +74,25 @@ private:
         State state = State::Waiting;
         Decoded decoded;
     };
+    struct Batch {
+        std::vector<Entry> entries;
+        std::size_t next = 0;  // the first entry no worker has looked at
+        int decoding = 0;
+        bool ended = false;
+    };
     void Work();
+    // The next file for a worker, marked Decoding; null when none waits.
+    Entry* NextWaiting(Batch*& batch);
+    bool Busy() const;
+    void StartWorkers();
 
-    std::vector<Entry> entries_;
-    std::size_t next_ = 0;  // the first entry no worker has looked at
+    int workerCount_;
+    std::vector<std::thread> workers_;
+    std::map<BatchId, Batch> batches_;  // in the order begun
     bool stopping_ = false;
     std::mutex mutex_;
-    std::condition_variable decoded_;
-    std::vector<std::thread> workers_;
+    std::condition_variable work_;     // a file waits, or the pool stops
+    std::condition_variable decoded_;  // a file was decoded
 };
 
 }  // namespace sdl

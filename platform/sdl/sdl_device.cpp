@@ -510,18 +510,15 @@ bool SdlDevice::EnsureImage() {
 }
 
 SDL_Surface* SdlDevice::TakePrefetched(const std::string& path, bool& failed) {
-    for (auto it = prefetches_.rbegin(); it != prefetches_.rend(); ++it) {
-        PngPrefetch::Decoded decoded = it->second->Take(path);
-        if (decoded.surface) {
-            return decoded.surface;
-        }
-        if (decoded.failed) {
-            failed = true;
-            SDL_SetError("%s", decoded.error.c_str());
-            return nullptr;
-        }
+    if (!prefetch_) {
+        return nullptr;
     }
-    return nullptr;
+    PngPrefetch::Decoded decoded = prefetch_->Take(path);
+    if (decoded.failed) {
+        failed = true;
+        SDL_SetError("%s", decoded.error.c_str());
+    }
+    return decoded.surface;
 }
 
 platform::PrefetchId SdlDevice::BeginTexturePrefetch(const std::vector<std::string>& paths) {
@@ -530,15 +527,24 @@ platform::PrefetchId SdlDevice::BeginTexturePrefetch(const std::vector<std::stri
     if (paths.empty() || !renderer_ || !EnsureImage()) {
         return 0;
     }
+    if (!prefetch_) {
+        prefetch_ = std::make_unique<PngPrefetch>(PngPrefetch::DefaultWorkers());
+    }
     if (nextPrefetch_ == 0) {
         nextPrefetch_ = 1;
     }
     const platform::PrefetchId id = nextPrefetch_++;
-    prefetches_[id] = std::make_unique<PngPrefetch>(paths, PngPrefetch::DefaultWorkers());
+    prefetch_->Begin(id, paths);
     return id;
 }
 
-void SdlDevice::EndTexturePrefetch(platform::PrefetchId batch) { prefetches_.erase(batch); }
+void SdlDevice::EndTexturePrefetch(platform::PrefetchId batch) {
+    if (prefetch_) {
+        prefetch_->End(batch);
+    }
+}
+
+int SdlDevice::OpenPrefetches() const { return prefetch_ ? prefetch_->OpenBatches() : 0; }
 
 void SdlDevice::ReleaseTexture(platform::TextureId texture) {
     auto it = textures_.find(texture);
@@ -712,7 +718,7 @@ void SdlDevice::Exit(int code) {
 }
 
 void SdlDevice::Shutdown() {
-    prefetches_.clear();  // before IMG_Quit: no worker may be decoding then
+    prefetch_.reset();  // before IMG_Quit: no worker may be decoding then
     DropRenderer();
     if (font_) {
         TTF_CloseFont(font_);

@@ -93,7 +93,7 @@ public:
     const std::string& FontFile() const { return fontFile_; }
     int FontLineHeight() const { return fontLineHeight_; }
     int LiveTextures() const { return static_cast<int>(textures_.size()); }
-    int OpenPrefetches() const { return static_cast<int>(prefetches_.size()); }
+    int OpenPrefetches() const;
 
 private:
     struct Texture {
@@ -130,7 +130,7 @@ private:
     std::map<platform::TextureId, Texture> textures_;
     platform::TextureId nextTexture_ = 1;
     std::map<std::string, Texture> textCache_;
-    std::map<platform::PrefetchId, std::unique_ptr<PngPrefetch>> prefetches_;
+    std::unique_ptr<PngPrefetch> prefetch_;  // from the first batch on
     platform::PrefetchId nextPrefetch_ = 1;
 };
 

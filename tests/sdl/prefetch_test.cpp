@@ -116,9 +116,10 @@ class DecodedAhead : public sdltest::SdlDeviceTest, public testing::WithParamInt
 TEST_P(DecodedAhead, GivesWhatAPlainLoadGives) {
     const FileCase& c = GetParam();
     const std::string path = c.write();
-    sdl::PngPrefetch batch({path}, 1);
-    batch.Finish();
-    sdl::PngPrefetch::Decoded ahead = batch.Take(path);
+    sdl::PngPrefetch pool(1);
+    pool.Begin(1, {path});
+    pool.Finish();
+    sdl::PngPrefetch::Decoded ahead = pool.Take(path);
     SDL_Surface* plain = IMG_Load(path.c_str());
     const std::string plainError = plain ? "" : SDL_GetError();
     switch (c.ahead) {
@@ -140,7 +141,7 @@ TEST_P(DecodedAhead, GivesWhatAPlainLoadGives) {
     }
     SDL_FreeSurface(plain);
     SDL_FreeSurface(ahead.surface);
-    const sdl::PngPrefetch::Decoded again = batch.Take(path);
+    const sdl::PngPrefetch::Decoded again = pool.Take(path);
     EXPECT_TRUE(again.surface == nullptr && !again.failed) << "taken once";
 }
 
@@ -152,46 +153,63 @@ using PngPrefetchTest = sdltest::SdlDeviceTest;
 TEST_F(PngPrefetchTest, EachNamingIsTakenOnce) {
     const std::string a = sdltest::WritePng("a.png", 3, 2, Gradient);
     const std::string b = sdltest::WritePng("b.png", 5, 4, Gradient);
-    sdl::PngPrefetch batch({a, b, a}, 2);
-    batch.Finish();
+    sdl::PngPrefetch pool(2);
+    pool.Begin(1, {a, b});
+    pool.Begin(2, {a});
+    pool.Finish();
     for (const std::string& path : {a, a, b}) {
-        SDL_Surface* s = batch.Take(path).surface;
+        SDL_Surface* s = pool.Take(path).surface;
         ASSERT_NE(s, nullptr) << path;
         EXPECT_EQ(s->w, path == a ? 3 : 5);
         SDL_FreeSurface(s);
     }
-    EXPECT_EQ(batch.Take(a).surface, nullptr);
-    EXPECT_EQ(batch.Take(b).surface, nullptr);
-    EXPECT_EQ(batch.Take(TempName("other.png")).surface, nullptr) << "not named";
+    EXPECT_EQ(pool.Take(a).surface, nullptr);
+    EXPECT_EQ(pool.Take(b).surface, nullptr);
+    EXPECT_EQ(pool.Take(TempName("other.png")).surface, nullptr) << "not named";
 }
 
-// Taken as soon as the batch starts, in order, while the workers are still
+// Taken as soon as the batches start, in order, while the workers are still
 // on them: every surface that comes is its own file's.
 TEST_F(PngPrefetchTest, FilesTakenWhileDecodingMatchTheirNames) {
     std::vector<std::string> paths;
     for (int i = 0; i < 40; ++i) {
         paths.push_back(sdltest::WritePng("n" + std::to_string(i) + ".png", 200 + i, 100, Gradient));
     }
-    sdl::PngPrefetch batch(paths, 4);
+    sdl::PngPrefetch pool(4);
+    pool.Begin(1, std::vector<std::string>(paths.begin(), paths.begin() + 20));
+    pool.Begin(2, std::vector<std::string>(paths.begin() + 20, paths.end()));
     for (int i = 0; i < 40; ++i) {
-        if (SDL_Surface* s = batch.Take(paths[static_cast<std::size_t>(i)]).surface) {
+        if (SDL_Surface* s = pool.Take(paths[static_cast<std::size_t>(i)]).surface) {
             EXPECT_EQ(s->w, 200 + i);
             SDL_FreeSurface(s);
         }
     }
 }
 
+// Whether a batch ends with its files decoded, half decoded or with the
+// pool: nothing it decoded is left behind.
 TEST_F(PngPrefetchTest, WhatIsNotTakenIsFreed) {
     std::vector<std::string> paths;
     for (int i = 0; i < 6; ++i) {
-        paths.push_back(sdltest::WritePng("f" + std::to_string(i) + ".png", 64, 64 + i, Gradient));
+        paths.push_back(sdltest::WritePng("f" + std::to_string(i) + ".png", 300, 200 + i, Gradient));
     }
-    { sdl::PngPrefetch warmUp(paths, 3); }  // SDL's own first-use allocations
+    {
+        sdl::PngPrefetch warmUp(3);  // SDL's own first-use allocations
+        warmUp.Begin(1, paths);
+        warmUp.Finish();
+    }
     const int before = SDL_GetNumAllocations();
     {
-        sdl::PngPrefetch batch(paths, 3);
-        batch.Finish();
-        SDL_FreeSurface(batch.Take(paths[2]).surface);
+        sdl::PngPrefetch pool(3);
+        pool.Begin(1, paths);
+        pool.Finish();
+        SDL_FreeSurface(pool.Take(paths[2]).surface);
+        pool.End(1);
+        EXPECT_EQ(pool.OpenBatches(), 0);
+        EXPECT_EQ(SDL_GetNumAllocations(), before);
+        pool.Begin(2, paths);
+        pool.End(2);  // at once, workers still on it
+        pool.Begin(3, paths);
     }
     EXPECT_EQ(SDL_GetNumAllocations(), before);
 }
@@ -256,6 +274,7 @@ TEST_F(PngPrefetchTest, BatchesEndAtTheirEndAndAtShutdown) {
     device->EndTexturePrefetch(first);
     device->EndTexturePrefetch(first);
     device->EndTexturePrefetch(0);
+    device->EndTexturePrefetch(12345);
     EXPECT_EQ(device->OpenPrefetches(), 1);
     // A path loaded more often than the open batches name it decodes itself.
     int w = 0, h = 0;
