@@ -6,6 +6,7 @@
 #include "app/stage_manager.h"
 #include "app/texture_batch.h"
 #include "platform/crt.h"
+#include "sound/ogg_prefetch.h"
 
 namespace {
 CCommonUI* g_commonUI = nullptr;
@@ -79,6 +80,11 @@ void CCommonUI::Load() {
     helpTick = GetTickCount();
     pageTurnTick = GetTickCount();
 
+    // Everything decodes at once: the sounds each on a thread of their own,
+    // the pictures on the device's workers (or have since the first title's
+    // Init), while the sounds are opened.
+    const char* const sounds[] = {"Data\\Sound\\tear.ogg", "Data\\Sound\\page.ogg", "Data\\Sound\\help.ogg"};
+    COggPrefetch decodingSounds(sounds, 3);
     IDirect3DTexture9** const slots[kPictureCount] = {
         &backTex,         &frameTex,        &pageLeftTex[0], &pageLeftTex[1], &pageLeftTex[2],
         &pageRightTex[0], &pageRightTex[1], &pageRightTex[2], &pageTurnTex[0], &pageTurnTex[1],
@@ -87,8 +93,6 @@ void CCommonUI::Load() {
     for (int i = 0; i < kPictureCount; ++i) {
         pictures.Add(*slots[i], kPictures[i]);
     }
-    // The pictures decode while the sounds are read (or have since the first
-    // title's Init); they are loaded after.
     if (g_earlyPictures) {
         pictures.Prefetch(std::move(*g_earlyPictures));
     } else {
@@ -97,11 +101,11 @@ void CCommonUI::Load() {
 
     HWND hWnd = CStageManager::GetInstance()->hWnd;
     tearSound.OnCreate(hWnd);
-    tearSound.OpenOgg("Data\\Sound\\tear.ogg");
+    tearSound.OpenOgg(sounds[0]);
     pageSound.OnCreate(hWnd);
-    pageSound.OpenOgg("Data\\Sound\\page.ogg");
+    pageSound.OpenOgg(sounds[1]);
     helpSound.OnCreate(hWnd);
-    helpSound.OpenOgg("Data\\Sound\\help.ogg");
+    helpSound.OpenOgg(sounds[2]);
 
     pictures.Load();
 }

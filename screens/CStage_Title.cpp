@@ -7,6 +7,7 @@
 #include "app/texture_batch.h"
 #include "app/winmain.h"
 #include "book/CCommonUI.h"
+#include "sound/ogg_prefetch.h"
 
 namespace {
 
@@ -66,6 +67,10 @@ void CStage_Title::Init() {
 }
 
 void CStage_Title::LoadResources() {
+    // Everything decodes at once: the sounds each on a thread of their own,
+    // the pictures on the device's workers, while the sounds are opened.
+    const char* const sounds[] = {"Data\\Sound\\click.ogg", "Data\\Sound\\menu.ogg", "Data\\Sound\\Opening.ogg"};
+    COggPrefetch decodingSounds(sounds, 3);
     CTextureBatch pictures;
     pictures.AddNumbered(tovrelLogoTex, 7, "Data\\image\\Title\\Tovrel_");
     pictures.AddNumbered(quillMossLogoTex, 7, "Data\\image\\Title\\QuillMoss_");
@@ -85,7 +90,6 @@ void CStage_Title::LoadResources() {
     pictures.AddNumbered(openingPicTex, 3, "Data\\image\\Title\\Opening\\Opening_");
     pictures.AddNumbered(openingEndTex, 2, "Data\\image\\Title\\Opening\\OpeningEnd_");
     pictures.AddNumbered(openingHandTex, 42, "Data\\image\\Title\\Opening\\Openinghand_");
-    // The pictures decode while the sounds are read; they are loaded after.
     pictures.Prefetch();
     // The first title is the book's first user: the book loads in its first
     // Update, so its pictures may decode meanwhile too.
@@ -93,11 +97,11 @@ void CStage_Title::LoadResources() {
 
     HWND window = CStageManager::GetInstance()->hWnd;
     clickSound.OnCreate(window);
-    clickSound.OpenOgg("Data\\Sound\\click.ogg");
+    clickSound.OpenOgg(sounds[0]);
     menuSound.OnCreate(window);
-    menuSound.OpenOgg("Data\\Sound\\menu.ogg");
+    menuSound.OpenOgg(sounds[1]);
     openingSound.OnCreate(window);
-    openingSound.OpenOgg("Data\\Sound\\Opening.ogg");
+    openingSound.OpenOgg(sounds[2]);
 
     pictures.Load();
 }

@@ -1,11 +1,11 @@
 #include "sound/CSound.h"
 
 #include <algorithm>
-#include <climits>
-#include <cstdint>
 #include <cstring>
 
 #include "platform/crt.h"
+#include "sound/ogg_decode.h"
+#include "sound/ogg_prefetch.h"
 #include "sound/pcm_blocks.h"
 
 namespace sound_detail {
@@ -20,54 +20,28 @@ namespace {
 
 void ShowError(const char* text) { MessageBoxA(nullptr, text, "ERROR", MB_ICONERROR | MB_OK); }
 
-// Decodes into out until it is full or the stream stops (its end, or an
-// error: what came before stays). ended tells which.
-DWORD Decode(OggVorbis_File* ogg, char* out, DWORD room, bool& ended) {
-    DWORD got = 0;
-    int bitstream = 0;
-    ended = false;
-    while (got < room) {
-        const DWORD ask = std::min<DWORD>(room - got, INT_MAX);
-        const long n = ov_read(ogg, out + got, static_cast<int>(ask), 0, 2, 1, &bitstream);
-        if (n <= 0) {
-            ended = true;
-            break;
-        }
-        got += static_cast<DWORD>(n);
-    }
-    return got;
+WAVEFORMATEX PcmFormat(int channels, long rate) {
+    WAVEFORMATEX format;
+    std::memset(&format, 0, sizeof format);
+    format.wFormatTag = WAVE_FORMAT_PCM;
+    format.nChannels = static_cast<WORD>(channels);
+    format.nSamplesPerSec = static_cast<DWORD>(rate);
+    format.wBitsPerSample = 16;
+    format.nBlockAlign = static_cast<WORD>(format.nChannels * 2);
+    format.nAvgBytesPerSec = format.nSamplesPerSec * format.nBlockAlign;
+    return format;
 }
 
-// The rest of the stream, up to room bytes, into blocks.
-void DecodeRest(OggVorbis_File* ogg, PcmBlocks& blocks, DWORD room) {
-    bool ended = false;
-    while (!ended && blocks.size() < room) {
-        std::size_t free = 0;
-        char* out = blocks.Room(room - blocks.size(), free);
-        blocks.Commit(Decode(ogg, out, static_cast<DWORD>(free), ended));
-    }
-}
-
-// The PCM the stream says it holds (every link's samples by its channels,
-// 16 bits each), at most limit; 0 when it does not say.
-DWORD StreamBytes(OggVorbis_File* ogg, DWORD limit) {
-    if (!ov_seekable(ogg)) {
-        return 0;
-    }
-    std::uint64_t bytes = 0;
-    for (long link = 0; link < ov_streams(ogg); ++link) {
-        const ogg_int64_t samples = ov_pcm_total(ogg, static_cast<int>(link));
-        const vorbis_info* info = ov_info(ogg, static_cast<int>(link));
-        if (samples < 0 || !info || info->channels <= 0) {
-            return 0;
-        }
-        const std::uint64_t frameBytes = static_cast<std::uint64_t>(info->channels) * 2;
-        if (static_cast<std::uint64_t>(samples) >= (limit - bytes) / frameBytes + 1) {
-            return limit;
-        }
-        bytes += static_cast<std::uint64_t>(samples) * frameBytes;
-    }
-    return static_cast<DWORD>(std::min<std::uint64_t>(bytes, limit));
+DSBUFFERDESC BufferDesc(WAVEFORMATEX* format, DWORD bytes) {
+    DSBUFFERDESC desc;
+    std::memset(&desc, 0, sizeof desc);
+    desc.dwSize = sizeof desc;
+    desc.dwFlags = DSBCAPS_GETCURRENTPOSITION2;
+    desc.dwBufferBytes = bytes;
+    desc.dwReserved = 0;
+    desc.lpwfxFormat = format;
+    desc.guid3DAlgorithm = GUID_NULL;
+    return desc;
 }
 
 // A buffer of desc's size, locked whole. Null (nothing left behind) when
@@ -81,6 +55,29 @@ IDirectSoundBuffer* CreateLocked(IDirectSound8* directSound, const DSBUFFERDESC&
     if (buffer->Lock(0, desc.dwBufferBytes, &memory, &locked, nullptr, nullptr, DSBLOCK_ENTIREBUFFER) < 0) {
         buffer->Release();
         return nullptr;
+    }
+    return buffer;
+}
+
+// A buffer of exactly the decoded size (head, then rest), filled in one
+// copy. Null when the size is 0 or the buffer cannot be made or locked.
+IDirectSoundBuffer* KeepDecoded(IDirectSound8* directSound, WAVEFORMATEX* format, const char* head, DWORD headBytes,
+                                const PcmBlocks& rest) {
+    const DWORD total = headBytes + static_cast<DWORD>(rest.size());
+    if (total == 0) {
+        return nullptr;
+    }
+    const DSBUFFERDESC desc = BufferDesc(format, total);
+    void* memory = nullptr;
+    DWORD locked = 0;
+    IDirectSoundBuffer* buffer = CreateLocked(directSound, desc, memory, locked);
+    if (buffer) {
+        const DWORD fromHead = std::min(headBytes, locked);
+        if (fromHead > 0) {
+            std::memcpy(memory, head, fromHead);
+        }
+        rest.CopyTo(static_cast<char*>(memory) + fromHead, std::min(total, locked) - fromHead);
+        buffer->Unlock(memory, locked, nullptr, 0);
     }
     return buffer;
 }
@@ -110,6 +107,16 @@ int CSound::OpenOgg(const char* path) {
     if (!directSound) {
         return 0;  // released: the sound stays mute
     }
+    DecodedOgg ahead;
+    if (COggPrefetch::Take(path, ahead)) {
+        if (!ahead.opened) {
+            return 0;
+        }
+        WAVEFORMATEX format = PcmFormat(ahead.channels, ahead.rate);
+        buffer = KeepDecoded(directSound, &format, nullptr, 0, ahead.pcm);
+        return buffer ? 1 : 0;
+    }
+
     std::FILE* file = crt::fopen(path, "rb");
     if (!file) {
         return 0;
@@ -123,34 +130,17 @@ int CSound::OpenOgg(const char* path) {
         ov_clear(&oggFile);
         return 0;
     }
-
-    WAVEFORMATEX format;
-    std::memset(&format, 0, sizeof format);
-    format.wFormatTag = WAVE_FORMAT_PCM;
-    format.nChannels = static_cast<WORD>(info->channels);
-    format.nSamplesPerSec = static_cast<DWORD>(info->rate);
-    format.wBitsPerSample = 16;
-    format.nBlockAlign = static_cast<WORD>(format.nChannels * 2);
-    format.nAvgBytesPerSec = format.nSamplesPerSec * format.nBlockAlign;
-
-    DSBUFFERDESC desc;
-    std::memset(&desc, 0, sizeof desc);
-    desc.dwSize = sizeof desc;
-    desc.dwFlags = DSBCAPS_GETCURRENTPOSITION2;
-    desc.dwReserved = 0;
-    desc.lpwfxFormat = &format;
-    desc.guid3DAlgorithm = GUID_NULL;
+    WAVEFORMATEX format = PcmFormat(info->channels, info->rate);
 
     // The whole stream in one pass, cut at the cap (whole frames of it).
     // Decoded straight into a buffer of the size the stream gives for itself;
     // only when that size proves wrong (a damaged stream, a stream that does
     // not tell) do the bytes move, once, into a buffer of the decoded size.
-    const DWORD cap = sound_detail::PcmCapBytes();
-    const DWORD limit = format.nBlockAlign ? cap - cap % format.nBlockAlign : cap;
+    const DWORD limit = PcmLimit(info->channels);
     void* guessMemory = nullptr;
     DWORD guessLocked = 0;
     IDirectSoundBuffer* guess = nullptr;
-    desc.dwBufferBytes = StreamBytes(&oggFile, limit);
+    const DSBUFFERDESC desc = BufferDesc(&format, StreamPcmBytes(&oggFile, limit));
     if (desc.dwBufferBytes > 0) {
         guess = CreateLocked(directSound, desc, guessMemory, guessLocked);
         if (!guess) {
@@ -159,40 +149,24 @@ int CSound::OpenOgg(const char* path) {
         }
     }
     bool ended = false;
-    const DWORD decoded = guess ? Decode(&oggFile, static_cast<char*>(guessMemory), guessLocked, ended) : 0;
+    const DWORD decoded = guess ? DecodePcm(&oggFile, static_cast<char*>(guessMemory), guessLocked, ended) : 0;
     PcmBlocks rest;
     if (!ended && decoded < limit) {
-        DecodeRest(&oggFile, rest, limit - decoded);
+        DecodePcmRest(&oggFile, rest, limit - decoded);
     }
     ov_clear(&oggFile);
-    const DWORD total = decoded + static_cast<DWORD>(rest.size());
 
-    if (guess && total == guessLocked) {
+    if (guess && rest.size() == 0 && decoded == guessLocked) {
         guess->Unlock(guessMemory, guessLocked, nullptr, 0);
         buffer = guess;
         return 1;
     }
-    bool kept = false;
-    if (total > 0) {
-        desc.dwBufferBytes = total;
-        void* memory = nullptr;
-        DWORD locked = 0;
-        buffer = CreateLocked(directSound, desc, memory, locked);
-        if (buffer) {
-            const DWORD fromGuess = std::min(decoded, locked);
-            if (fromGuess > 0) {
-                std::memcpy(memory, guessMemory, fromGuess);
-            }
-            rest.CopyTo(static_cast<char*>(memory) + fromGuess, std::min(total, locked) - fromGuess);
-            buffer->Unlock(memory, locked, nullptr, 0);
-            kept = true;
-        }
-    }
+    buffer = KeepDecoded(directSound, &format, static_cast<const char*>(guessMemory), decoded, rest);
     if (guess) {
         guess->Unlock(guessMemory, guessLocked, nullptr, 0);
         guess->Release();
     }
-    return kept ? 1 : 0;
+    return buffer ? 1 : 0;
 }
 
 int CSound::PlayOgg(int loop) {

@@ -9,7 +9,12 @@
 
 class PcmBlocks {
 public:
-    // Room at the end for up to want more bytes (at least one when want is).
+    // Makes the first block hold exactly bytes, when none is there yet and
+    // bytes is known (not 0): a stream that keeps to its own length then
+    // fills one block.
+    void Reserve(std::size_t bytes);
+    // Room at the end for up to want more bytes (at least one when want is;
+    // none, and null, when no memory is left).
     char* Room(std::size_t want, std::size_t& room);
     // The first bytes of the last Room now hold PCM.
     void Commit(std::size_t bytes);
