@@ -10,15 +10,21 @@ void RunPair(benchmark::State& state, const std::function<double()>& game, const
     bool gameFirst = true;
     for (auto _ : state) {
         double g = 0;
+        double b = 0;
         if (gameFirst) {
             g = game();
-            bareTotal += bare();
+            b = bare();
         } else {
-            bareTotal += bare();
+            b = bare();
             g = game();
+        }
+        if (g < 0 || b < 0) {
+            state.SkipWithError("a run could not be made");
+            break;
         }
         gameFirst = !gameFirst;
         gameTotal += g;
+        bareTotal += b;
         state.SetIterationTime(g);
     }
     using benchmark::Counter;

@@ -18,9 +18,9 @@ inline double SecondsSince(Clock::time_point start) {
 }
 
 // game and bare each do their work once and return the seconds of the part
-// that counts (what they set up or clean up around it is not counted). The
-// order alternates from one iteration to the next. The benchmark's own time
-// is the game's.
+// that counts (what they set up or clean up around it is not counted), or a
+// negative number when it could not be done. The order alternates from one
+// iteration to the next. The benchmark's own time is the game's.
 void RunPair(benchmark::State& state, const std::function<double()>& game, const std::function<double()>& bare);
 
 // Registers a pair under name, with the repetitions and settings they share.

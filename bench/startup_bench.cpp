@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -89,15 +90,29 @@ double BareStartUp(const std::vector<std::string>& files) {
     return seconds;
 }
 
+// SDL's X11 driver now and then cannot start again right after SDL_Quit
+// (plain SDL does the same): a start that found no window is made again,
+// its time not counted.
+double Retried(const std::function<double()>& run) {
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        const double seconds = run();
+        if (seconds >= 0) {
+            return seconds;
+        }
+        SDL_Delay(100);
+    }
+    return -1;
+}
+
 void RunStartUp(benchmark::State& state) {
     GameWorld world;
     std::vector<std::string> firstFrame;
-    if (GameStartUp(world, &firstFrame) < 0) {
+    if (Retried([&] { return GameStartUp(world, &firstFrame); }) < 0) {
         state.SkipWithError("the game did not present a frame");
         return;
     }
-    RunPair(state, [&world] { return GameStartUp(world, nullptr); },
-            [&firstFrame] { return BareStartUp(firstFrame); });
+    RunPair(state, [&world] { return Retried([&world] { return GameStartUp(world, nullptr); }); },
+            [&firstFrame] { return Retried([&firstFrame] { return BareStartUp(firstFrame); }); });
     state.counters["first_frame_files"] = static_cast<double>(firstFrame.size());
 }
 
