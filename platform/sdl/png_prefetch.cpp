@@ -132,6 +132,16 @@ PngPrefetch::Entry* PngPrefetch::NextWaiting(Batch*& out) {
     return nullptr;
 }
 
+void PngPrefetch::Decode(std::unique_lock<std::mutex>& lock, Batch& batch, Entry& entry) {
+    lock.unlock();
+    Decoded decoded = DecodePng(entry.path);
+    lock.lock();
+    entry.decoded = std::move(decoded);
+    entry.state = State::Decoded;
+    --batch.decoding;
+    decoded_.notify_all();
+}
+
 void PngPrefetch::Work() {
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
@@ -141,13 +151,7 @@ void PngPrefetch::Work() {
         if (!entry) {
             return;  // stopping
         }
-        lock.unlock();
-        Decoded decoded = DecodePng(entry->path);
-        lock.lock();
-        entry->decoded = std::move(decoded);
-        entry->state = State::Decoded;
-        --batch->decoding;
-        decoded_.notify_all();
+        Decode(lock, *batch, *entry);
     }
 }
 
@@ -158,7 +162,16 @@ PngPrefetch::Decoded PngPrefetch::Take(const std::string& path) {
             if (entry.state == State::Taken || entry.path != path) {
                 continue;
             }
-            decoded_.wait(lock, [&entry] { return entry.state != State::Decoding; });
+            // Rather than wait for a worker to finish this file, decode the
+            // next ones meanwhile, as a worker would.
+            while (entry.state == State::Decoding) {
+                Batch* other = nullptr;
+                if (Entry* next = NextWaiting(other)) {
+                    Decode(lock, *other, *next);
+                } else {
+                    decoded_.wait(lock, [&entry] { return entry.state != State::Decoding; });
+                }
+            }
             entry.state = State::Taken;
             Decoded out = std::move(entry.decoded);
             entry.decoded = Decoded{};

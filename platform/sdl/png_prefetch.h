@@ -52,7 +52,8 @@ public:
         std::string error;
     };
     // For the first entry of path not yet taken, newest batch first, once
-    // decoded (waiting while a worker is on it). Neither picture nor failure
+    // decoded (while a worker is on it, the caller decodes files still
+    // waiting, then waits). Neither picture nor failure
     // when no entry is left for path, when no worker had begun it (the
     // caller is quicker decoding it itself), and when the file cannot be
     // opened or is no PNG: then the caller loads the file as it would
@@ -81,6 +82,8 @@ private:
         bool ended = false;
     };
     void Work();
+    // Decodes entry of batch with the lock released, then marks it decoded.
+    void Decode(std::unique_lock<std::mutex>& lock, Batch& batch, Entry& entry);
     // The next file for a worker, marked Decoding; null when none waits.
     Entry* NextWaiting(Batch*& batch);
     bool Busy() const;
