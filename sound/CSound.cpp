@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/crt.h"
 #include "sound/ogg_decode.h"
 #include "sound/ogg_prefetch.h"
 #include "sound/pcm_blocks.h"
@@ -117,12 +116,8 @@ int CSound::OpenOgg(const char* path) {
         return buffer ? 1 : 0;
     }
 
-    std::FILE* file = crt::fopen(path, "rb");
-    if (!file) {
-        return 0;
-    }
-    if (ov_open(file, &oggFile, nullptr, 0) != 0) {
-        std::fclose(file);
+    OggSource source;
+    if (!source.Open(path, &oggFile)) {
         return 0;
     }
     const vorbis_info* info = ov_info(&oggFile, -1);

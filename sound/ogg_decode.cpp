@@ -1,10 +1,44 @@
 #include "sound/ogg_decode.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <cstdio>
+#include <new>
 
+#include "platform/crt.h"
 #include "sound/CSound.h"
+
+namespace {
+// Sound files are a few kilobytes to a few megabytes; beyond this the file
+// is not held in memory whole.
+constexpr off_t kWholeFileLimit = 16 * 1024 * 1024;
+}  // namespace
+
+bool OggSource::Open(const char* path, OggVorbis_File* ogg) {
+    std::FILE* file = crt::fopen(path, "rb");
+    if (!file) {
+        return false;
+    }
+    struct stat st;
+    if (fstat(fileno(file), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 && st.st_size <= kWholeFileLimit) {
+        bytes_.reset(new (std::nothrow) char[static_cast<std::size_t>(st.st_size)]);
+        const std::size_t got = bytes_ ? std::fread(bytes_.get(), 1, static_cast<std::size_t>(st.st_size), file) : 0;
+        if (std::FILE* memory = got > 0 ? fmemopen(bytes_.get(), got, "rb") : nullptr) {
+            std::fclose(file);
+            file = memory;
+        } else {
+            std::rewind(file);
+        }
+    }
+    if (ov_open(file, ogg, nullptr, 0) != 0) {
+        std::fclose(file);
+        return false;
+    }
+    return true;
+}
 
 DWORD DecodePcm(OggVorbis_File* ogg, char* out, DWORD room, bool& ended) {
     DWORD got = 0;

@@ -6,8 +6,25 @@
 #define OV_EXCLUDE_STATIC_CALLBACKS
 #include <vorbis/vorbisfile.h>
 
+#include <memory>
+
 #include "platform/win32.h"
 #include "sound/pcm_blocks.h"
+
+// A sound file opened for decoding. A regular file of reasonable size is
+// read whole first, in one read, and decoded from memory, so that the
+// decoder's many small reads and seeks cost no calls to the system; any
+// other (a pipe, a huge file) is decoded from the file as it comes.
+class OggSource {
+public:
+    // The file at path (a game path) onto ogg. False, with nothing left
+    // open, when it is missing or no Ogg Vorbis stream. ogg is to be cleared
+    // (ov_clear) before this goes.
+    bool Open(const char* path, OggVorbis_File* ogg);
+
+private:
+    std::unique_ptr<char[]> bytes_;
+};
 
 // Decodes into out until it is full or the stream stops (its end, or an
 // error: what came before stays). ended tells which.

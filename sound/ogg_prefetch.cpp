@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <system_error>
 
-#include "platform/crt.h"
 #include "sound/ogg_decode.h"
 
 namespace {
@@ -15,13 +14,9 @@ std::vector<COggPrefetch*>& Batches() {
 
 DecodedOgg DecodeOggFile(const char* path) {
     DecodedOgg out;
-    std::FILE* file = crt::fopen(path, "rb");
-    if (!file) {
-        return out;
-    }
+    OggSource source;
     OggVorbis_File ogg;
-    if (ov_open(file, &ogg, nullptr, 0) != 0) {
-        std::fclose(file);
+    if (!source.Open(path, &ogg)) {
         return out;
     }
     if (const vorbis_info* info = ov_info(&ogg, -1)) {
