@@ -1,5 +1,7 @@
 #include "game_world.h"
 
+#include <SDL.h>
+
 #include "app/display.h"
 #include "app/stage_manager.h"
 #include "app/winmain.h"
@@ -21,12 +23,18 @@ GameWorld::~GameWorld() {
 }
 
 bool GameWorld::Open() {
-    g_hWnd = CreateGameWindow(GetModuleHandleA(nullptr));
-    if (!g_hWnd || CDisplay::GetInstance()->InitDevice() < 0) {
-        return false;
+    // SDL's X11 driver now and then cannot start right after SDL_Quit (plain
+    // SDL does the same): try again a little later.
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        g_hWnd = CreateGameWindow(GetModuleHandleA(nullptr));
+        if (g_hWnd && CDisplay::GetInstance()->InitDevice() >= 0) {
+            CStageManager::GetInstance()->hWnd = g_hWnd;
+            return true;
+        }
+        Close();
+        SDL_Delay(100);
     }
-    CStageManager::GetInstance()->hWnd = g_hWnd;
-    return true;
+    return false;
 }
 
 void GameWorld::Close() {
