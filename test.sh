@@ -5,6 +5,7 @@ cd "$(dirname "$0")"
 bash scripts/deps.sh
 bash scripts/build.sh
 ctest --test-dir build -j"$(nproc)" --output-on-failure
+bash scripts/sanitize.sh
 if [ -f .ci/fuzz.sh ]; then
   bash .ci/fuzz.sh
 fi

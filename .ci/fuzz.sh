@@ -15,4 +15,10 @@ cmake --build "$build" --target fuzz_open_ogg fuzz_seeds
 corpus="$build/corpus/open_ogg"
 mkdir -p "$corpus"
 "$build/fuzz/fuzz_seeds" "$corpus"
+# Full stacks for every allocation: the one leak of the system's libvorbisfile
+# that fuzz/lsan.supp names is only told apart from ours by its whole stack,
+# which the fast unwinder loses inside the library (built without frame
+# pointers).
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$PWD/fuzz/lsan.supp:print_suppressions=1"
 "$build/fuzz/fuzz_open_ogg" -max_total_time="$seconds" -max_len=32768 -dict=fuzz/ogg.dict -print_final_stats=1 "$corpus"

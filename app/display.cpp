@@ -53,13 +53,18 @@ void FillPresentParams(D3DPRESENT_PARAMETERS& params, BOOL windowed, D3DFORMAT b
     params.PresentationInterval = D3DPRESENT_INTERVAL_IMMEDIATE;
 }
 
+HRESULT CDisplay::Fail(const char* what) {
+    failure = what;
+    return E_FAIL;
+}
+
 HRESULT FinishDeviceSetUp(CDisplay* display) {
     SetCursor(nullptr);
     display->device->SetSamplerState(0, D3DSAMP_MAGFILTER, D3DTEXF_POINT);
     display->device->SetSamplerState(0, D3DSAMP_MINFILTER, D3DTEXF_POINT);
     display->device->SetSamplerState(0, D3DSAMP_MIPFILTER, D3DTEXF_POINT);
     display->InitFont();  // a missing font only means no text
-    return D3DXCreateSprite(display->device, &display->sprite) == 0 ? 0 : E_FAIL;
+    return D3DXCreateSprite(display->device, &display->sprite) == 0 ? 0 : display->Fail("no sprite batch");
 }
 
 HRESULT CDisplay::InitFont() {

@@ -36,12 +36,17 @@ public:
     IDirect3D9* d3d = nullptr;
     D3DPRESENT_PARAMETERS presentParams = {};
     ID3DXFont* font = nullptr;
+    // What the last InitDevice could not do, in words for the start-up's
+    // one line ("no sprite batch", ...); null when nothing failed.
+    const char* failure = nullptr;
 
     // Releases sprite batch, device, Direct3D object and font, in that order.
     ~CDisplay();
 
 private:
     CDisplay() = default;
+    // Records what failed; returns E_FAIL.
+    HRESULT Fail(const char* what);
     // The windowed set-up from the cursor on: shared by both programs.
     friend HRESULT FinishDeviceSetUp(CDisplay* display);
 };

@@ -30,6 +30,18 @@ void ReleaseInputDevice(IDirectInputDevice8A*& device, IDirectInput8A*& directIn
     }
 }
 
+// One line on stderr for a start-up that cannot go on: what failed, then
+// the machine's own words for it when the failed call left some.
+void ReportStartFailure(const char* what, const char* step) {
+    char reason[512] = "";
+    FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, GetLastError(), 0, reason,
+                   sizeof reason, nullptr);
+    std::fprintf(stderr, "QuillMoss: %s%s%s%s%s\n", what, step ? ": " : "", step ? step : "", reason[0] ? ": " : "",
+                 reason);
+}
+
+}  // namespace
+
 int ShutDown(HINSTANCE module) {
     CStageManager* manager = CStageManager::GetInstance();
     if (manager->currentStage) {
@@ -42,8 +54,6 @@ int ShutDown(HINSTANCE module) {
     UnregisterClassA(kClassName, module);
     return 0;
 }
-
-}  // namespace
 
 HWND CreateGameWindow(HINSTANCE module) {
     WNDCLASSEXA wc{};
@@ -63,12 +73,14 @@ int WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
 
     g_hWnd = CreateGameWindow(module);
     if (!g_hWnd) {
-        std::fprintf(stderr, "QuillMoss: the game window could not be created\n");
+        ReportStartFailure("the game window could not be created", nullptr);
         return kExitNoWindow;
     }
 
-    if (CDisplay::GetInstance()->InitDevice() < 0) {
-        std::fprintf(stderr, "QuillMoss: the display could not be set up (Direct3D object, device or sprite batch)\n");
+    SetLastError(ERROR_SUCCESS);
+    CDisplay* display = CDisplay::GetInstance();
+    if (display->InitDevice() < 0) {
+        ReportStartFailure("the display could not be set up", display->failure);
         ShutDown(module);
         return kExitNoDisplay;
     }

@@ -20,3 +20,6 @@ int WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR commandLine, int showC
 HWND CreateGameWindow(HINSTANCE module);
 LRESULT WndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam);
 void RenderFrame();
+// When the loop ends: the current stage's Release, the input devices given
+// back, the window class unregistered. Returns WinMain's exit code, 0.
+int ShutDown(HINSTANCE module);

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "platform/win32.h"
+
 namespace {
 int g_liveObjects = 0;
 }
@@ -102,7 +104,11 @@ HRESULT IDirect3DDevice9::Present(const RECT*, const RECT*, HWND, const void*) {
 // ---- Direct3D object -------------------------------------------------------
 
 IDirect3D9* Direct3DCreate9(UINT sdkVersion) {
-    if (sdkVersion != D3D_SDK_VERSION || !platform::device().OpenVideo()) {
+    if (sdkVersion != D3D_SDK_VERSION) {
+        return nullptr;
+    }
+    if (!platform::device().OpenVideo()) {
+        platform::SetDeviceFailure();
         return nullptr;
     }
     ++g_liveObjects;
@@ -119,6 +125,9 @@ UINT IDirect3D9::GetAdapterModeCount(UINT adapter, D3DFORMAT format) {
     }
     int count = 0;
     const int total = platform::device().DisplayModeCount();
+    if (total <= 0 && !platform::device().LastFailure().empty()) {
+        platform::SetDeviceFailure();
+    }
     for (int i = 0; i < total; ++i) {
         platform::DisplayMode mode;
         if (platform::device().GetDisplayMode(i, mode) && mode.xrgb32) {
@@ -138,6 +147,7 @@ HRESULT IDirect3D9::EnumAdapterModes(UINT adapter, D3DFORMAT format, UINT index,
     for (int i = 0; i < total; ++i) {
         platform::DisplayMode mode;
         if (!platform::device().GetDisplayMode(i, mode)) {
+            platform::SetDeviceFailure();
             return E_FAIL;
         }
         if (!mode.xrgb32) {
@@ -187,6 +197,7 @@ HRESULT IDirect3D9::CreateDevice(UINT adapter, D3DDEVTYPE, HWND, DWORD, D3DPRESE
     mode.refreshRate = static_cast<int>(params->FullScreen_RefreshRateInHz);
     mode.xrgb32 = params->BackBufferFormat == D3DFMT_X8R8G8B8;
     if (!platform::device().CreateRenderer(params->Windowed == FALSE, mode)) {
+        platform::SetDeviceFailure();
         return E_FAIL;
     }
     ++g_liveObjects;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/paths.h"
+#include "platform/win32.h"
 
 // ---- matrices ----------------------------------------------------------------
 
@@ -138,6 +139,7 @@ HRESULT D3DXCreateSprite(IDirect3DDevice9* device, ID3DXSprite** out) {
     }
     *out = nullptr;
     if (!platform::device().CreateSpriteBatch()) {
+        platform::SetDeviceFailure();
         return E_FAIL;
     }
     *out = new ID3DXSprite(device);

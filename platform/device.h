@@ -162,6 +162,13 @@ public:
     // The current mouse buttons: byte 0 bit 7 = left button down.
     virtual bool ReadMouseButtons(std::uint8_t buttons[4]) = 0;
 
+    // ---- failures -----------------------------------------------------
+    // The machine's own words for why the last of OpenVideo, CreateWindow,
+    // CreateRenderer and CreateSpriteBatch that answered false failed; "" when
+    // it gave none. Those calls print nothing themselves: the start-up tells
+    // what failed, once, with these words (GetLastError, FormatMessageA).
+    virtual std::string LastFailure() { return ""; }
+
     // ---- process ------------------------------------------------------
     // crt::exit: runs the exit-time destructors (crt::RunAtExit), shuts the
     // device down and ends the process with code. The fake throws

@@ -2,7 +2,9 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <deque>
+#include <map>
 #include <string>
 
 #include "platform/device.h"
@@ -27,6 +29,9 @@ struct WindowState {
     std::deque<MSG> queue;
     bool quitPosted = false;
     int quitCode = 0;
+    DWORD lastError = ERROR_SUCCESS;
+    std::string lastErrorText;  // the device's words for ERROR_GEN_FAILURE
+    std::map<UINT, int> defaultProcessed;
 };
 
 WindowState& State() {
@@ -115,6 +120,7 @@ HWND CreateWindowExA(DWORD, LPCSTR className, LPCSTR windowName, DWORD, int x, i
         return nullptr;
     }
     if (!platform::device().CreateWindow(windowName ? windowName : "", x, y, width, height)) {
+        platform::SetDeviceFailure();
         return nullptr;
     }
     s.windowExists = true;
@@ -182,6 +188,7 @@ LRESULT DispatchMessageA(const MSG* msg) {
 }
 
 LRESULT DefWindowProcA(HWND hWnd, UINT msg, WPARAM, LPARAM) {
+    ++State().defaultProcessed[msg];
     if (msg == WM_CLOSE) {
         DestroyWindow(hWnd);
     }
@@ -199,6 +206,25 @@ int MessageBoxA(HWND, LPCSTR text, LPCSTR caption, UINT type) {
 }
 
 DWORD GetTickCount() { return platform::device().Ticks(); }
+
+DWORD GetLastError() { return State().lastError; }
+
+void SetLastError(DWORD code) {
+    State().lastError = code;
+    State().lastErrorText.clear();
+}
+
+DWORD FormatMessageA(DWORD flags, const void*, DWORD messageId, DWORD, LPSTR buffer, DWORD size, void*) {
+    const WindowState& s = State();
+    if (!(flags & FORMAT_MESSAGE_FROM_SYSTEM) || !buffer || size == 0 || messageId == ERROR_SUCCESS ||
+        messageId != s.lastError || s.lastErrorText.empty()) {
+        return 0;
+    }
+    const std::size_t n = s.lastErrorText.size() < size - 1 ? s.lastErrorText.size() : size - 1;
+    std::memcpy(buffer, s.lastErrorText.data(), n);
+    buffer[n] = '\0';
+    return static_cast<DWORD>(n);
+}
 
 BOOL PtInRect(const RECT* rect, POINT pt) {
     return rect && pt.x >= rect->left && pt.x < rect->right && pt.y >= rect->top && pt.y < rect->bottom ? TRUE
@@ -242,5 +268,16 @@ void ResetWindowState() { State() = WindowState{}; }
 int PostedQuitCode() { return State().quitCode; }
 bool WindowClassRegistered() { return State().classRegistered; }
 bool WindowExists() { return State().windowExists; }
+
+int DefaultProcessed(UINT message) {
+    const auto& counts = State().defaultProcessed;
+    const auto it = counts.find(message);
+    return it == counts.end() ? 0 : it->second;
+}
+
+void SetDeviceFailure() {
+    State().lastError = ERROR_GEN_FAILURE;
+    State().lastErrorText = device().LastFailure();
+}
 
 }  // namespace platform

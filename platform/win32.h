@@ -88,6 +88,7 @@ constexpr UINT WM_DESTROY = 0x0002;
 constexpr UINT WM_CLOSE = 0x0010;
 constexpr UINT WM_QUIT = 0x0012;
 constexpr UINT WM_KEYDOWN = 0x0100;
+constexpr UINT WM_SYSKEYDOWN = 0x0104;
 constexpr UINT WM_MOUSEMOVE = 0x0200;
 constexpr UINT WM_LBUTTONDOWN = 0x0201;
 constexpr UINT WM_LBUTTONUP = 0x0202;
@@ -98,6 +99,15 @@ constexpr int SW_SHOWDEFAULT = 10;
 constexpr UINT PM_REMOVE = 0x0001;
 constexpr UINT MB_OK = 0x00000000;
 constexpr UINT MB_ICONERROR = 0x00000010;
+
+// Last error. The layer's calls that fail because the machine said no
+// (CreateWindowExA, Direct3DCreate9, IDirect3D9::CreateDevice,
+// D3DXCreateSprite) set ERROR_GEN_FAILURE and keep the machine's words for it,
+// which FormatMessageA gives back; successful calls leave the value alone.
+constexpr DWORD ERROR_SUCCESS = 0;
+constexpr DWORD ERROR_GEN_FAILURE = 31;
+constexpr DWORD FORMAT_MESSAGE_IGNORE_INSERTS = 0x00000200;
+constexpr DWORD FORMAT_MESSAGE_FROM_SYSTEM = 0x00001000;
 
 #define LOWORD(l) (static_cast<WORD>(static_cast<std::uintptr_t>(l) & 0xFFFF))
 #define HIWORD(l) (static_cast<WORD>((static_cast<std::uintptr_t>(l) >> 16) & 0xFFFF))
@@ -130,6 +140,14 @@ int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
 // Time.
 DWORD GetTickCount();
 
+DWORD GetLastError();
+void SetLastError(DWORD code);
+// With FORMAT_MESSAGE_FROM_SYSTEM: the text of messageId (only the last
+// error's has one) into buffer, cut to size - 1 characters and terminated;
+// returns its length, 0 when there is no text. Other forms are not offered.
+DWORD FormatMessageA(DWORD flags, const void* source, DWORD messageId, DWORD languageId, LPSTR buffer, DWORD size,
+                     void* arguments);
+
 // Rectangles.
 BOOL PtInRect(const RECT* rect, POINT pt);
 BOOL IntersectRect(RECT* dst, const RECT* a, const RECT* b);
@@ -147,4 +165,9 @@ int PostedQuitCode();
 // Class registered and window existing (tests read these).
 bool WindowClassRegistered();
 bool WindowExists();
+// How many times DefWindowProcA was given message (tests read this).
+int DefaultProcessed(UINT message);
+// The layer's side of a call that failed because the device said no: sets
+// ERROR_GEN_FAILURE with the device's words (Device::LastFailure).
+void SetDeviceFailure();
 }  // namespace platform

@@ -8,6 +8,7 @@
 #include "app/winmain.h"
 #include "book/CCommonUI.h"
 #include "sound/ogg_prefetch.h"
+#include "stage_one/CBag.h"
 
 namespace {
 
@@ -371,7 +372,7 @@ bool CStage_Title::UpdateOpening() {
 void CStage_Title::StartNewGame() {
     openingFrame = 0;
     CCommonUI::GetInstance()->ResetState();
-    // BAG: CBag::GetInstance()->Reset() goes here once the bag exists.
+    CBag::GetInstance()->Reset();
     // The switch frees this title: nothing of it may be touched after.
     CStageManager::GetInstance()->ChangeStage(STAGE_ONE);
 }

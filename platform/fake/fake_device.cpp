@@ -1,34 +1,11 @@
 #include "platform/fake/fake_device.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 
+#include "platform/png_header.h"
+
 namespace fake {
-namespace {
-
-// Reads a PNG's size from its IHDR chunk, so the fake can "load" real files.
-bool PngSize(const std::string& path, int& width, int& height) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) {
-        return false;
-    }
-    unsigned char head[24];
-    const size_t n = std::fread(head, 1, sizeof(head), f);
-    std::fclose(f);
-    static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    if (n != sizeof(head) || std::memcmp(head, sig, 8) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0) {
-        return false;
-    }
-    auto be32 = [](const unsigned char* p) {
-        return (static_cast<int>(p[0]) << 24) | (p[1] << 16) | (p[2] << 8) | p[3];
-    };
-    width = be32(head + 16);
-    height = be32(head + 20);
-    return width > 0 && height > 0;
-}
-
-}  // namespace
 
 FakeDevice::FakeDevice() = default;
 FakeDevice::~FakeDevice() = default;
@@ -188,7 +165,7 @@ platform::TextureId FakeDevice::LoadTexture(const std::string& path, int& width,
     if (it != images_.end()) {
         width = it->second.first;
         height = it->second.second;
-    } else if (!PngSize(path, width, height)) {
+    } else if (!platform::ReadPngSize(path, width, height)) {
         return 0;
     }
     ++textureLoads_;
@@ -261,6 +238,12 @@ void FakeDevice::Present() {
 }
 
 bool FakeDevice::Permits(platform::Step step, platform::InputUnit unit) {
+    static const char* const kInputSteps[] = {"DirectInputObject", "InputDevice", "CooperativeLevel", "DataFormat",
+                                              "Acquire"};
+    if (step <= platform::Step::Acquire) {  // the input steps come first
+        calls_.push_back(std::string("Input ") + kInputSteps[static_cast<int>(step)] +
+                         (unit == platform::InputUnit::Keyboard ? " keyboard" : " mouse"));
+    }
     switch (step) {
         case platform::Step::DirectInputObject:
             return !FailsFor(Fail::DirectInputObject, unit);

@@ -90,6 +90,8 @@ public:
     // Declares a picture at path (as the game names it after MapDataPath).
     void AddImage(const std::string& path, int width, int height);
     void SetDisplayModes(std::vector<platform::DisplayMode> modes) { modes_ = std::move(modes); }
+    // What LastFailure answers ("" unless set).
+    void SetFailureText(std::string text) { failureText_ = std::move(text); }
 
     // ---- what happened -------------------------------------------------
     // Every call in order, a word each: "CreateWindow", "ShowWindow",
@@ -97,7 +99,9 @@ public:
     // "EndScene", "Present", "LoadTexture <path>", "ReleaseTexture <path>",
     // "MessageBox", "OpenVideo", "CreateRenderer", "CreateSpriteBatch",
     // "OpenFont", "ReleaseRenderer", "DestroyWindow", "Shutdown",
-    // "PrefetchTextures <batch id>", "EndPrefetch <batch id>".
+    // "PrefetchTextures <batch id>", "EndPrefetch <batch id>", and
+    // "Input <step> keyboard|mouse" for each input creation step asked for
+    // (DirectInputObject, InputDevice, CooperativeLevel, DataFormat, Acquire).
     const std::vector<std::string>& calls() const { return calls_; }
     const std::vector<DrawCall>& draws() const { return draws_; }
     const std::vector<TextCall>& texts() const { return texts_; }
@@ -162,6 +166,7 @@ public:
     bool Permits(platform::Step step, platform::InputUnit unit) override;
     bool ReadKeyboard(std::uint8_t keys[256]) override;
     bool ReadMouseButtons(std::uint8_t buttons[4]) override;
+    std::string LastFailure() override { return failureText_; }
     [[noreturn]] void Exit(int code) override;
     void Shutdown() override;
 
@@ -189,6 +194,7 @@ private:
     platform::PrefetchId nextPrefetch_ = 1;
     std::vector<PrefetchBatch> prefetches_;
     std::vector<std::string> loadsNotPrefetched_;
+    std::string failureText_;
 
     std::vector<std::string> calls_;
     std::vector<DrawCall> draws_;

@@ -6,15 +6,21 @@
 #include <algorithm>
 #include <system_error>
 
+#include "platform/png_header.h"
+
 namespace sdl {
 namespace {
 
 // What IMG_Load would give for a PNG file: it tells the type by the file's
 // first bytes and then runs this same loader, whose error text it keeps.
 // A file that cannot be opened or is of another type is left to the
-// caller's own IMG_Load.
-PngPrefetch::Decoded DecodePng(const std::string& path) {
+// caller's own IMG_Load, and so is a file too large to be loaded at all.
+PngPrefetch::Decoded DecodePng(const std::string& path, int maxSide) {
     PngPrefetch::Decoded out;
+    int width = 0, height = 0;
+    if (platform::ReadPngSize(path, width, height) && (width > maxSide || height > maxSide)) {
+        return out;
+    }
     SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
     if (!file) {
         return out;
@@ -78,10 +84,11 @@ void PngPrefetch::StartWorkers() {
     }
 }
 
-void PngPrefetch::Begin(BatchId id, const std::vector<std::string>& paths) {
+void PngPrefetch::Begin(BatchId id, const std::vector<std::string>& paths, int maxSide) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         Batch& batch = batches_[id];
+        batch.maxSide = maxSide;
         batch.entries.resize(paths.size());
         for (std::size_t i = 0; i < paths.size(); ++i) {
             batch.entries[i].path = paths[i];
@@ -133,8 +140,9 @@ PngPrefetch::Entry* PngPrefetch::NextWaiting(Batch*& out) {
 }
 
 void PngPrefetch::Decode(std::unique_lock<std::mutex>& lock, Batch& batch, Entry& entry) {
+    const int maxSide = batch.maxSide;
     lock.unlock();
-    Decoded decoded = DecodePng(entry.path);
+    Decoded decoded = DecodePng(entry.path, maxSide);
     lock.lock();
     entry.decoded = std::move(decoded);
     entry.state = State::Decoded;

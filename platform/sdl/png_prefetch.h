@@ -17,6 +17,7 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -38,7 +39,10 @@ public:
     PngPrefetch& operator=(const PngPrefetch&) = delete;
 
     using BatchId = std::uint32_t;
-    void Begin(BatchId batch, const std::vector<std::string>& paths);
+    // A file whose header declares a side over maxSide is not decoded: the
+    // load refuses it from its header alone.
+    void Begin(BatchId batch, const std::vector<std::string>& paths,
+               int maxSide = std::numeric_limits<int>::max());
     // What the batch decoded and no one took is freed; what a worker is on
     // is waited for.
     void End(BatchId batch);
@@ -79,6 +83,7 @@ private:
         std::vector<Entry> entries;
         std::size_t next = 0;  // the first entry no worker has looked at
         int decoding = 0;
+        int maxSide = 0;
         bool ended = false;
     };
     void Work();

@@ -14,6 +14,7 @@
 #include <limits>
 
 #include "platform/crt.h"
+#include "platform/png_header.h"
 #include "platform/sdl/keymap.h"
 #include "platform/sdl/png_prefetch.h"
 #include "platform/sdl/quad_split.h"
@@ -165,6 +166,11 @@ SdlDevice::SdlDevice() {
 
 SdlDevice::~SdlDevice() { Shutdown(); }
 
+bool SdlDevice::Fail(const char* what) {
+    failure_ = std::string(what) + ": " + SDL_GetError();
+    return false;
+}
+
 bool SdlDevice::EnsureVideo() {
     if (videoUp_) {
         return true;
@@ -174,8 +180,7 @@ bool SdlDevice::EnsureVideo() {
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
     SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        Report("cannot start SDL video");
-        return false;
+        return Fail("cannot start SDL video");
     }
     videoUp_ = true;
     return true;
@@ -184,14 +189,14 @@ bool SdlDevice::EnsureVideo() {
 std::uint32_t SdlDevice::Ticks() { return static_cast<std::uint32_t>(SDL_GetTicks64() + tickOffset_); }
 
 bool SdlDevice::CreateWindow(const char* caption, int x, int y, int width, int height) {
+    failure_.clear();
     if (!EnsureVideo()) {
         return false;
     }
     if (!window_) {
         window_ = SDL_CreateWindow(caption, x, y, width, height, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
         if (!window_) {
-            Report("cannot create the window");
-            return false;
+            return Fail("cannot create the window");
         }
     }
     windowGone_ = false;
@@ -332,28 +337,32 @@ void SdlDevice::ShowMessageBox(const char* text, const char* caption, bool error
     }
 }
 
-bool SdlDevice::OpenVideo() { return EnsureVideo(); }
+bool SdlDevice::OpenVideo() {
+    failure_.clear();
+    return EnsureVideo();
+}
 
 int SdlDevice::DisplayModeCount() {
+    failure_.clear();
     if (!EnsureVideo()) {
         return 0;
     }
     const int count = SDL_GetNumDisplayModes(0);
     if (count < 0) {
-        Report("cannot count the display modes");
+        Fail("cannot count the display modes");
         return 0;
     }
     return count;
 }
 
 bool SdlDevice::GetDisplayMode(int index, platform::DisplayMode& out) {
+    failure_.clear();
     if (!EnsureVideo()) {
         return false;
     }
     SDL_DisplayMode mode{};
     if (SDL_GetDisplayMode(0, index, &mode) != 0) {
-        Report("cannot read a display mode");
-        return false;
+        return Fail("cannot read a display mode");
     }
     out.width = mode.w;
     out.height = mode.h;
@@ -363,8 +372,9 @@ bool SdlDevice::GetDisplayMode(int index, platform::DisplayMode& out) {
 }
 
 bool SdlDevice::CreateRenderer(bool fullscreen, const platform::DisplayMode& mode) {
+    failure_.clear();
     if (!window_) {
-        std::fprintf(stderr, "QuillMoss: no window to draw into\n");
+        failure_ = "no window to draw into";
         return false;
     }
     if (!renderer_) {
@@ -374,8 +384,7 @@ bool SdlDevice::CreateRenderer(bool fullscreen, const platform::DisplayMode& mod
             renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
         }
         if (!renderer_) {
-            Report("cannot create a renderer");
-            return false;
+            return Fail("cannot create a renderer");
         }
         SDL_RendererInfo info{};
         const bool software = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
@@ -384,7 +393,7 @@ bool SdlDevice::CreateRenderer(bool fullscreen, const platform::DisplayMode& mod
     if (!backBuffer_) {
         backBuffer_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kW, kH);
         if (!backBuffer_) {
-            Report("cannot create the back buffer");
+            Fail("cannot create the back buffer");
             SDL_DestroyRenderer(renderer_);
             renderer_ = nullptr;
             return false;
@@ -419,7 +428,14 @@ void SdlDevice::DropRenderer() {
     }
 }
 
-bool SdlDevice::CreateSpriteBatch() { return renderer_ && backBuffer_; }
+bool SdlDevice::CreateSpriteBatch() {
+    failure_.clear();
+    if (!renderer_ || !backBuffer_) {
+        failure_ = "no renderer to draw with";
+        return false;
+    }
+    return true;
+}
 
 bool SdlDevice::OpenFont(const char* face, int pixelHeight) {
     if (!ttfUp_) {
@@ -467,6 +483,15 @@ platform::TextureId SdlDevice::LoadTexture(const std::string& path, int& width, 
         return 0;
     }
     if (!EnsureImage()) {
+        return 0;
+    }
+    // Refused from its header: decoding would cost four bytes a pixel first.
+    // A batch's workers skip such a file too; the batch's end frees its entry.
+    int fileW = 0, fileH = 0;
+    const int limit = MaxTextureSide();
+    if (platform::ReadPngSize(path, fileW, fileH) && (fileW > limit || fileH > limit)) {
+        std::fprintf(stderr, "QuillMoss: %s is %dx%d pixels, more than a texture holds (%d a side): not loaded\n",
+                     path.c_str(), fileW, fileH, limit);
         return 0;
     }
     bool failed = false;
@@ -534,7 +559,7 @@ platform::PrefetchId SdlDevice::BeginTexturePrefetch(const std::vector<std::stri
         nextPrefetch_ = 1;
     }
     const platform::PrefetchId id = nextPrefetch_++;
-    prefetch_->Begin(id, paths);
+    prefetch_->Begin(id, paths, MaxTextureSide());
     return id;
 }
 
@@ -545,6 +570,19 @@ void SdlDevice::EndTexturePrefetch(platform::PrefetchId batch) {
 }
 
 int SdlDevice::OpenPrefetches() const { return prefetch_ ? prefetch_->OpenBatches() : 0; }
+
+int SdlDevice::MaxTextureSide() const {
+    SDL_RendererInfo info{};
+    int side = kMaxTextureSide;
+    if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0) {
+        for (int rendererSide : {info.max_texture_width, info.max_texture_height}) {
+            if (rendererSide > 0 && rendererSide < side) {
+                side = rendererSide;
+            }
+        }
+    }
+    return side;
+}
 
 void SdlDevice::ReleaseTexture(platform::TextureId texture) {
     auto it = textures_.find(texture);

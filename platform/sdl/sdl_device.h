@@ -42,6 +42,12 @@ std::string FindFontFile(const std::string& face, const std::vector<std::string>
 // colour, no alpha.
 bool IsXrgb32(std::uint32_t sdlPixelFormat);
 
+// The largest side of a picture that LoadTexture takes (less when the
+// renderer says so). The game's pictures are at most 800 or so; the hardware
+// of its time held 4096 to 8192. A PNG whose header claims more is refused
+// unread: its decoding alone would take four bytes a pixel.
+constexpr int kMaxTextureSide = 8192;
+
 class SdlDevice : public platform::Device {
 public:
     SdlDevice();
@@ -78,6 +84,7 @@ public:
     void EndScene() override;
     void Present() override;
     bool Permits(platform::Step step, platform::InputUnit unit) override;
+    std::string LastFailure() override { return failure_; }
     bool ReadKeyboard(std::uint8_t keys[256]) override;
     bool ReadMouseButtons(std::uint8_t buttons[4]) override;
     [[noreturn]] void Exit(int code) override;
@@ -94,6 +101,8 @@ public:
     int FontLineHeight() const { return fontLineHeight_; }
     int LiveTextures() const { return static_cast<int>(textures_.size()); }
     int OpenPrefetches() const;
+    // kMaxTextureSide, or the renderer's own limit when smaller.
+    int MaxTextureSide() const;
 
 private:
     struct Texture {
@@ -102,6 +111,8 @@ private:
         int height = 0;
     };
 
+    // Keeps why a call that the start-up reports failed; returns false.
+    bool Fail(const char* what);
     bool EnsureVideo();
     bool EnsureImage();
     // The picture an open batch decoded ahead for path, or null; failed when
@@ -113,6 +124,7 @@ private:
     void DropRenderer();
 
     std::uint32_t tickOffset_ = 0;
+    std::string failure_;  // see LastFailure
     bool videoUp_ = false;
     bool imageUp_ = false;
     bool ttfUp_ = false;

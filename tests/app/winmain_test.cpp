@@ -26,15 +26,6 @@ protected:
         });
         return WinMain(nullptr, nullptr, nullptr, 0);
     }
-    // The game's window class and window, as start-up makes them.
-    static HWND CreateGameWindow() {
-        WNDCLASSEXA wc{};
-        wc.lpfnWndProc = WndProc;
-        wc.lpszClassName = "Quill&Moss";
-        RegisterClassExA(&wc);
-        return CreateWindowExA(0, "Quill&Moss", "Quill&Moss", WS_OVERLAPPEDWINDOW, 100, 100, 800, 600, nullptr,
-                               nullptr, nullptr, nullptr);
-    }
     std::vector<std::string> StartUpCalls() const {
         return CallsOf({"CreateWindow", "OpenVideo", "CreateRenderer", "OpenFont", "CreateSpriteBatch",
                         "LoadTexture", "ShowWindow", "Clear"});
@@ -89,6 +80,7 @@ struct StartUpFailure {
     Fail fail;
     int exitCode;
     const char* lastCall;  // the last creation step tried
+    const char* line;      // all that goes to stderr, the device's words ending it
 };
 
 void PrintTo(const StartUpFailure& f, std::ostream* os) { *os << f.name; }
@@ -97,13 +89,13 @@ class StartUpFailureTest : public WinMainTest, public ::testing::WithParamInterf
 
 TEST_P(StartUpFailureTest, SaysWhatFailedAndNeverShowsTheWindow) {
     device_->SetFailure(GetParam().fail);
+    device_->SetFailureText("no display here");
     ::testing::internal::CaptureStderr();
     const int code = RunFrames(1);
     const std::string err = ::testing::internal::GetCapturedStderr();
 
     EXPECT_EQ(code, GetParam().exitCode);
-    EXPECT_NE(err.find("QuillMoss:"), std::string::npos) << err;
-    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_EQ(err, std::string("QuillMoss: ") + GetParam().line + ": no display here\n");
     const auto calls = StartUpCalls();
     ASSERT_FALSE(calls.empty());
     EXPECT_EQ(calls.back(), GetParam().lastCall);
@@ -115,12 +107,34 @@ TEST_P(StartUpFailureTest, SaysWhatFailedAndNeverShowsTheWindow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, StartUpFailureTest,
-                         ::testing::Values(StartUpFailure{"Window", Fail::Window, kExitNoWindow, "CreateWindow"},
-                                           StartUpFailure{"Direct3D", Fail::Direct3D, kExitNoDisplay, "OpenVideo"},
-                                           StartUpFailure{"Device", Fail::Device, kExitNoDisplay, "CreateRenderer"},
+                         ::testing::Values(StartUpFailure{"Window", Fail::Window, kExitNoWindow, "CreateWindow",
+                                                          "the game window could not be created"},
+                                           StartUpFailure{"Direct3D", Fail::Direct3D, kExitNoDisplay, "OpenVideo",
+                                                          "the display could not be set up: no Direct3D object"},
+                                           StartUpFailure{"Device", Fail::Device, kExitNoDisplay, "CreateRenderer",
+                                                          "the display could not be set up: no Direct3D device"},
                                            StartUpFailure{"SpriteBatch", Fail::SpriteBatch, kExitNoDisplay,
-                                                          "CreateSpriteBatch"}),
+                                                          "CreateSpriteBatch",
+                                                          "the display could not be set up: no sprite batch"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The input devices come after the title's Init has loaded its pictures
+// and before the window is shown: keyboard first, then the mouse.
+TEST_F(WinMainTest, InputDevicesAreMadeAfterTheTitlesInitAndBeforeTheWindowShows) {
+    EXPECT_EQ(RunFrames(1), 0);
+    const std::vector<std::string> calls = CallsOf({"LoadTexture", "Input", "ShowWindow"});
+    std::vector<std::string> afterTitle;
+    for (auto it = calls.rbegin(); it != calls.rend() && it->rfind("LoadTexture Data/image/Title/", 0) != 0; ++it) {
+        afterTitle.insert(afterTitle.begin(), *it);
+    }
+    ASSERT_FALSE(afterTitle.empty());
+    EXPECT_EQ(std::vector<std::string>(afterTitle.begin(), afterTitle.begin() + std::min<std::size_t>(11, afterTitle.size())),
+              (std::vector<std::string>{"Input DirectInputObject keyboard", "Input InputDevice keyboard",
+                                        "Input CooperativeLevel keyboard", "Input DataFormat keyboard",
+                                        "Input Acquire keyboard", "Input DirectInputObject mouse",
+                                        "Input InputDevice mouse", "Input DataFormat mouse",
+                                        "Input CooperativeLevel mouse", "Input Acquire mouse", "ShowWindow"}));
+}
 
 TEST_F(WinMainTest, MissingFontOnlyMeansNoText) {
     device_->SetFailure(Fail::Font);
@@ -179,8 +193,20 @@ TEST_F(WinMainTest, DestroyPostsQuitAndKeyDownIsSwallowed) {
     EXPECT_EQ(msg.wParam, 0u);
 }
 
+// Keys are read through DirectInput: the key-down message is answered by
+// the window procedure itself; system keys still get default processing.
+TEST_F(WinMainTest, KeyDownIsAnsweredWithoutDefaultProcessing) {
+    ASSERT_NE(testing_support::CreateGameWindow(), nullptr);
+    MSG key{g_hWnd, WM_KEYDOWN, 0x41, 0, 0, {0, 0}};
+    EXPECT_EQ(DispatchMessageA(&key), 0);
+    EXPECT_EQ(platform::DefaultProcessed(WM_KEYDOWN), 0);
+    MSG systemKey{g_hWnd, WM_SYSKEYDOWN, 0x12, 0, 0, {0, 0}};
+    DispatchMessageA(&systemKey);
+    EXPECT_EQ(platform::DefaultProcessed(WM_SYSKEYDOWN), 1);
+}
+
 TEST_F(WinMainTest, CloseRequestGoesThroughDefaultProcessingToDestroy) {
-    HWND w = CreateGameWindow();
+    HWND w = testing_support::CreateGameWindow();
     ASSERT_NE(w, nullptr);
     device_->QueueClose();
     MSG msg{};
@@ -194,7 +220,7 @@ TEST_F(WinMainTest, CloseRequestGoesThroughDefaultProcessingToDestroy) {
 }
 
 TEST_F(WinMainTest, ActiveWindowOnlyWithFocus) {
-    HWND w = CreateGameWindow();
+    HWND w = testing_support::CreateGameWindow();
     EXPECT_EQ(GetActiveWindow(), w);
     device_->SetFocus(false);
     EXPECT_EQ(GetActiveWindow(), nullptr);

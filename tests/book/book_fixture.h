@@ -64,7 +64,8 @@ protected:
         ASSERT_EQ(mouse->OnCreate(g_hWnd), 1);
     }
 
-    void TearDown() override {
+    // The mouse goes at shut-down, before the exit-time destruction.
+    void ReleaseMouse() {
         InputMouse* mouse = InputMouse::GetInstance();
         if (mouse->device) {
             mouse->device->Unacquire();
@@ -75,6 +76,15 @@ protected:
             mouse->directInput->Release();
             mouse->directInput = nullptr;
         }
+    }
+
+    void RunExit() {
+        ReleaseMouse();
+        GameTest::RunExit();
+    }
+
+    void TearDown() override {
+        ReleaseMouse();
         GameTest::TearDown();
         EXPECT_EQ(platform::LiveSoundObjects(), 0) << "a DirectSound object or buffer outlived the exit";
         platform::SetAudioDevice(nullptr);

@@ -131,8 +131,10 @@ std::vector<SizeCase> SizeCases() {
         c.push_back({"Data\\image\\Title\\QuillMoss_" + std::to_string(k) + ".png", 1, 1, 602, 558});
     }
     for (int k = 1; k <= 42; ++k) {
-        // One size fits both places: 400x185 at (0, 230) and 240x250 at (320, 100).
-        c.push_back({"Data\\image\\Title\\Opening\\Openinghand_" + std::to_string(k) + ".png", 1, 1, 240, 185});
+        // Frames 1..24 are drawn at (0, 230), up to 400x185; 25..42 at (320, 100),
+        // up to 240x250. Frame 24 is drawn at both places.
+        c.push_back({"Data\\image\\Title\\Opening\\Openinghand_" + std::to_string(k) + ".png", 1, 1,
+                     k <= 24 ? 400 : 240, k <= 24 ? 185 : 250});
     }
     for (int k = 9; k <= 15; ++k) {
         c.push_back({"Data\\image\\Ending\\smoke" + std::to_string(k) + ".png", 390, 300, 390, 300});
@@ -280,7 +282,7 @@ struct Animation {
     int first, last;
 };
 
-void PrintTo(const Animation& a, std::ostream* os) { *os << a.prefix; }
+void PrintTo(const Animation& a, std::ostream* os) { *os << a.prefix << a.first << "-" << a.last; }
 
 class Motion : public ::testing::TestWithParam<Animation> {};
 
@@ -297,7 +299,9 @@ TEST_P(Motion, EveryFrameDiffersFromTheNext) {
 INSTANTIATE_TEST_SUITE_P(Fixed, Motion,
                          ::testing::Values(Animation{"Data\\image\\Title\\Tovrel_", 1, 7},
                                            Animation{"Data\\image\\Title\\QuillMoss_", 1, 7},
-                                           Animation{"Data\\image\\Title\\Opening\\Openinghand_", 1, 42},
+                                           // the hand moves on from frame 24 to 25, drawn low then high
+                                           Animation{"Data\\image\\Title\\Opening\\Openinghand_", 1, 24},
+                                           Animation{"Data\\image\\Title\\Opening\\Openinghand_", 25, 42},
                                            Animation{"Data\\image\\Ending\\hand", 1, 6},
                                            Animation{"Data\\image\\Ending\\smoke", 9, 15},
                                            Animation{"Data\\image\\One\\Back_OBJ\\smoke", 4, 8}));

@@ -5,132 +5,16 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
-#include <cstdio>
 #include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "generated_level.h"
+
 namespace {
 
-// --- reading the Data folder -------------------------------------------------------
-
-// A game path ("Data\image\One\x.png") as a file of the generated folder.
-std::string FileOf(const std::string& gamePath) {
-    std::string rel = gamePath;
-    std::replace(rel.begin(), rel.end(), '\\', '/');
-    return std::string(QM_DATA_DIR) + rel.substr(4);  // drop "Data"
-}
-
-std::vector<std::string> Tokens(const std::string& gamePath) {
-    std::ifstream in(FileOf(gamePath));
-    EXPECT_TRUE(in.good()) << gamePath;
-    std::vector<std::string> tokens;
-    for (std::string t; in >> t;) {
-        tokens.push_back(t);
-    }
-    return tokens;
-}
-
-struct Pair {
-    std::string label;
-    long long value;
-};
-
-// The "%s %d" pairs of a data file; a malformed file fails the test.
-std::vector<Pair> Pairs(const std::string& gamePath) {
-    const std::vector<std::string> t = Tokens(gamePath);
-    EXPECT_EQ(t.size() % 2, 0u) << gamePath;
-    std::vector<Pair> pairs;
-    for (size_t i = 0; i + 1 < t.size(); i += 2) {
-        size_t used = 0;
-        long long v = 0;
-        try {
-            v = std::stoll(t[i + 1], &used);
-        } catch (...) {
-            ADD_FAILURE() << gamePath << ": not an integer: " << t[i + 1];
-        }
-        EXPECT_EQ(used, t[i + 1].size()) << gamePath << ": " << t[i + 1];
-        pairs.push_back({t[i], v});
-    }
-    return pairs;
-}
-
-std::vector<int> Values(const std::string& gamePath) {
-    std::vector<int> v;
-    for (const Pair& p : Pairs(gamePath)) {
-        v.push_back(static_cast<int>(p.value));
-    }
-    return v;
-}
-
-struct Size {
-    int w = 0, h = 0;
-};
-
-// Width and height from the PNG's IHDR chunk.
-Size PngSize(const std::string& gamePath) {
-    std::ifstream in(FileOf(gamePath), std::ios::binary);
-    unsigned char b[24] = {};
-    in.read(reinterpret_cast<char*>(b), sizeof b);
-    static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (!in || !std::equal(sig, sig + 8, b) || std::string(reinterpret_cast<char*>(b + 12), 4) != "IHDR") {
-        ADD_FAILURE() << "not a PNG: " << gamePath;
-        return {};
-    }
-    auto be = [&](int at) { return (b[at] << 24) | (b[at + 1] << 16) | (b[at + 2] << 8) | b[at + 3]; };
-    return {be(16), be(20)};
-}
-
-struct Rect {
-    int l, t, r, b;
-};
-
-bool Touch(const Rect& a, const Rect& c) {
-    return std::max(a.l, c.l) < std::min(a.r, c.r) && std::max(a.t, c.t) < std::min(a.b, c.b);
-}
-
-// --- the level as the stage reads it ---------------------------------------------------
-
-struct Level {
-    std::vector<std::string> charImg, headImg, backImg, collImg, charData, backData, collData;
-    std::vector<std::string> tearImg, holeImg, smallImg, tearingImg, tearData, tearingData;
-    std::vector<std::vector<int>> chr, back, coll, obj, anim;
-    std::vector<int> head;
-};
-
-const Level& L() {
-    static const Level level = [] {
-        Level l;
-        l.charImg = Tokens("Data\\Address\\One\\Char_Normal.txt");
-        l.headImg = Tokens("Data\\Address\\One\\Char_Head.txt");
-        l.backImg = Tokens("Data\\Address\\One\\Back_OBJ.txt");
-        l.collImg = Tokens("Data\\Address\\One\\Collision_OBJ.txt");
-        l.charData = Tokens("Data\\Text\\One\\Char_OBJ.txt");
-        l.backData = Tokens("Data\\Text\\One\\Back_OBJ.txt");
-        l.collData = Tokens("Data\\Text\\One\\Coll_OBJ.txt");
-        l.tearImg = Tokens("Data\\Address\\Bag\\Tear.txt");
-        l.holeImg = Tokens("Data\\Address\\Bag\\Hole.txt");
-        l.smallImg = Tokens("Data\\Address\\Bag\\Small.txt");
-        l.tearingImg = Tokens("Data\\Address\\Bag\\Tearing.txt");
-        l.tearData = Tokens("Data\\Text\\Bag\\Tear_OBJ.txt");
-        l.tearingData = Tokens("Data\\Text\\Bag\\Tearing_OBJ.txt");
-        for (const auto& p : l.charData) l.chr.push_back(Values(p));
-        for (const auto& p : l.backData) l.back.push_back(Values(p));
-        for (const auto& p : l.collData) l.coll.push_back(Values(p));
-        for (const auto& p : l.tearData) l.obj.push_back(Values(p));
-        for (const auto& p : l.tearingData) l.anim.push_back(Values(p));
-        l.head = Values("Data\\Text\\Head_OBJ.txt");
-        return l;
-    }();
-    return level;
-}
-
-// Field indices of the records.
-enum { X = 0, Y = 1, W = 2, H = 3 };
-constexpr int kCharFrames = 4, kBackDx = 4, kBackState = 5, kCollFrames = 4, kCollDx = 5, kObjDx = 4;
-constexpr int kAnimFrames = 4;
+using namespace generated_level;
 
 // --- lists -------------------------------------------------------------------------------
 
@@ -221,21 +105,6 @@ INSTANTIATE_TEST_SUITE_P(Level, DataFiles,
 
 // --- pictures against the rectangles cut from them ------------------------------------------------
 
-// Frames of each animated background object (the stage's frame-rectangle table).
-int BackFrames(int i) {
-    static const std::pair<int, int> animated[] = {{1, 3},   {12, 5}, {13, 3}, {6, 4},  {14, 3}, {16, 3},
-                                                   {17, 5},  {18, 3}, {19, 2}, {21, 4}, {22, 3}, {23, 8},
-                                                   {24, 4},  {25, 5}, {27, 5}, {29, 4}, {30, 8}, {31, 5},
-                                                   {56, 3},  {59, 3}, {57, 5}, {58, 4}, {73, 2}, {74, 3},
-                                                   {75, 2},  {90, 3}, {91, 3}, {93, 5}, {94, 5}};
-    for (const auto& [obj, n] : animated) {
-        if (obj == i) return n;
-    }
-    return 1;
-}
-
-bool CollIsStrip(int k) { return k == 5 || k == 11 || k == 15 || k == 17 || k == 18 || k == 19 || k == 22; }
-
 // The sheet extent that a collision object's frames need.
 Size CollSheetNeed(int k) {
     const std::vector<int>& c = L().coll[k];
@@ -286,7 +155,7 @@ TEST(Pictures, CollisionSheetsHoldEveryFrameRectangle) {
         if (k == 10) {
             // Drawn whole; its hit box is frameW wide, so frameW is the picture's width.
             EXPECT_EQ(s.w, L().coll[k][W]);
-            continue;
+            EXPECT_EQ(s.h, L().coll[k][H]);
         }
         const Size need = CollSheetNeed(k);
         EXPECT_GE(s.w, need.w) << "collision " << k;
@@ -296,15 +165,6 @@ TEST(Pictures, CollisionSheetsHoldEveryFrameRectangle) {
     const Size burning = PngSize("Data\\image\\One\\Back_OBJ\\tent_burn.png");
     EXPECT_EQ(burning.w, tent.w);
     EXPECT_EQ(burning.h, tent.h);
-}
-
-int BagFrames(int i) {
-    switch (i) {
-        case 2: return 4;
-        case 5: case 12: return 3;
-        case 7: case 9: case 13: return 2;
-        default: return 1;
-    }
 }
 
 TEST(Pictures, BagPicturesHoldTheirFramesAndIconsFitASlot) {
@@ -372,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FrameCase{"0 eats at frame 1", 0, 2, 99}, FrameCase{"1 uses frame 1", 1, 3, 99},
                       FrameCase{"2 hit frame", 2, 2, 99}, FrameCase{"3 done at frame 2", 3, 3, 3},
                       FrameCase{"4 pulled frame", 4, 2, 99}, FrameCase{"5 counts to 4", 5, 5, 99},
-                      FrameCase{"9 frame copied by background 23", 9, 1, 7}, FrameCase{"10 path keys 0..7", 10, 8, 8},
+                      FrameCase{"9 frame copied by background 23", 9, 1, 7}, FrameCase{"10 drawn whole, its keys 0..7 counted apart", 10, 1, 1},
                       FrameCase{"11 boxes per frame", 11, 5, 99}, FrameCase{"15 cycles 1..n-1", 15, 3, 99},
                       FrameCase{"17 frame 1 drops", 17, 2, 99}, FrameCase{"21 rewinds to 2", 21, 3, 3},
                       FrameCase{"22 rewinds to 3", 22, 4, 4}, FrameCase{"24 one-shot", 24, 2, 99}),
@@ -453,89 +313,6 @@ TEST(Records, LayersScrollAtDifferentSpeeds) {
         if (L().back[i][kBackState] == 0) speeds.insert(L().back[i][kBackDx]);
     }
     EXPECT_GE(speeds.size(), 4u);
-}
-
-// --- the walk from the first step to the ending ----------------------------------------------------
-
-// Auto-walk from world step 0: every step moves each object by its dx (the
-// motions that apply while nothing holds the world). The road is clear when
-// nothing that ends the game or starts a scripted scene touches the walker
-// before background 66 triggers the ending.
-struct Road {
-    int steps = -1;  // the step at which the ending starts
-    std::vector<std::string> faults;
-};
-
-Road WalkToTheEnd() {
-    const Level& l = L();
-    Road road;
-    const std::vector<int>& walk = l.chr[0];
-    const Rect box0{walk[X] + 10, walk[Y], walk[X] + 2 * walk[W] - 10, walk[Y] + 2 * walk[H]};
-    const int b60x = l.back[60][X], b60y = l.back[60][Y];
-    const int b66w = 2 * l.back[66][W];
-    for (int n = 0; n <= 2000; ++n) {
-        auto moved = [n](int x0, int dx) { return x0 - n * dx; };
-        auto fault = [&](const std::string& what) { road.faults.push_back("step " + std::to_string(n) + ": " + what); };
-        // The ending: background 66 on screen with its right edge left of 830.
-        const int x66 = moved(b60x + 7817, l.back[66][kBackDx]);
-        if (x66 >= -60 - b66w && x66 <= 860 && x66 < 830 - b66w) {
-            road.steps = n;
-            return road;
-        }
-        // Stone lying in the scene (rule: walker touches it).
-        {
-            const std::vector<int>& o = l.obj[0];
-            const int x = moved(o[X], o[kObjDx]), dw = 2 * o[W], dh = 2 * o[H];
-            if (Touch(box0, {x + dw / 40, o[Y] + dh / 40, x + dw - dw / 40, o[Y] + dh - dh / 40})) fault("stone");
-        }
-        // Collisions 0, 1, 2, 4 at their data positions; 24 from the anchor.
-        const std::vector<int>& c0 = l.coll[0];
-        const int x0 = moved(c0[X], c0[kCollDx]);
-        if (Touch(box0, {x0, c0[Y] + 250, x0 + 2 * c0[W], c0[Y] + 350})) fault("collision 0 starts the leap");
-        const std::vector<int>& c1 = l.coll[1];
-        const int x1 = moved(c1[X], c1[kCollDx]);
-        if (Touch(box0, {x1, c1[Y] + 50, x1 + 323, c1[Y] + 195})) fault("collision 1 starts the climb");
-        const std::vector<int>& c2 = l.coll[2];
-        const int x2 = moved(c2[X], c2[kCollDx]);
-        if (Touch(box0, {x2, c2[Y] + 30, x2 + 2 * c2[W], c2[Y] + 30 + 2 * c2[H]})) fault("collision 2 hits");
-        const std::vector<int>& c4 = l.coll[4];
-        const int x4 = moved(c4[X], c4[kCollDx]);
-        if (Touch(box0, {x4, c4[Y], x4 + 2 * c4[W], c4[Y] + 2 * c4[H]})) fault("collision 4 starts a scene");
-        const int x24 = moved(b60x + 6601, l.coll[24][kCollDx]), y24 = b60y + 144;
-        if (Touch(box0, {x24 + 280, y24 + 100, x24 + 290, y24 + 400})) fault("the tent's fire");
-        // The gap of background 20's boards.
-        const std::vector<int>& b20 = l.back[20];
-        const int x20 = moved(l.obj[11][X] + 89, b20[kBackDx]), y20 = l.obj[11][Y];
-        if (x20 >= -60 - 30 * b20[W] && x20 <= 860 && Touch(box0, {x20 + 920, y20 + 27, x20 + 928, y20 + 35}))
-            fault("the gap in the boards");
-        // Collision 18 turns into 17 (which drops 19 on the head) within 80 px of the walker.
-        const int x18 = moved(b60x + 4226 + 203, l.coll[18][kCollDx]);
-        if (x18 <= walk[X] + 80) fault("collision 18 reaches the walker");
-        // Background 23 moves right; past x 200 it throws collision 10 at the head.
-        const int x23 = l.coll[9][X] + 116 + n * l.back[23][kBackDx];
-        if (x23 > 200) fault("background 23 passes x 200");
-        // Bag object 13 on screen left of 710 grows collisions 11 and 12 in the road.
-        const std::vector<int>& o13 = l.obj[13];
-        const int x13 = moved(o13[X], o13[kObjDx]);
-        if (x13 >= -60 - 2 * o13[W] && x13 <= 860 && x13 < 710) fault("bag object 13 turns into collision 11");
-    }
-    return road;
-}
-
-TEST(Road, AutoWalkReachesTheCottageAfterAFewHundredStepsWithoutHarm) {
-    const Road road = WalkToTheEnd();
-    for (const std::string& f : road.faults) {
-        ADD_FAILURE() << f;
-    }
-    EXPECT_GE(road.steps, 200);
-    EXPECT_LE(road.steps, 600);
-}
-
-TEST(Road, WhatBackground16DropsFloatsAboveTheWalker) {
-    // Collision 7 appears at background 16's height; its box spans y + 64 .. y + 244.
-    const int y = L().back[16][Y];
-    const std::vector<int>& walk = L().chr[0];
-    EXPECT_TRUE(y + 244 <= walk[Y] || y + 64 >= walk[Y] + 2 * walk[H]);
 }
 
 }  // namespace

@@ -84,7 +84,15 @@ INSTANTIATE_TEST_SUITE_P(
                   {{100, 100}, {100, 150}, {60, 150}, {60, 100}}},
         // A source rectangle away from the origin still lands at (x, y).
         Placement{"OffsetSource", true, {10, 5, 30, 25}, 200, 300, 2, 2, 0,
-                  {{200, 300}, {240, 300}, {240, 340}, {200, 340}}}),
+                  {{200, 300}, {240, 300}, {240, 340}, {200, 340}}},
+        // Turned about (x + sx * right / 2, y + sy * bottom / 2), scales
+        // included: (350, 240), covering x 310..390, y 190..290.
+        Placement{"MirroredAndTurned", true, {0, 0, 50, 40}, 400, 200, -2, 2, kHalfPi,
+                  {{390, 290}, {390, 190}, {310, 190}, {310, 290}}},
+        // The right and bottom edges, not the size: about (230, 325),
+        // covering x 215..255, y 295..335.
+        Placement{"OffsetSourceTurned", true, {10, 5, 30, 25}, 200, 300, 2, 2, kHalfPi,
+                  {{255, 295}, {255, 335}, {215, 335}, {215, 295}}}),
     [](const ::testing::TestParamInfo<Placement>& i) { return std::string(i.param.name); });
 
 TEST_F(DisplayTest, OnlyTheLowEightBitsOfAlphaCount) {

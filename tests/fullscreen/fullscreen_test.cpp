@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/display.h"
+#include "app/winmain.h"
 #include "support/game_fixture.h"
 
 using fake::Fail;
@@ -31,6 +32,7 @@ struct Failure {
     std::vector<DisplayMode> modes;
     Fail fail;
     bool injected;
+    const char* says;  // CDisplay::failure, for the start-up's line
 };
 
 void PrintTo(const Failure& f, std::ostream* os) { *os << f.name; }
@@ -44,20 +46,40 @@ TEST_P(FullScreenFailure, FailsWithoutFallingBack) {
     }
     EXPECT_EQ(CDisplay::GetInstance()->InitDevice(), E_FAIL);
     EXPECT_EQ(CDisplay::GetInstance()->sprite, nullptr);
+    ASSERT_NE(CDisplay::GetInstance()->failure, nullptr);
+    EXPECT_STREQ(CDisplay::GetInstance()->failure, GetParam().says);
 }
 
 const std::vector<DisplayMode> kGood = {{800, 600, 60, true}};
+constexpr const char* kNoMode = "no 800x600 display mode of 32-bit colour";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FullScreenFailure,
-    ::testing::Values(Failure{"NoModes", {}, Fail::DisplayModes, false},
-                      Failure{"No800x600", {{1024, 768, 60, true}, {640, 480, 60, true}}, Fail::DisplayModes, false},
-                      Failure{"No800x600Of32Bits", {{800, 600, 60, false}}, Fail::DisplayModes, false},
-                      Failure{"DeviceType", kGood, Fail::CheckDeviceType, true},
-                      Failure{"DepthFormat", kGood, Fail::CheckDepthFormat, true},
-                      Failure{"Caps", kGood, Fail::DeviceCaps, true}, Failure{"Device", kGood, Fail::Device, true},
-                      Failure{"SpriteBatch", kGood, Fail::SpriteBatch, true}),
+    ::testing::Values(
+        Failure{"NoModes", {}, Fail::DisplayModes, false, kNoMode},
+        Failure{"No800x600", {{1024, 768, 60, true}, {640, 480, 60, true}}, Fail::DisplayModes, false, kNoMode},
+        Failure{"No800x600Of32Bits", {{800, 600, 60, false}}, Fail::DisplayModes, false, kNoMode},
+        Failure{"NoDirect3D", kGood, Fail::Direct3D, true, "no Direct3D object"},
+        Failure{"DeviceType", kGood, Fail::CheckDeviceType, true,
+                "the hardware device cannot show 800x600 in 32-bit colour full screen"},
+        Failure{"DepthFormat", kGood, Fail::CheckDepthFormat, true, "no 16-bit depth buffer with 32-bit colour"},
+        Failure{"Caps", kGood, Fail::DeviceCaps, true, "the device's capabilities could not be read"},
+        Failure{"Device", kGood, Fail::Device, true, "no Direct3D device"},
+        Failure{"SpriteBatch", kGood, Fail::SpriteBatch, true, "no sprite batch"}),
     [](const ::testing::TestParamInfo<Failure>& i) { return std::string(i.param.name); });
+
+// The program's one line names the missing mode, and only the machine's
+// words of a call that failed: none failed here.
+TEST_F(FullScreenTest, StartUpWithoutTheModeSaysSoInOneLine) {
+    device_->SetDisplayModes({{1024, 768, 60, true}});
+    device_->SetFailureText("words of no failed call");
+    ::testing::internal::CaptureStderr();
+    const int code = WinMain(nullptr, nullptr, nullptr, 0);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, kExitNoDisplay);
+    EXPECT_EQ(err, "QuillMoss: the display could not be set up: no 800x600 display mode of 32-bit colour\n");
+    EXPECT_FALSE(device_->windowVisible());
+}
 
 TEST_F(FullScreenTest, MissingFontDoesNotFail) {
     device_->SetDisplayModes(kGood);

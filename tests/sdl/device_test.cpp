@@ -447,7 +447,8 @@ TEST_F(SdlDevice, DisplayModesOfThePrimaryDisplay) {
     EXPECT_GT(mode.height, 0);
     testing::internal::CaptureStderr();
     EXPECT_FALSE(device->GetDisplayMode(count, mode));
-    EXPECT_FALSE(testing::internal::GetCapturedStderr().empty());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "the caller tells";
+    EXPECT_EQ(device->LastFailure().rfind("cannot read a display mode: ", 0), 0u) << device->LastFailure();
 }
 
 TEST_F(SdlDevice, InputReadsSucceedAndKeepToTheirBytes) {
@@ -494,6 +495,23 @@ TEST(SdlDeviceLazy, CursorCallBeforeAnyWindowStartsVideo) {
     EXPECT_TRUE(SDL_WasInit(SDL_INIT_VIDEO));
     device.Shutdown();
     EXPECT_FALSE(SDL_WasInit(SDL_INIT_VIDEO));
+}
+
+// The start-up's one line tells a failure; the device only keeps its words.
+TEST(SdlDeviceLazy, VideoThatCannotStartIsKeptForTheCallerNotPrinted) {
+    setenv("SDL_VIDEODRIVER", "no_such_driver", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    sdl::SdlDevice device;
+    testing::internal::CaptureStderr();
+    device.ShowSystemCursor(false);
+    EXPECT_FALSE(device.CreateWindow("Quill&Moss", 100, 100, 800, 600));
+    EXPECT_FALSE(device.OpenVideo());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(device.LastFailure().rfind("cannot start SDL video: ", 0), 0u) << device.LastFailure();
+    EXPECT_NE(device.LastFailure().find("no_such_driver"), std::string::npos) << device.LastFailure();
+    EXPECT_FALSE(device.CreateRenderer(false, platform::DisplayMode{}));
+    EXPECT_EQ(device.LastFailure(), "no window to draw into");
+    device.Shutdown();
 }
 
 TEST(SdlDeviceLazy, NothingToDrawWithoutAWindow) {

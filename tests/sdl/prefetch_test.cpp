@@ -168,6 +168,25 @@ TEST_F(PngPrefetchTest, EachNamingIsTakenOnce) {
     EXPECT_EQ(pool.Take(TempName("other.png")).surface, nullptr) << "not named";
 }
 
+// A side over the batch's limit is not decoded: the load refuses that file
+// from its header. A side of exactly the limit is decoded.
+TEST_F(PngPrefetchTest, AFileWiderOrTallerThanTheLimitIsLeftUndecoded) {
+    const std::string path = sdltest::WritePng("wide.png", 23, 7, Gradient);
+    struct Limit {
+        int maxSide;
+        bool decoded;
+    };
+    for (const Limit& limit : {Limit{22, false}, Limit{23, true}, Limit{6, false}}) {
+        sdl::PngPrefetch pool(1);
+        pool.Begin(1, {path}, limit.maxSide);
+        pool.Finish();
+        sdl::PngPrefetch::Decoded ahead = pool.Take(path);
+        EXPECT_EQ(ahead.surface != nullptr, limit.decoded) << limit.maxSide;
+        EXPECT_FALSE(ahead.failed) << limit.maxSide;
+        SDL_FreeSurface(ahead.surface);
+    }
+}
+
 // Taken as soon as the batches start, in order, while the workers are still
 // on them: every surface that comes is its own file's.
 TEST_F(PngPrefetchTest, FilesTakenWhileDecodingMatchTheirNames) {

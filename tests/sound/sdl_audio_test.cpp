@@ -2,6 +2,8 @@
 // audio driver, which writes what it would have played into a file.
 #include <stdlib.h>
 
+#include <algorithm>
+
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -81,6 +83,33 @@ TEST(Mixer, StereoKeepsItsSidesAndLoopsWrap) {
     }
     EXPECT_TRUE(voices[1].playing);
     EXPECT_EQ(voices[1].position >> 32, 5u);
+}
+
+// A loop's last frame runs into its first: between them the mixer
+// interpolates towards frame 0, not towards the last frame again.
+TEST(Mixer, ALoopInterpolatesFromItsLastFrameIntoItsFirst) {
+    std::vector<std::int16_t> pcm{0, 1000};
+    std::map<platform::VoiceId, SdlAudio::Voice> voices{{1, MakeVoice(pcm, 1, 22050, true)}};
+    std::vector<std::int16_t> out = Mix(voices, 8);
+    const int expected[] = {0, 500, 1000, 500, 0, 500, 1000, 500};
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_NEAR(out[i * 2], expected[i], 1) << "frame " << i;
+    }
+}
+
+// At 33,075 Hz each output frame is three quarters of a source frame, so a
+// pass of a four-frame loop ends between frames: the phase left over starts
+// the next pass, which then samples where an unbroken stream would.
+TEST(Mixer, ALoopKeepsItsPhaseAcrossTheLoopPoint) {
+    const std::vector<std::int16_t> pcm{0, 1200, 2400, 3600};
+    std::map<platform::VoiceId, SdlAudio::Voice> voices{{1, MakeVoice(pcm, 1, 33075, true)}};
+    std::vector<std::int16_t> out = Mix(voices, 40);
+    for (int i = 0; i < 40; ++i) {
+        const double at = std::fmod(0.75 * i, 4.0);
+        const int a = static_cast<int>(at);
+        const double want = pcm[a] + (pcm[(a + 1) % 4] - pcm[a]) * (at - a);
+        EXPECT_NEAR(out[i * 2], want, 1) << "frame " << i;
+    }
 }
 
 TEST(Mixer, StoppedVoicesAreSilent) {
@@ -163,6 +192,34 @@ TEST_F(DiskAudio, SoundPlaysThroughTheOutputAtItsOwnLength) {
     for (std::size_t i = first & ~std::size_t{1}; i + 1 < last; i += 2) {
         ASSERT_EQ(samples[i], samples[i + 1]) << "mono plays on both sides";
     }
+}
+
+// The step from a voice's rate to the output's, as CreateVoice works it out:
+// a voice of n frames at its own rate sounds for n * 44,100 / rate output
+// frames, whatever the rate.
+TEST_F(DiskAudio, AVoiceLastsItsLengthAtTheOutputRate) {
+    setenv("SDL_DISKAUDIODELAY", "0", 1);  // mix as fast as the disk takes it
+    for (int rate : {8000, 22050, 48000}) {
+        SCOPED_TRACE(rate);
+        const std::vector<std::int16_t> pcm(static_cast<std::size_t>(rate) / 2, 1000);
+        ASSERT_TRUE(sdl_.OpenOutput());
+        const platform::VoiceId voice = sdl_.CreateVoice(platform::PcmFormat{1, rate},
+                                                         reinterpret_cast<const std::uint8_t*>(pcm.data()),
+                                                         pcm.size() * 2);
+        ASSERT_NE(voice, 0u);
+        sdl_.PlayVoice(voice, false);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (sdl_.VoicePlaying(voice) && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_FALSE(sdl_.VoicePlaying(voice));
+        sdl_.ReleaseVoice(voice);
+        sdl_.CloseOutput();
+        const std::vector<std::int16_t> samples = Written();
+        const long sounding = std::count(samples.begin(), samples.end(), std::int16_t{1000}) / 2;
+        EXPECT_NEAR(sounding, 22050, 1);
+    }
+    unsetenv("SDL_DISKAUDIODELAY");
 }
 
 }  // namespace

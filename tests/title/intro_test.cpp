@@ -190,6 +190,18 @@ TEST_F(IntroTest, ButtonsFadeInStepsOfThree) {
     EXPECT_EQ(ui()->pageTurnDir, TURN_NONE);
 }
 
+// The end of the button fade stops a page turn that runs, and only the end.
+TEST_F(IntroTest, TheFadesEndStopsAPageTurn) {
+    ui()->titlePhase = 10;
+    ui()->pageTurnDir = TURN_FORWARD;
+    for (int i = 0; i < 200 && Mode() == 0; ++i) {
+        EXPECT_EQ(ui()->pageTurnDir, TURN_FORWARD) << "step " << i;
+        StepFrame(10);
+    }
+    ASSERT_EQ(Mode(), 1);
+    EXPECT_EQ(ui()->pageTurnDir, TURN_NONE);
+}
+
 // The tear sound's latch: set in the phase that tears (once), cleared on
 // every frame of the phase after it.
 TEST_F(IntroTest, TearOnceInTearingPhasesAndStopTearInTheNext) {

@@ -104,6 +104,25 @@ TEST_F(MenuTest, ClicksDoNothingWhileAnotherWindowIsActive) {
     EXPECT_EQ(Find(kButtons[3]).x, 302) << "the hover offset still follows the pointer";
 }
 
+// The button is polled before the window is asked about, so a press made
+// while another window was active is an old press once the game has focus.
+TEST_F(MenuTest, APressHeldThroughAFocusChangeDoesNotClick) {
+    PointAtButton(1);
+    Frame();
+    device_->SetFocus(false);
+    device_->SetLeftButton(true);
+    Frame();
+    device_->SetFocus(true);
+    Frame();
+    Frame();
+    EXPECT_EQ(Phase(), 1);
+    device_->SetLeftButton(false);
+    Frame();
+    device_->SetLeftButton(true);
+    Frame();
+    EXPECT_EQ(Phase(), 3) << "a new press with focus clicks";
+}
+
 TEST_F(MenuTest, QuitFadesOverFramesAndPostsQuitFromThe124thOn) {
     PointAtButton(3);
     device_->SetLeftButton(true);

@@ -4,9 +4,6 @@
 
 #include <algorithm>
 
-#include "app/stage_manager.h"
-#include "app/winmain.h"
-#include "stage_one/CStage_One.h"
 #include "title_fixture.h"
 
 namespace titletest {
@@ -63,13 +60,6 @@ TEST_F(RenderTest, SubScreensHideTheCursor) {
     const std::vector<std::string> all = All();
     EXPECT_EQ(std::count(all.begin(), all.end(), "Cursor_Rock") + std::count(all.begin(), all.end(), "Cursor_Fist"),
               0);
-}
-
-TEST_F(RenderTest, PlayableStageStandInShowsTheBook) {
-    CStageManager::GetInstance()->ChangeStage(STAGE_ONE);
-    ASSERT_NE(dynamic_cast<CStage_One*>(CStageManager::GetInstance()->currentStage), nullptr);
-    Frame();
-    EXPECT_EQ(All(), (std::vector<std::string>{"back", "front02", "front1_1", "front1_2"}));
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // sound once per tearing phase, and a title without a sound device.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/input.h"
 #include "app/stage_manager.h"
 #include "ogg_fixture.h"
@@ -177,6 +179,56 @@ TEST_F(TitleSoundTest, HelpClicksTearAndTheNextWaitingPageStopsIt) {
     Frame();
     EXPECT_FALSE(Playing(ui()->tearSound));
 }
+
+// The waiting page stops the tear sound and clears its latch, also on the
+// first page of a visit: the last click of the visit before left it set.
+struct PagesScreen {
+    const char* name;
+    int button;
+    int CStage_Title::*state;
+};
+void PrintTo(const PagesScreen& s, std::ostream* os) { *os << s.name; }
+
+class FirstClickTearTest : public TitleSoundTest, public ::testing::WithParamInterface<PagesScreen> {};
+
+TEST_P(FirstClickTearTest, TearsOnTheFirstClickOfEveryVisit) {
+    const PagesScreen& screen = GetParam();
+    StartTitle();
+    Frame();
+    SkipToMenu();
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE(visit);
+        PointAtButton(screen.button);
+        Frame();  // the button is seen up before it goes down
+        device_->SetLeftButton(true);
+        Frame();
+        device_->SetLeftButton(false);
+        ASSERT_NE(Phase(), 1);
+        for (int i = 0; title()->*screen.state == 0 && i < 100; ++i) StepFrame(10);
+        ASSERT_EQ(title()->*screen.state, 1);
+        Frame();
+        audio_.ClearRecords();
+        Click();
+        const std::vector<std::string> log = Log();
+        EXPECT_EQ(std::count(log.begin(), log.end(), "tear play"), 1);
+        // The rest of the visit, a click on every waiting page.
+        for (int frames = 0; Phase() != 1 && frames < 1000; ++frames) {
+            const int state = title()->*screen.state;
+            if (state % 2 == 1) {
+                Click();
+            } else {
+                StepFrame(10);
+            }
+        }
+        ASSERT_EQ(Phase(), 1);
+        EXPECT_EQ(ui()->tearSoundStarted, 1) << "the visit's last tear still plays";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, FirstClickTearTest,
+                         ::testing::Values(PagesScreen{"help", 1, &CStage_Title::helpPageState},
+                                           PagesScreen{"credits", 2, &CStage_Title::creditsState}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TitleSoundTest, ReleaseReleasesEverySoundAndPicture) {
     StartTitle();

@@ -1,7 +1,5 @@
 #include "title_fixture.h"
 
-#include <stdlib.h>
-
 #include <cmath>
 
 #include "app/display.h"
@@ -9,54 +7,14 @@
 #include "app/stage_manager.h"
 #include "app/winmain.h"
 #include "platform/dsound.h"
+#include "support/level_files.h"
 
 namespace titletest {
 
 void TitleTest::SetUp() {
-    GameTest::SetUp();
-    platform::SetAudioDevice(&audio_);
-    oldDir_ = std::filesystem::current_path();
-    std::string pattern = (std::filesystem::temp_directory_path() / "qm_title_XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-    std::filesystem::current_path(dir_);
-
-    WNDCLASSEXA wc{};
-    wc.cbSize = sizeof(wc);
-    wc.style = CS_CLASSDC;
-    wc.lpfnWndProc = WndProc;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.lpszClassName = "Quill&Moss";
-    RegisterClassExA(&wc);
-    g_hWnd = CreateWindowExA(0, "Quill&Moss", "Quill&Moss", WS_OVERLAPPEDWINDOW, 100, 100, 800, 600, nullptr,
-                             nullptr, wc.hInstance, nullptr);
-    ASSERT_NE(g_hWnd, nullptr);
-    ASSERT_EQ(CDisplay::GetInstance()->InitDevice(), 0);
-    CStageManager::GetInstance()->hWnd = g_hWnd;
-    InputKeyboard* keyboard = InputKeyboard::GetInstance();
-    ASSERT_EQ(DirectInput8Create(wc.hInstance, DIRECTINPUT_VERSION, IID_IDirectInput8A,
-                                 reinterpret_cast<void**>(&keyboard->directInput), nullptr),
-              DI_OK);
-    ASSERT_EQ(keyboard->OnCreate(g_hWnd), 1);
-    InputMouse* mouse = InputMouse::GetInstance();
-    ASSERT_EQ(DirectInput8Create(wc.hInstance, DIRECTINPUT_VERSION, IID_IDirectInput8A,
-                                 reinterpret_cast<void**>(&mouse->directInput), nullptr),
-              DI_OK);
-    ASSERT_EQ(mouse->OnCreate(g_hWnd), 1);
-    ShowWindow(g_hWnd, SW_SHOWDEFAULT);
-}
-
-void TitleTest::TearDown() {
-    // Shut-down's first step; the exit then frees the stage.
-    if (CStage* stage = CStageManager::GetInstance()->currentStage) {
-        stage->Release();
-    }
-    GameTest::TearDown();
-    EXPECT_EQ(platform::LiveSoundObjects(), 0) << "a sound outlived the exit";
-    platform::SetAudioDevice(nullptr);
-    std::filesystem::current_path(oldDir_);
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
+    ProgramTest::SetUp();
+    // A new game reads the level's and the bag's files.
+    testing_support::LevelFiles().Write(dir_);
 }
 
 void TitleTest::AddTitleImages() {
@@ -99,11 +57,6 @@ CStage_Title* TitleTest::StartTitle() {
 
 CStage_Title* TitleTest::title() const {
     return dynamic_cast<CStage_Title*>(CStageManager::GetInstance()->currentStage);
-}
-
-void TitleTest::Frame(unsigned ms) {
-    device_->AdvanceTicks(ms);
-    RenderFrame();
 }
 
 void TitleTest::Press(int dik) {

@@ -13,7 +13,7 @@
 #include "platform/dinput.h"
 #include "platform/fake/fake_audio.h"
 #include "screens/CStage_Title.h"
-#include "support/game_fixture.h"
+#include "support/program_fixture.h"
 #include "support/recording_stage.h"
 
 namespace titletest {
@@ -26,10 +26,9 @@ struct Pic {
     int srcRight = 0, srcBottom = 0;
 };
 
-class TitleTest : public testing_support::GameTest {
+class TitleTest : public testing_support::ProgramTest {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     // Declares every title picture, so that each is drawn.
     void AddTitleImages();
@@ -39,8 +38,6 @@ protected:
     CStage_Title* title() const;
     CCommonUI* ui() const { return CCommonUI::GetInstance(); }
 
-    // One frame after ms milliseconds.
-    void Frame(unsigned ms = 0);
     // A frame that makes a timed step of interval ms (interval + 1 ms after
     // the last step), and one that just misses it (interval ms after).
     void StepFrame(unsigned interval) { Frame(interval + 1); }
@@ -71,10 +68,7 @@ protected:
     int Mode() const { return ui()->titleMode; }
     int Phase() const { return ui()->titlePhase; }
 
-    fake::FakeAudio audio_;
     testing_support::StageLog gameLog_;
-    std::filesystem::path oldDir_;
-    std::filesystem::path dir_;
 };
 
 }  // namespace titletest

@@ -174,20 +174,23 @@ void PageRight(const gen::Options& o, int k) {
     const double edge = 771 - 6;
     PageStack(cr, edge - (3 - k), edge, 4, 596, 3 - k, rng);
     static const char* kNumerals[3] = {"i", "ii", "iii"};
-    ui::DrawLeaf(cr, 700, 578, 16, -0.4, pal::leaf, rng);
-    ui::DrawLeaf(cr, 742, 578, 16, 3.5, pal::moss, rng);
-    HandText(cr, kNumerals[k], 721, 585, Lettering(16, pal::inkSoft), rng, Align::kCentre);
+    // At the foot of the page's middle, clear of the corner where the
+    // opening's skip hint stands.
+    ui::DrawLeaf(cr, 564, 578, 16, -0.4, pal::leaf, rng);
+    ui::DrawLeaf(cr, 606, 578, 16, 3.5, pal::moss, rng);
+    HandText(cr, kNumerals[k], 585, 585, Lettering(16, pal::inkSoft), rng, Align::kCentre);
     SavePng(c, o, "Data\\image\\Common\\front" + std::to_string(k + 1) + "_2.png");
 }
 
 // Page-turn frame n (1..3): the lower right corner lifts and sweeps over,
-// as a flip-book page does under the thumb.
+// as a flip-book page does under the thumb. A turn runs with every walk
+// step, so the corner stays small enough to leave the road ahead in view.
 void PageTurn(const gen::Options& o, int n) {
     Canvas c(800, 600);
     cairo_t* cr = c.cr();
     Rng rng = Rng::For("next", n);
-    const double a[3] = {110, 260, 470};  // how far the fold reaches along the bottom
-    const double b[3] = {80, 190, 360};   // and up the right side
+    const double a[3] = {60, 120, 190};  // how far the fold reaches along the bottom
+    const double b[3] = {50, 100, 160};  // and up the right side
     const double fx = 800 - a[n - 1], fy = 600 - b[n - 1];
     // Reflect the corner (800, 600) across the fold line from (fx, 600) to (800, fy).
     const double dx = 800 - fx, dy = fy - 600;
@@ -331,8 +334,15 @@ void Cursors(const gen::Options& o) {
         Canvas c(32, 32);
         cairo_t* cr = c.cr();
         Rng rng = Rng::For("cursor", fist);
+        // Straight sides meet in a sharp tip at the hot spot, so that only
+        // the point touches the picture's corner.
         if (fist == 0) {
-            WobblyPath(cr, {{1, 1}, {20, 8}, {29, 20}, {22, 29}, {10, 24}, {6, 16}}, 0.6, rng);
+            cairo_move_to(cr, 1.5, 1.5);
+            cairo_line_to(cr, 20, 8);
+            cairo_curve_to(cr, 26, 11, 29, 16, 27, 22);
+            cairo_curve_to(cr, 25, 28, 16, 28, 10, 24);
+            cairo_line_to(cr, 6, 16);
+            cairo_close_path(cr);
             Wash(cr, pal::stone, rng);
             Ink(cr, 1.6, rng);
             BlobPath(cr, 13, 12, 3, 2, 0.3, rng, 8);
@@ -340,7 +350,10 @@ void Cursors(const gen::Options& o) {
             cairo_fill(cr);
         } else {
             // A scrap of paper held in a small clenched hand.
-            WobblyPath(cr, {{1, 1}, {12, 3}, {9, 12}}, 0.3, rng);
+            cairo_move_to(cr, 1.5, 1.5);
+            cairo_line_to(cr, 12, 4);
+            cairo_line_to(cr, 9, 12);
+            cairo_close_path(cr);
             PaintShape(cr, pal::cream, 1.0, rng);
             BlobPath(cr, 17, 18, 11, 10, 0.6, rng, 12);
             Wash(cr, Mix(pal::sun, pal::rust, 0.35), rng);

@@ -22,7 +22,13 @@ void EscPanel(const gen::Options& o) {
     BlobPath(cr, 294, 80, 190, 34, 6, rng);
     Wash(cr, pal::sky, rng, 0.45);
     cairo_new_path(cr);
-    WobblyPath(cr, {{470, 8}, {500, 8}, {499, 150}, {485, 134}, {471, 150}}, 0.6, rng);
+    // The bookmark ribbon hangs from the card's top edge.
+    cairo_move_to(cr, 470, 10);
+    cairo_line_to(cr, 500, 10);
+    cairo_line_to(cr, 499, 150);
+    cairo_line_to(cr, 485, 134);
+    cairo_line_to(cr, 471, 150);
+    cairo_close_path(cr);
     PaintShape(cr, pal::berry, 1.2, rng);
     HandText(cr, "The book rests", 294, 92, Lettering(40, pal::ink, true), rng, Align::kCentre);
     HandText(cr, "a bookmark keeps your page", 294, 140, Lettering(18, pal::inkSoft), rng, Align::kCentre);
@@ -64,14 +70,22 @@ void Drawing(cairo_t* cr, Mishap m, Rng& rng) {
                         {60 + std::cos(a) * 30 - 20, 110 + std::sin(a) * 30}, 2.0, rng, pal::berry);
             }
             break;
-        case Mishap::kFall:
-            BlobPath(cr, 110, 160, 36, 30, 2, rng);
-            PaintShape(cr, Mix(pal::sun, pal::cream, 0.3), 2.0, rng);  // a head
-            ui::DrawStone(cr, 112, 80, 26, 20, rng);
+        case Mishap::kFall: {  // the hero, eyes shut, with the stone just landed on its hood
+            ui::Pose p;
+            p.eyesClosed = true;
+            p.smile = false;
+            p.armFront = 1.2;
+            p.armBack = -1.0;
+            ui::DrawHero(cr, 108, 205, 120, p, rng);
+            ui::DrawStone(cr, 112, 62, 24, 17, rng);
             for (int i = 0; i < 3; ++i) {
-                InkLine(cr, {95.0 + i * 16, 40}, {95.0 + i * 16, 60}, 1.5, rng, pal::inkSoft);
+                InkLine(cr, {96.0 + i * 16, 22}, {96.0 + i * 16, 38}, 1.5, rng, pal::inkSoft);
+            }
+            for (int i = 0; i < 3; ++i) {  // stars round its head
+                HandText(cr, "*", 70 + i * 38, 96 + (i % 2) * 10, Lettering(20, pal::sun, true), rng, Align::kCentre);
             }
             break;
+        }
         case Mishap::kWarning:
             WobblyPath(cr, {{110, 50}, {170, 170}, {50, 170}}, 2, rng);
             PaintShape(cr, pal::sun, 2.5, rng);
@@ -98,12 +112,16 @@ void Note(const gen::Options& o, const std::string& path, Mishap m, const std::s
     const Rgb tone = m == Mishap::kWarning ? Mix(pal::cream, pal::sun, 0.25) : pal::cream;
     ui::NoteCard(cr, 8, 8, 584, 214, rng, tone, 5);
     Drawing(cr, m, rng);
+    // The words stand in the card's right part, x 215..565, clear of its
+    // torn border at 592: slanted letters reach past their advance, so the
+    // width they are fitted to leaves room for that.
+    constexpr double kLeft = 215, kRight = 565;
     TextStyle big = Lettering(38, m == Mishap::kWarning ? pal::rust : pal::berry, true);
-    big.size = FitSize(cr, title, big, 370);
-    HandText(cr, title, 400, 100, big, rng, Align::kCentre);
+    big.size = FitSize(cr, title, big, kRight - kLeft - 38 * 0.3);
+    HandText(cr, title, (kLeft + kRight) / 2, 100, big, rng, Align::kCentre);
     TextStyle small = Lettering(19, pal::inkSoft);
-    small.size = FitSize(cr, hint, small, 370);
-    HandText(cr, hint, 400, 150, small, rng, Align::kCentre);
+    small.size = FitSize(cr, hint, small, kRight - kLeft - 19 * 0.3);
+    HandText(cr, hint, (kLeft + kRight) / 2, 150, small, rng, Align::kCentre);
     SavePng(c, o, path);
 }
 

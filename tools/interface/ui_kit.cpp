@@ -261,14 +261,14 @@ void DrawHero(cairo_t* cr, double x, double y, double size, const Pose& p, Rng& 
     cairo_restore(cr);
 }
 
-void DrawHand(cairo_t* cr, double x, double y, double size, double angle, Rng& rng, bool withQuill) {
+void DrawHand(cairo_t* cr, double x, double y, double size, double angle, Rng& rng, bool withQuill, double sleeve) {
     const double u = size / 100.0;
     cairo_save(cr);
     cairo_translate(cr, x, y);
     cairo_rotate(cr, angle);
     cairo_scale(cr, u, u);
     // The sleeve and hand come in from +x; the nib is at the origin.
-    WobblyPath(cr, {{60, -22}, {130, -30}, {140, 14}, {62, 16}}, 1.5, rng);
+    WobblyPath(cr, {{60, -22}, {sleeve - 10, -30}, {sleeve, 14}, {62, 16}}, 1.5, rng);
     PaintShape(cr, pal::plum, 2.4, rng);
     WobblyPath(cr, {{18, -14}, {40, -26}, {64, -20}, {66, 14}, {40, 16}, {22, 6}}, 1.2, rng);
     PaintShape(cr, Mix(pal::sun, pal::cream, 0.55), 2.2, rng);

@@ -57,6 +57,9 @@ struct Pose {
 };
 void DrawHero(cairo_t* cr, double x, double y, double size, const Pose& pose, Rng& rng);
 // The author's hand holding a quill, nib at (x, y), drawn `size` long,
-// reaching in from the direction `angle` (radians; 0 = from the right).
-void DrawHand(cairo_t* cr, double x, double y, double size, double angle, Rng& rng, bool withQuill = true);
+// reaching in from the direction `angle` (radians; 0 = from the right). The
+// sleeve runs `sleeve` hundredths of `size` from the nib, so that it can
+// reach past the edge of the picture.
+void DrawHand(cairo_t* cr, double x, double y, double size, double angle, Rng& rng, bool withQuill = true,
+              double sleeve = 140);
 }  // namespace ui

@@ -36,12 +36,40 @@ void WriteSheet(const gen::Options& options, const std::string& gamePath, int fw
 
 // --- shared painting helpers (image pixels) ---------------------------------
 
+// Every drawing keeps this far from its frame's edges, ink and wobble
+// included, so that nothing is cut flat by the frame; only what must leave
+// the picture (ground strips, boardwalk, hills) runs to an edge.
+constexpr double kMargin = 3.0;
+// The line a standing thing rests on: its base, just above the frame's bottom.
+inline double Ground(const Frame& f) { return f.h - kMargin; }
+
+// One ellipse of a clump.
+struct Puff {
+    double cx, cy, rx, ry;
+};
+// A mass of overlapping puffs (foliage, a bush, a cloud) painted as one
+// shape: one ink outline round the whole, a wash inside, and the puffs'
+// own rims showing softly within. `shade` darkens the lower side.
+// Without `washed` the inside is smooth (clouds, smoke).
+void Clump(Frame& f, const std::vector<Puff>& puffs, paint::Rgb c, double ink = 1.0, double shade = 0.8,
+           paint::Rgb inkColour = paint::pal::ink, bool washed = true);
+
 void Blob(Frame& f, double cx, double cy, double rx, double ry, paint::Rgb c, double ink = 1.0,
           double wobble = 1.0);
 void Poly(Frame& f, const std::vector<paint::Pt>& pts, paint::Rgb c, double ink = 1.0, double wobble = 0.6,
           bool closed = true);
+// A polygon with straight, hand-drawn sides and sharp corners (Poly rounds
+// its corners): walls, roofs, posts, rocks.
+void Angular(Frame& f, const std::vector<paint::Pt>& pts, paint::Rgb c, double ink = 1.0, double wobble = 0.4);
 void Stroke(Frame& f, paint::Pt a, paint::Pt b, double width, paint::Rgb c = paint::pal::ink);
 void GroundShadow(Frame& f, double cx, double cy, double rx, double ry);
+// A flame standing on (x, base): `width` across, `height` tall, its tip
+// flickering a little to one side.
+void Flame(Frame& f, double x, double base, double width, double height, paint::Rgb c);
+// A fire: a red flame round an orange one round a yellow one.
+void Fire(Frame& f, double x, double base, double width, double height);
+// A soft round patch of colour fading out from its centre (light, glare, glow).
+void Glow(Frame& f, double cx, double cy, double r, paint::Rgb c, double alpha);
 
 // --- the walking character ---------------------------------------------------
 
@@ -107,7 +135,7 @@ Draw Nest();
 Draw Vine();
 Draw Rope();
 Draw Cart(int state);      // 0 rolling, 1 collapsing, 2 smashed
-Draw Donkey(int kind);     // 0 driving and throwing, 1 running off
+Draw Badger(int kind);     // 0 driving and throwing, 1 running off
 Draw Pot(bool broken);
 Draw Bramble(int kind);    // 0 spreading, 1 monster, 2 gobbling, 3 cut stump
 Draw Hedgehog(int kind);   // 0 curled, 1 rolling ball, 2 walking to the apple, 3 munching

@@ -23,10 +23,26 @@ void Stars(Frame& f, double cx, double cy, double r) {
     }
 }
 
-void Smoke(Frame& f, double cx, double cy, double k) {
-    for (int i = 0; i < 3; ++i) {
-        Blob(f, cx + (i - 1) * 6, cy - i * 7 * k, 4 + 2 * i * k, 3 + i * k, pal::smoke, 0.4, 0.5);
+// Grey smoke rising from (cx, cy): k puffs, growing as they rise.
+void Smoke(Frame& f, double cx, double cy, int k) {
+    for (int i = 0; i < k; ++i) {
+        Blob(f, cx + (i % 2 ? 3 : -3) + i, cy - i * 6, 3.5 + i * 0.8, 2.8 + i * 0.6, Mix(pal::smoke, pal::ink, 0.15 * i),
+             0.4, 0.4);
     }
+}
+
+// Walker feet rest just above the frame's bottom (boots reach a little below the feet point).
+double Feet(const Frame& f) { return Ground(f) - 1.5; }
+
+// The walker turned by `angle` about its hip, which stands at (hx, hy).
+void Turned(Frame& f, double hx, double hy, double angle, Pose p) {
+    cairo_save(f.cr);
+    cairo_translate(f.cr, hx, hy);
+    cairo_rotate(f.cr, angle);
+    p.x = 0;
+    p.y = 25 * p.s;
+    Walker(f, p);
+    cairo_restore(f.cr);
 }
 
 // The walker seated on its snail: shell centre and rider both move with the frame.
@@ -35,39 +51,62 @@ void Rider(Frame& f, double sx, double sy, double s, double stretch, double ride
     Walker(f, {sx - 4 * s, sy - 48 * s, 0.75 * s / 0.95, riderLean, M_PI / 2, 0.6, true, face, 0});
 }
 
+// Rays of dazzling light from the upper right, fading before the edges.
+void Glare(Frame& f, double strength) {
+    const double sx = f.w - kMargin - 4, sy = kMargin + 5;
+    Glow(f, sx, sy, kMargin + 3, Mix(pal::sun, pal::cream, 0.5), 0.8 * strength);
+    cairo_t* cr = f.cr;
+    cairo_set_line_width(cr, 1.2);
+    for (int i = 0; i < 7; ++i) {
+        const double a = M_PI * (0.55 + 0.07 * i);
+        const double len = f.w * (0.45 + 0.06 * (i % 3));
+        cairo_pattern_t* g = cairo_pattern_create_linear(sx, sy, sx + std::cos(a) * len, sy + std::sin(a) * len);
+        cairo_pattern_add_color_stop_rgba(g, 0, pal::sun.r, pal::sun.g, pal::sun.b, 0.9 * strength);
+        cairo_pattern_add_color_stop_rgba(g, 1, pal::sun.r, pal::sun.g, pal::sun.b, 0.0);
+        cairo_set_source(cr, g);
+        cairo_move_to(cr, sx + std::cos(a) * 6, sy + std::sin(a) * 6);
+        cairo_line_to(cr, sx + std::cos(a) * len, sy + std::sin(a) * len);
+        cairo_stroke(cr);
+        cairo_pattern_destroy(g);
+    }
+    Blob(f, sx, sy, 3.5, 3.5, Mix(pal::sun, pal::cream, 0.4), 0.5, 0.1);
+}
+
 void DrawMode(Frame& f, int mode) {
     const int j = f.index;
-    const double w = f.w, h = f.h;
+    const double w = f.w, h = f.h, feet = Feet(f);
     switch (mode) {
         case 0:  // walk cycle, the head drawn separately
-            Walker(f, {33, 58, 1.0, 0.05, j * 2 * M_PI / 5, std::sin(j * 2 * M_PI / 5) * 0.6, false, 0, WalkBob(j)});
+            Walker(f, {33, feet, 1.0, 0.05, j * 2 * M_PI / 5, std::sin(j * 2 * M_PI / 5) * 0.6, false, 0, WalkBob(j)});
             break;
-        case 1: {  // knocked over backwards: the last frame lies flat
-            const double lean[3] = {-0.3, -0.8, -1.35};
-            Walker(f, {30.0 + j * 4, h - 2, 1.0, lean[j % 3], 0.4, 2.2 + j * 0.3, true, 3, 0});
+        case 1: {  // knocked over backwards: staggers, topples, lies flat with stars
+            const double hipX[3] = {30, 38, 38}, hipY[3] = {feet - 25, feet - 20, feet - 6};
+            const double turn[3] = {-0.3, -0.85, -1.45}, size[3] = {1.0, 0.9, 0.64};
+            Turned(f, hipX[j % 3], hipY[j % 3], turn[j % 3], {0, 0, size[j % 3], 0, 0.4, 2.2 + j * 0.3, true, 3, 0});
             if (j == 2) {
-                Stars(f, w * 0.3, h * 0.55, 12);
+                Stars(f, w * 0.25, h * 0.62, 9);
             }
             break;
         }
         case 2: {  // the leap: crouch, spring, tuck, stretch, land
-            const double lean[5] = {0.3, -0.1, 0.9, 0.4, 0.15};
+            const double lean[5] = {0.3, -0.1, 0.7, 0.35, 0.15};
             const double arms[5] = {-0.6, 2.6, 1.2, 2.2, 0.8};
             const double legs[5] = {0.0, 0.2, 1.4, 0.9, 0.3};
-            const double lift[5] = {-5, 0, 3, 1, -3};
-            Walker(f, {34, h - 3 - std::max(0.0, lift[j % 5]), 0.85, lean[j % 5], legs[j % 5], arms[j % 5], true,
+            const double lift[5] = {-3, 0, 3, 1, -2};
+            const double x[5] = {30, 32, 24, 28, 32};
+            Walker(f, {x[j % 5], feet - std::max(0.0, lift[j % 5]) + std::min(0.0, lift[j % 5]), 0.78, lean[j % 5], legs[j % 5], arms[j % 5], true,
                        j == 2 ? 1 : 0, lift[j % 5] < 0 ? lift[j % 5] : 0});
             break;
         }
         case 3:
         case 4: {  // climbing over the snail: reaching up, pulling, stepping
             const double arms = 2.4 - 0.5 * j;
-            Walker(f, {w * 0.45 + (mode == 3 ? j * 3 : -j * 2), h - 2 - j * 4, 1.0, 0.3 - 0.1 * j, j * 0.9, arms, true,
+            Walker(f, {w * 0.45 + (mode == 3 ? j * 3 : -j * 2), feet - j * 4, 1.0, 0.3 - 0.1 * j, j * 0.9, arms, true,
                        j == 4 ? 0 : 1, 0});
             break;
         }
         case 5:  // riding the snail
-            Rider(f, 70, 110, 0.95, 0.3 * std::sin(j * M_PI / 2), 0.1, 0);
+            Rider(f, 66, 110, 0.92, 0.3 * std::sin(j * M_PI / 2), 0.1, 0);
             break;
         case 6:  // tumbling through the air
             cairo_save(f.cr);
@@ -78,7 +117,7 @@ void DrawMode(Frame& f, int mode) {
             break;
         case 7: {  // lying dazed on the ground, kicking
             cairo_save(f.cr);
-            cairo_translate(f.cr, w * 0.12, h - 12);
+            cairo_translate(f.cr, w * 0.15, h - 17);
             cairo_rotate(f.cr, M_PI / 2);
             Walker(f, {0, 0, 0.8, 0, j == 0 ? 0.3 : 1.2, 1.5, true, 4, 0});
             cairo_restore(f.cr);
@@ -97,30 +136,30 @@ void DrawMode(Frame& f, int mode) {
         case 9: {  // the snail rears and leaps with its rider
             cairo_save(f.cr);
             cairo_translate(f.cr, w / 2, h * 0.75);
-            cairo_rotate(f.cr, -0.35 + 0.18 * j);
+            cairo_rotate(f.cr, -0.3 + 0.14 * j);
             cairo_translate(f.cr, -w / 2, -h * 0.75);
-            Rider(f, 72, 118, 0.95, 0.6 - 0.2 * j, 0.2, j == 2 ? 1 : 0);
+            Rider(f, 64, 116, 0.9, 0.6 - 0.2 * j, 0.2, j == 2 ? 1 : 0);
             cairo_restore(f.cr);
             break;
         }
         case 10: {  // sliding down off the snail and walking away on foot
             Snail(f, 72, 108, 0.95, 0, j < 2);
             const double k = j / 4.0;
-            Walker(f, {68 + k * 90, 60 + k * 103, 0.75 + 0.2 * k, 0.3 - 0.3 * k, j * 0.8, 1.2 - k, true, j == 4 ? 0 : 1,
-                       0});
+            Walker(f, {68 + k * 78, 60 + k * (feet - 60), 0.75 + 0.2 * k, 0.3 - 0.3 * k, j * 0.8, 1.2 - k, true,
+                       j == 4 ? 0 : 1, 0});
             break;
         }
         case 11: {  // pulling the bell rope: reach, grip, pull, pull, let go
             const double arms[5] = {2.0, 2.8, 2.3, 1.6, 0.8};
             const double bob[5] = {0, 2, -2, -4, 0};
-            Walker(f, {32, h - 2, 1.0, -0.1, 0.2, arms[j % 5], true, j == 4 ? 0 : 5, bob[j % 5]});
+            Walker(f, {32, feet, 0.88, -0.1, 0.2, arms[j % 5], true, j == 4 ? 0 : 5, std::max(0.0, bob[j % 5])});
             break;
         }
         case 12: {  // hanging under the balloon, flying off; frame 1 popped
             if (j == 0) {
-                Blob(f, 63, 18, 14, 16, pal::berry, 1.0, 0.4);
-                Blob(f, 58, 12, 3, 3, pal::cream, 0.0, 0.1);
-                Stroke(f, {63, 34}, {48, 46}, 0.6, pal::inkSoft);
+                Blob(f, 63, 20, 14, 15, pal::berry, 1.0, 0.4);
+                Blob(f, 58, 14, 3, 3, pal::cream, 0.0, 0.1);
+                Stroke(f, {63, 35}, {48, 46}, 0.6, pal::inkSoft);
             } else {
                 for (int i = 0; i < 4; ++i) {
                     const double a = i * M_PI / 2 + 0.4;
@@ -129,49 +168,76 @@ void DrawMode(Frame& f, int mode) {
                 }
             }
             cairo_save(f.cr);
-            cairo_translate(f.cr, 52, 54);
+            cairo_translate(f.cr, 52, 50);
             cairo_rotate(f.cr, j == 0 ? 1.2 : 1.5);
             Walker(f, {0, 26, 0.5, 0, j == 0 ? 1.0 : 2.0, 2.8, true, j == 0 ? 1 : 3, 0});
             cairo_restore(f.cr);
             break;
         }
-        case 13: {  // falling through the gap in the boards
-            const double sink = j * h * 0.3;
+        case 13: {  // falling through the gap between the boards, arms flung up
+            const double deck = h - 14, sink[3] = {24, 46, 66};
+            cairo_save(f.cr);
+            cairo_rectangle(f.cr, 0, 0, w, deck + 2);
+            cairo_clip(f.cr);
+            Walker(f, {32, deck + sink[j % 3], 0.85, 0, 0.4, 2.8, true, 3, 0});
+            cairo_restore(f.cr);
+            const Rgb wood = Mix(pal::earth, pal::sun, 0.2);
+            const double l = kMargin + 1, r = w - kMargin - 1;
+            Angular(f, {{l, deck}, {w * 0.26, deck}, {w * 0.26, deck + 7}, {l, deck + 7}}, wood, 0.9, 0.3);
+            Angular(f, {{w * 0.74, deck}, {r, deck}, {r, deck + 7}, {w * 0.74, deck + 7}}, wood, 0.9, 0.3);
+            break;
+        }
+        case 14: {  // caught in the bramble: it closes round the walker and pulls it down
+            const double sink[3] = {8, 14, 22};
             cairo_save(f.cr);
             cairo_rectangle(f.cr, 0, 0, w, h - 12);
             cairo_clip(f.cr);
-            Walker(f, {32, h + sink - 14, 0.8, 0, 0.4, 2.6, true, 3, 0});
+            Walker(f, {32, feet + sink[j % 3], 0.82, 0.1 * j, 0.5, 2.6, true, 3, 0});
             cairo_restore(f.cr);
-            Poly(f, {{0, h - 12}, {w * 0.3, h - 12}, {w * 0.3, h - 4}, {0, h - 4}}, Mix(pal::earth, pal::sun, 0.2), 0.9, 0.3);
-            Poly(f, {{w * 0.7, h - 12}, {w, h - 12}, {w, h - 4}, {w * 0.7, h - 4}}, Mix(pal::earth, pal::sun, 0.2), 0.9, 0.3);
-            break;
-        }
-        case 14: {  // caught in the bramble: vines close in
-            Walker(f, {32, h - 2, 0.85, 0.1 * j, 0.5, 2.4, true, 3, 0});
-            for (int i = 0; i < 2 + 2 * j; ++i) {
-                const double y = h * (0.3 + 0.12 * i);
-                Poly(f, {{2, y}, {w * 0.3, y - 6}, {w * 0.6, y + 4}, {w - 2, y - 3}}, pal::mossDark, 1.4, 0.8, false);
+            const double base = Ground(f), top = base - 16 - 4 * j;
+            std::vector<Puff> clump;
+            for (int i = 0; i < 5; ++i) {
+                clump.push_back({kMargin + 8 + (w - 2 * kMargin - 16) * i / 4.0, base - 7 - (i % 2) * 3, 8, 6.5});
+            }
+            clump.push_back({w / 2, (top + base) / 2, w * 0.3, (base - top) / 2});
+            Clump(f, clump, pal::mossDark, 1.0, 0.7);
+            for (int i = 0; i < 2 + j; ++i) {  // tendrils wrapping the body
+                const double y = top - 4 - i * 7;
+                Poly(f, {{w * 0.2, y + 6}, {w * 0.4, y - 3}, {w * 0.62, y + 3}, {w * 0.8, y - 2}}, pal::mossDark, 1.3, 0.5,
+                     false);
+                Poly(f, {{w * 0.44, y - 4}, {w * 0.47, y - 7}, {w * 0.5, y - 4}}, pal::mossDark, 0.5, 0.1);
             }
             break;
         }
-        case 15: {  // dazzled by the sun sprite: scorched darker each frame
-            Walker(f, {32, h - 2, 1.0, -0.2 * j, 0.2, 2.0, true, j == 0 ? 1 : 3, 0});
-            cairo_rectangle(f.cr, 0, 0, w, h);
-            paint::SetColour(f.cr, pal::ink, 0.22 * j);
-            cairo_set_operator(f.cr, CAIRO_OPERATOR_ATOP);
-            cairo_fill(f.cr);
-            cairo_set_operator(f.cr, CAIRO_OPERATOR_OVER);
-            Smoke(f, w * 0.5, h * 0.2, j);
+        case 15: {  // dazzled by the sun sprite: glare from the upper right, an arm over
+                    // the eyes, stumbling back, then sitting down seeing stars
+            Glare(f, 0.6 + 0.2 * j);
+            if (j < 2) {
+                Walker(f, {30.0 + j * 2, feet, 0.88, -0.15 - 0.2 * j, 0.3 + j, 2.9, true, j == 0 ? 1 : 4, 0});
+                Glow(f, 36 + j * 2, feet - 60, 6, Mix(pal::sun, pal::cream, 0.6), 0.7);  // the light on its face
+            } else {  // sat down hard, seeing stars
+                Turned(f, 22, feet - 5, -1.45, {0, 0, 0.85, 1.15, 0.3, 2.9, true, 4, 0});
+                Stars(f, 26, h * 0.38, 9);
+            }
             break;
         }
-        default: {  // 16: singed by the tent fire, smoke rising
-            Walker(f, {32, h - 2, 1.0, 0.1, 0.3, 1.6 + 0.5 * j, true, j == 2 ? 2 : 3, 0});
-            cairo_rectangle(f.cr, 0, h * (1.0 - 0.3 * j), w, h);
-            paint::SetColour(f.cr, pal::ink, 0.3);
+        default: {  // 16: singed by the tent fire: flames at the feet, then black with
+                    // soot and smoking
+            Walker(f, {32, feet, 0.95, 0.1, 0.3, 1.6 + 0.5 * j, true, j == 2 ? 2 : 3, 0});
+            cairo_rectangle(f.cr, 0, h * (1.0 - 0.38 * (j + 1)), w, h);
+            paint::SetColour(f.cr, Mix(pal::ink, pal::smoke, 0.2), 0.35 + 0.2 * j);
             cairo_set_operator(f.cr, CAIRO_OPERATOR_ATOP);
             cairo_fill(f.cr);
             cairo_set_operator(f.cr, CAIRO_OPERATOR_OVER);
-            Smoke(f, w * 0.5, h * 0.25, 1 + j);
+            if (j < 2) {
+                Fire(f, 24, Ground(f), 9, 14 + 6 * j);
+                Fire(f, 42, Ground(f), 8, 11 + 6 * j);
+            } else {
+                for (int i = 0; i < 4; ++i) {  // embers
+                    Blob(f, 18 + i * 9, Ground(f) - 2 - (i % 2) * 3, 1.4, 1.4, pal::rust, 0.4, 0.1);
+                }
+            }
+            Smoke(f, 34, 24, 2 + j);
             break;
         }
     }
@@ -185,10 +251,47 @@ Draw CharMode(int mode) {
 
 Draw Head(int variant) {
     // Variant 0 is the everyday face; 1 and 5 are the theft's (puzzled, sad);
-    // the others are spare expressions for later scenes.
+    // the others are spare expressions for later scenes: sleepy, cross, scared.
+    // Each carries a mark of its own so that they tell apart at a glance.
     static const int faces[6] = {0, 1, 4, 5, 3, 2};
     return [variant](Frame& f) {
-        WalkerHead(f, 17.5, 19.0 - WalkBob(f.index), 0.9, faces[variant % 6], 0.05);
+        // Low in its picture, with the smock's collar under the chin, so that
+        // it sits on the body drawn just below it.
+        const double cy = 22.5 - WalkBob(f.index);
+        Blob(f, 18.5, cy + 6.5, 5.5, 1.8, paint::Shade(pal::moss, 0.95), 0.8, 0.2);
+        WalkerHead(f, 17.5, cy, 1.0, faces[variant % 6], 0.05);
+        cairo_t* cr = f.cr;
+        switch (variant % 6) {
+            case 1: {  // puzzled: a question mark
+                paint::TextStyle st;
+                st.size = 10;
+                st.bold = true;
+                st.jitter = 0.1;
+                paint::HandText(cr, "?", 5, cy - 6, st, f.rng, paint::Align::kCentre);
+                break;
+            }
+            case 2: {  // sleepy: a drifting z
+                paint::TextStyle st;
+                st.size = 8;
+                st.bold = true;
+                st.jitter = 0.1;
+                st.colour = pal::skyDeep;
+                paint::HandText(cr, "z", 6, cy - 8 - f.index * 0.4, st, f.rng, paint::Align::kCentre);
+                break;
+            }
+            case 3:  // cross: a puff of steam
+                Blob(f, 6, cy - 10, 2.6, 2.0, pal::cream, 0.5, 0.2);
+                Blob(f, 4, cy - 6, 1.8, 1.5, pal::cream, 0.5, 0.2);
+                break;
+            case 4:  // scared: a drop of sweat behind the brow
+                Poly(f, {{8.5, cy - 7}, {10, cy - 3.5}, {8.5, cy - 2.5}, {7, cy - 3.5}}, pal::sky, 0.5, 0.05);
+                break;
+            case 5:  // sad: a tear running down
+                Poly(f, {{21, cy + 2}, {22, cy + 5}, {21, cy + 6}, {20, cy + 5}}, pal::sky, 0.5, 0.05);
+                break;
+            default:
+                break;
+        }
     };
 }
 

@@ -14,10 +14,23 @@ namespace pal = paint::pal;
 
 namespace {
 
+// The largest radius a round shape centred on half of a frame side may have,
+// inked `ink` wide, and stay clear of the edges (puffs wobble by a few percent).
+double Fit(double half, double ink = 1.0) { return (half - kMargin - ink) / 1.05; }
+
 void Trunk(Frame& f, double cx, double top, double bottom, double width, Rgb c) {
-    Poly(f, {{cx - width * 0.5, top}, {cx + width * 0.5, top}, {cx + width * 0.75, bottom},
-             {cx - width * 0.75, bottom}},
-         c, 1.0, 0.8);
+    // Straight up, then a little root flare into the ground, inside the frame.
+    const double b = bottom - 1.5, flare = std::min(8.0, (bottom - top) * 0.12);
+    const double hw = width * 0.45, lean = f.rng.Jitter(width * 0.06);
+    cairo_t* cr = f.cr;
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx - hw + lean, top);
+    cairo_line_to(cr, cx + hw + lean, top);
+    cairo_curve_to(cr, cx + hw * 1.05, (top + b) / 2, cx + hw * 1.1, b - flare, cx + hw * 1.6, b);
+    cairo_line_to(cr, cx - hw * 1.6, b);
+    cairo_curve_to(cr, cx - hw * 1.1, b - flare, cx - hw * 1.05, (top + b) / 2, cx - hw + lean, top);
+    cairo_close_path(cr);
+    paint::PaintShape(cr, c, 1.0, f.rng);
     cairo_new_path(f.cr);
     for (int i = 0; i < 3; ++i) {
         const double x = cx + f.rng.Jitter(width * 0.3);
@@ -25,71 +38,106 @@ void Trunk(Frame& f, double cx, double top, double bottom, double width, Rgb c) 
     }
 }
 
-void Canopy(Frame& f, double cx, double cy, double rx, double ry, Rgb c, int puffs) {
+// A leafy crown within the ellipse (cx, cy, rx, ry): one inked mass of
+// puffs, leaf marks over it, lighter toward the upper left.
+void Crown(Frame& f, double cx, double cy, double rx, double ry, Rgb c, int puffs) {
+    std::vector<Puff> p{{cx, cy, rx * 0.55, ry * 0.55}};
     for (int i = 0; i < puffs; ++i) {
-        const double a = 2 * M_PI * i / puffs + f.rng.Jitter(0.3);
-        Blob(f, cx + std::cos(a) * rx * 0.55, cy + std::sin(a) * ry * 0.5, rx * 0.55, ry * 0.55,
-             Shade(c, f.rng.Range(0.85, 1.1)), 1.0, 2.0);
+        const double a = 2 * M_PI * i / puffs + f.rng.Jitter(0.2);
+        const double k = f.rng.Range(0.88, 1.0);
+        p.push_back({cx + std::cos(a) * rx * 0.52, cy + std::sin(a) * ry * 0.5, rx * 0.46 * k, ry * 0.48 * k});
     }
-    Blob(f, cx, cy, rx * 0.6, ry * 0.6, c, 0.0, 2.0);
+    Clump(f, p, c, 1.0, 0.7);
+    cairo_t* cr = f.cr;
+    cairo_set_line_width(cr, 0.8);
+    for (int i = 0; i < puffs * 4; ++i) {
+        const double a = f.rng.Range(0, 2 * M_PI), d = std::sqrt(f.rng.Uniform()) * 0.78;
+        const double x = cx + std::cos(a) * rx * d, y = cy + std::sin(a) * ry * d;
+        const bool lit = x - cx + y - cy < 0;
+        paint::SetColour(cr, Shade(c, lit ? 1.3 : 0.65), 0.7);
+        cairo_arc(cr, x, y, f.rng.Range(1.5, 3.0), M_PI * 0.1, M_PI * 0.9);
+        cairo_stroke(cr);
+    }
+}
+
+// A cloud from its puffs: soft cream, lit on top, a cooler belly.
+void SoftCloud(Frame& f, const std::vector<Puff>& puffs) {
+    Clump(f, puffs, Mix(pal::cream, pal::sky, 0.1), 0.8, 0.8, pal::inkSoft, false);
+    for (const Puff& p : puffs) {
+        Glow(f, p.cx - p.rx * 0.2, p.cy - p.ry * 0.35, std::min(p.rx, p.ry) * 0.9, {1, 1, 0.97}, 0.55);
+    }
 }
 
 }  // namespace
 
 Draw Tree(int kind) {
     return [kind](Frame& f) {
-        const double w = f.w, h = f.h, cx = w / 2;
-        GroundShadow(f, cx, h - 2, w * 0.4, 3);
+        const double w = f.w, h = f.h, cx = w / 2, base = Ground(f);
+        GroundShadow(f, cx, base, w * 0.4, 2.5);
+        const double rx = Fit(w / 2);
         switch (kind) {
-            case 1: {  // birch: white trunk, light crown
-                Trunk(f, cx, h * 0.3, h - 1, w * 0.16, pal::cream);
+            case 1: {  // birch: white trunk with dark marks, light airy crown
+                const double ry = std::min(h * 0.26, rx * 1.6);
+                Trunk(f, cx, h * 0.3, base, w * 0.16, pal::cream);
                 for (int i = 0; i < 6; ++i) {
-                    const double y = h * (0.35 + 0.1 * i);
+                    const double y = h * (0.36 + 0.09 * i);
                     Stroke(f, {cx - w * 0.05, y}, {cx + w * 0.04, y + 1}, 1.0);
                 }
-                Canopy(f, cx, h * 0.28, w * 0.48, h * 0.26, pal::leaf, 7);
+                Crown(f, cx, kMargin + 1.5 + ry, rx, ry, pal::leaf, 7);
                 break;
             }
-            case 2: {  // pine: stacked triangles
-                Trunk(f, cx, h * 0.75, h - 1, w * 0.14, pal::bark);
+            case 2: {  // pine: stacked tiers
+                Trunk(f, cx, h * 0.75, base, w * 0.14, pal::bark);
+                const double half = w / 2 - kMargin - 2;
                 for (int i = 0; i < 4; ++i) {
-                    const double top = h * (0.02 + 0.18 * i), bot = top + h * 0.3;
-                    const double half = w * (0.22 + 0.08 * i);
-                    Poly(f, {{cx, top}, {cx + half, bot}, {cx - half, bot}}, Shade(pal::mossDark, 1.0 + 0.08 * i),
-                         1.0, 1.0);
+                    const double top = kMargin + 1 + h * 0.17 * i, bot = top + h * 0.3;
+                    const double hw = half * (0.55 + 0.15 * i);
+                    Poly(f, {{cx, top}, {cx + hw * 0.6, bot - h * 0.06}, {cx + hw, bot}, {cx - hw, bot},
+                             {cx - hw * 0.6, bot - h * 0.06}},
+                         Shade(pal::mossDark, 1.0 + 0.08 * i), 1.0, 0.6);
                 }
                 break;
             }
-            case 3: {  // apple tree: round crown with red dots
-                Trunk(f, cx, h * 0.45, h - 1, w * 0.14, pal::bark);
-                Canopy(f, cx, h * 0.35, w * 0.47, h * 0.3, pal::moss, 8);
+            case 3: {  // apple tree: round crown with red apples
+                const double ry = std::min(h * 0.3, rx * 1.2);
+                const double cy = kMargin + 1.5 + ry;
+                Trunk(f, cx, cy + ry * 0.6, base, w * 0.14, pal::bark);
+                Crown(f, cx, cy, rx, ry, pal::moss, 8);
                 for (int i = 0; i < 9; ++i) {
-                    Blob(f, cx + f.rng.Jitter(w * 0.35), h * 0.35 + f.rng.Jitter(h * 0.2), 2.2, 2.2, pal::berry, 0.6,
-                         0.2);
+                    Blob(f, cx + f.rng.Jitter(rx * 0.7), cy + f.rng.Jitter(ry * 0.6), 2.2, 2.2, pal::berry, 0.6, 0.2);
                 }
                 break;
             }
             case 4: {  // a row of poplars
+                const double r = (w - 2 * kMargin - 2) / 6.0;
                 for (int i = 0; i < 3; ++i) {
-                    const double x = w * (0.2 + 0.3 * i);
-                    Trunk(f, x, h * 0.7, h - 1, w * 0.06, pal::bark);
-                    Blob(f, x, h * (0.38 + 0.04 * i), w * 0.13, h * 0.36, Shade(pal::moss, 0.9 + 0.08 * i), 1.0, 1.5);
+                    const double x = kMargin + 1 + r * (1 + 2 * i);
+                    const double top = kMargin + 1 + h * 0.04 * (2 - i);
+                    Trunk(f, x, h * 0.7, base, w * 0.06, pal::bark);
+                    Blob(f, x, (top + h * 0.78) / 2, r * 0.85, (h * 0.78 - top) / 2, Shade(pal::moss, 0.9 + 0.08 * i),
+                         1.0, 0.8);
                 }
                 break;
             }
-            case 5: {  // the great oak, crown above the page
-                Trunk(f, cx, h * 0.35, h - 1, w * 0.2, pal::bark);
-                Poly(f, {{cx - w * 0.1, h - 4}, {cx - w * 0.3, h - 1}, {cx + w * 0.3, h - 1}, {cx + w * 0.1, h - 4}},
-                     Shade(pal::bark, 0.9), 0.9, 0.5);
-                Canopy(f, cx, h * 0.22, w * 0.5, h * 0.24, pal::mossDark, 9);
-                Canopy(f, cx + w * 0.05, h * 0.2, w * 0.3, h * 0.14, pal::moss, 5);
-                Blob(f, cx + w * 0.03, h * 0.55, w * 0.05, h * 0.035, Shade(pal::bark, 0.5), 0.8, 0.5);  // hollow
+            case 5: {  // the great oak: a broad crown over a stout trunk, a hollow in it
+                const double ry = h * 0.27, cy = kMargin + 1.5 + ry;
+                Trunk(f, cx, cy + ry * 0.5, base, w * 0.2, pal::bark);
+                Stroke(f, {cx, cy + ry * 0.7}, {cx - rx * 0.55, cy + ry * 0.35}, 4, pal::bark);
+                Stroke(f, {cx, cy + ry * 0.8}, {cx + rx * 0.6, cy + ry * 0.4}, 3.5, pal::bark);
+                Crown(f, cx, cy, rx, ry, pal::mossDark, 10);
+                for (int i = 0; i < 9; ++i) {  // sunlit leaves on the upper left
+                    const double a = f.rng.Range(M_PI * 0.95, M_PI * 1.75), d = f.rng.Range(0.3, 0.7);
+                    Glow(f, cx + std::cos(a) * rx * d, cy + std::sin(a) * ry * d, rx * 0.16, Shade(pal::moss, 1.2), 0.45);
+                }
+                Blob(f, cx + w * 0.03, h * 0.62, w * 0.05, h * 0.035, Shade(pal::bark, 0.5), 0.8, 0.5);  // hollow
                 break;
             }
             default: {  // oak
-                Trunk(f, cx, h * 0.42, h - 1, w * 0.18, pal::bark);
-                Stroke(f, {cx, h * 0.5}, {cx + w * 0.28, h * 0.32}, 2.5, pal::bark);
-                Canopy(f, cx, h * 0.3, w * 0.48, h * 0.28, pal::moss, 8);
+                const double ry = std::min(h * 0.28, rx * 1.3);
+                const double cy = kMargin + 1.5 + ry;
+                Trunk(f, cx, cy + ry * 0.5, base, w * 0.18, pal::bark);
+                Stroke(f, {cx, cy + ry * 0.9}, {cx + rx * 0.55, cy + ry * 0.45}, 2.5, pal::bark);
+                Crown(f, cx, cy, rx, ry, pal::moss, 8);
                 break;
             }
         }
@@ -98,42 +146,67 @@ Draw Tree(int kind) {
 
 Draw Bush(Rgb c) {
     return [c](Frame& f) {
-        GroundShadow(f, f.w / 2, f.h - 2, f.w * 0.45, 3);
-        const int n = 4 + static_cast<int>(f.w / 25);
+        // A rounded shrub filling its frame: a ring of leaf puffs round a
+        // full middle, flatter where it sits on the ground, a few flowers.
+        const double w = f.w, h = f.h, base = Ground(f) - 1;
+        GroundShadow(f, w / 2, base + 1, w * 0.45, 2.5);
+        const double rx = w / 2 - kMargin - 1.5;
+        const double top = std::max(kMargin + 1.5, base - std::min(h - 2 * kMargin, w * 1.25));
+        const double ry = (base - top) / 2, cy = top + ry;
+        const double rp = std::min(rx, ry) * 0.36;
+        std::vector<Puff> p{{w / 2, cy + ry * 0.1, rx * 0.8, ry * 0.8}};
+        const int n = 9;
         for (int i = 0; i < n; ++i) {
-            const double x = f.w * (0.2 + 0.6 * i / std::max(1, n - 1));
-            const double r = std::min(f.w, f.h) * f.rng.Range(0.22, 0.32);
-            Blob(f, x, f.h - r - 1, r, r * 0.9, Shade(c, f.rng.Range(0.85, 1.1)), 1.0, 1.2);
+            const double a = M_PI * (0.85 + 1.3 * i / (n - 1));  // left, over the top, to the right
+            const double k = f.rng.Range(0.85, 1.0);
+            p.push_back({w / 2 + std::cos(a) * (rx - rp), cy + std::sin(a) * (ry - rp), rp * k, rp * k});
+        }
+        p.push_back({w / 2, base - rp * 0.8, rx * 0.88, rp * 0.8});  // resting on the ground
+        Clump(f, p, Shade(c, f.rng.Range(0.95, 1.05)), 1.0, 0.65);
+        cairo_t* cr = f.cr;
+        cairo_set_line_width(cr, 0.8);
+        for (int i = 0; i < 26; ++i) {
+            const double a = f.rng.Range(0, 2 * M_PI), d = std::sqrt(f.rng.Uniform()) * 0.8;
+            const double x = w / 2 + std::cos(a) * rx * d, y = cy + std::sin(a) * ry * d;
+            paint::SetColour(cr, Shade(c, x - w / 2 + y - cy < 0 ? 1.35 : 0.6), 0.7);
+            cairo_arc(cr, x, y, f.rng.Range(1.5, 2.8), M_PI * 0.1, M_PI * 0.9);
+            cairo_stroke(cr);
         }
         for (int i = 0; i < 5; ++i) {
-            Blob(f, f.w * f.rng.Range(0.2, 0.8), f.h * f.rng.Range(0.45, 0.85), 1.6, 1.6, pal::cream, 0.5, 0.2);
+            Blob(f, w / 2 + f.rng.Jitter(rx * 0.6), cy + f.rng.Jitter(ry * 0.5), 1.6, 1.6, pal::cream, 0.5, 0.2);
         }
     };
 }
 
 Draw Cloud(int puffs) {
     return [puffs](Frame& f) {
+        // Bumps along the top, a flatter base, all inside the frame.
         const double w = f.w, h = f.h;
+        const double half = Fit(w / 2, 0.8), bottom = h - kMargin - 1.5, top = kMargin + 1.5;
+        std::vector<Puff> p{{w / 2, bottom - (bottom - top) * 0.22, half, (bottom - top) * 0.22}};
         for (int i = 0; i < puffs; ++i) {
-            const double x = w * (0.22 + 0.56 * i / std::max(1, puffs - 1));
-            const double r = h * (i % 2 == 0 ? 0.3 : 0.38);
-            Blob(f, x, h * 0.58 - r * 0.3, std::min(r * 1.3, w * 0.25), r, Mix(pal::cream, pal::sky, 0.15), 0.8, 1.0);
+            const double t = (i + 0.5) / puffs;
+            const double r = (bottom - top) * (i % 2 == 0 ? 0.34 : 0.44) * (1.0 - 0.5 * std::fabs(t - 0.5));
+            const double x = w / 2 - half + r + (2 * half - 2 * r) * t;
+            p.push_back({x, std::max(top + r, bottom - (bottom - top) * 0.35 - r * 0.6), r * 1.25, r});
         }
-        Blob(f, w * 0.5, h * 0.62, w * 0.4, h * 0.22, pal::cream, 0.0, 1.0);
+        SoftCloud(f, p);
     };
 }
 
 Draw CloudBank() {
     return [](Frame& f) {
-        // Symmetric at its right edge: the mirrored copy continues it.
+        // The left half of a long bank: a rounded end on the left, and at the
+        // right edge it runs on into its mirrored copy.
         const double w = f.w, h = f.h;
+        const double top = kMargin + 1.5, bottom = h - kMargin - 1.5;
+        std::vector<Puff> p{{w * 0.6, bottom - (bottom - top) * 0.25, w * 0.5, (bottom - top) * 0.25}};
         for (int i = 0; i < 7; ++i) {
-            const double x = w * (0.08 + 0.15 * i), r = h * (0.18 + 0.05 * (i % 3));
-            Blob(f, x, h * 0.55 - r * 0.2, r * 1.4, r, Mix(pal::cream, pal::sky, 0.2 + 0.05 * (i % 2)), 0.8, 1.2);
+            const double r = (bottom - top) * (0.22 + 0.06 * (i % 3));
+            const double x = kMargin + 1.5 + r * 1.3 + (w - kMargin - r * 1.3) * i / 6.5;
+            p.push_back({x, bottom - (bottom - top) * 0.3 - r * 0.5, r * 1.3, r});
         }
-        cairo_rectangle(f.cr, 0, h * 0.5, w, h * 0.2);
-        paint::Wash(f.cr, pal::cream, f.rng, 0.9);
-        cairo_new_path(f.cr);
+        SoftCloud(f, p);
     };
 }
 
@@ -156,78 +229,97 @@ Draw Hills() {
 
 Draw Flowers(Rgb c) {
     return [c](Frame& f) {
-        const int n = std::max(3, static_cast<int>(f.w / 9));
+        const double w = f.w, base = Ground(f);
+        const double petal = 5.5;  // the head's reach from its centre
+        const int n = std::max(3, static_cast<int>(w / 9));
         for (int i = 0; i < n; ++i) {
-            const double x = f.w * (0.1 + 0.8 * i / std::max(1, n - 1)) + f.rng.Jitter(2);
-            const double top = f.h * f.rng.Range(0.15, 0.5);
-            Stroke(f, {x, f.h - 1}, {x + f.rng.Jitter(3), top}, 0.9, pal::mossDark);
-            Blob(f, x + 2, (top + f.h) / 2, 3, 1.4, pal::leaf, 0.5, 0.2);
+            const double x = kMargin + petal + (w - 2 * (kMargin + petal)) * (i + 0.5) / n + f.rng.Jitter(1.5);
+            const double top = f.rng.Range(kMargin + petal, kMargin + petal + (f.h - 2 * petal) * 0.4);
+            Stroke(f, {x, base}, {x + f.rng.Jitter(2), top}, 0.9, pal::mossDark);
+            Blob(f, x + 2, (top + base) / 2, 3, 1.4, pal::leaf, 0.5, 0.2);
             for (int p = 0; p < 5; ++p) {
                 const double a = 2 * M_PI * p / 5;
-                Blob(f, x + std::cos(a) * 3, top + std::sin(a) * 3, 2.4, 2.4, Shade(c, f.rng.Range(0.9, 1.15)), 0.5, 0.2);
+                Blob(f, x + std::cos(a) * 2.6, top + std::sin(a) * 2.6, 2.2, 2.2, Shade(c, f.rng.Range(0.9, 1.15)), 0.5,
+                     0.1);
             }
-            Blob(f, x, top, 1.6, 1.6, pal::sun, 0.4, 0.1);
+            Blob(f, x, top, 1.5, 1.5, pal::sun, 0.4, 0.1);
         }
     };
 }
 
 Draw GrassTuft() {
     return [](Frame& f) {
+        const double w = f.w, base = Ground(f);
         for (int i = 0; i < 14; ++i) {
-            const double x = f.w * (0.1 + 0.8 * f.rng.Uniform());
-            const double top = f.h * f.rng.Range(0.05, 0.5);
-            Poly(f, {{x - 2, f.h}, {x + f.rng.Jitter(6), top}, {x + 2, f.h}}, Shade(pal::moss, f.rng.Range(0.8, 1.2)),
-                 0.6, 0.4);
+            const double x = kMargin + 4 + (w - 2 * kMargin - 8) * f.rng.Uniform();
+            const double top = kMargin + 1 + (f.h - kMargin) * f.rng.Range(0.0, 0.45);
+            Angular(f, {{x - 2, base}, {std::clamp(x + f.rng.Jitter(6), kMargin + 1, w - kMargin - 1), top}, {x + 2, base}},
+                    Shade(pal::moss, f.rng.Range(0.8, 1.2)), 0.6, 0.3);
         }
-        Blob(f, f.w * 0.7, f.h * 0.8, f.w * 0.12, f.h * 0.18, pal::stone, 0.8, 0.6);
+        Blob(f, w * 0.7, base - f.h * 0.14, w * 0.12, f.h * 0.13, pal::stone, 0.8, 0.4);
     };
 }
 
 Draw Mushrooms() {
     return [](Frame& f) {
+        const double w = f.w, base = Ground(f);
         for (int i = 0; i < 3; ++i) {
-            const double x = f.w * (0.25 + 0.25 * i), s = f.h * (0.35 + 0.12 * (i % 2));
-            Poly(f, {{x - 2.5, f.h - 1}, {x - 2, f.h - s}, {x + 2, f.h - s}, {x + 2.5, f.h - 1}}, pal::cream, 0.7, 0.3);
-            Blob(f, x, f.h - s, s * 0.45, s * 0.28, i == 1 ? pal::rust : pal::berry, 0.8, 0.4);
-            Blob(f, x - 2, f.h - s - 2, 1.3, 1.3, pal::cream, 0.3, 0.1);
+            const double s = (base - kMargin - 2) * (0.6 + 0.25 * (i % 2)) / 1.3;
+            const double cap = std::min(s * 0.45, w / 6 - 1);
+            const double x = kMargin + 1 + cap + (w - 2 * (kMargin + 1 + cap)) * i / 2.0;
+            Angular(f, {{x - 2.5, base}, {x - 2, base - s}, {x + 2, base - s}, {x + 2.5, base}}, pal::cream, 0.7, 0.3);
+            Blob(f, x, base - s, cap, s * 0.28, i == 1 ? pal::rust : pal::berry, 0.8, 0.3);
+            Blob(f, x - 2, base - s - 2, 1.3, 1.3, pal::cream, 0.3, 0.1);
         }
     };
 }
 
 Draw Fence() {
     return [](Frame& f) {
-        const double w = f.w, h = f.h;
-        Poly(f, {{0, h * 0.35}, {w, h * 0.3}, {w, h * 0.42}, {0, h * 0.47}}, pal::earth, 0.8, 0.8);
-        Poly(f, {{0, h * 0.65}, {w, h * 0.62}, {w, h * 0.72}, {0, h * 0.75}}, pal::earth, 0.8, 0.8);
-        for (int i = 0; i < 4; ++i) {
-            const double x = w * (0.08 + 0.28 * i);
-            Poly(f, {{x, h * 0.12}, {x + 6, h * 0.08}, {x + 8, h - 1}, {x, h - 1}}, Shade(pal::earth, 1.1), 0.9, 0.5);
+        // A stretch of rail fence between two end posts.
+        const double w = f.w, h = f.h, base = Ground(f), l = kMargin + 2, r = w - kMargin - 2;
+        const Rgb wood = Shade(pal::earth, 1.1);
+        for (int k = 0; k < 2; ++k) {
+            const double y = h * (k == 0 ? 0.38 : 0.66);
+            Angular(f, {{l + 2, y}, {r - 2, y - 3}, {r - 2, y + 3}, {l + 2, y + 6}}, pal::earth, 0.8, 0.4);
         }
+        for (int i = 0; i < 4; ++i) {
+            const double x = l + (r - l - 7) * i / 3.0;
+            Angular(f, {{x, h * 0.14}, {x + 3.5, kMargin + 2 + h * 0.1}, {x + 7, h * 0.14}, {x + 7, base}, {x, base}}, wood,
+                 0.9, 0.3);
+        }
+        GroundShadow(f, w / 2, base, w * 0.45, 2);
     };
 }
 
 Draw Rocks() {
     return [](Frame& f) {
-        GroundShadow(f, f.w / 2, f.h - 2, f.w * 0.45, 3);
-        Blob(f, f.w * 0.38, f.h * 0.62, f.w * 0.32, f.h * 0.36, pal::stone, 1.0, 1.5);
-        Blob(f, f.w * 0.72, f.h * 0.75, f.w * 0.22, f.h * 0.24, Shade(pal::stone, 0.9), 1.0, 1.0);
+        const double w = f.w, h = f.h, base = Ground(f);
+        GroundShadow(f, w / 2, base, w * 0.42, 2);
+        const double r1y = (base - kMargin - 1) * 0.5, r2y = r1y * 0.7;
+        Blob(f, w * 0.38, base - r1y - 0.5, w * 0.3, r1y, pal::stone, 1.0, 0.6);
+        Blob(f, w * 0.72, base - r2y - 0.5, w * 0.2, r2y, Shade(pal::stone, 0.9), 1.0, 0.5);
+        (void)h;
     };
 }
 
 Draw Outcrop() {
     return [](Frame& f) {
-        const double w = f.w, h = f.h;
-        Poly(f, {{0, h}, {w * 0.06, h * 0.45}, {w * 0.2, h * 0.2}, {w * 0.5, h * 0.1}, {w * 0.85, h * 0.16},
-                 {w * 0.97, h * 0.5}, {w, h}},
-             Mix(pal::stone, pal::earth, 0.3), 1.2, 1.5);
+        // A rocky outcrop rising from the ground, moss on its top.
+        const double w = f.w, h = f.h, base = Ground(f), l = kMargin + 2, r = w - kMargin - 2;
+        Angular(f, {{l, base}, {l + w * 0.03, h * 0.62}, {w * 0.1, h * 0.4}, {w * 0.2, h * 0.22}, {w * 0.34, h * 0.13},
+                    {w * 0.5, h * 0.1}, {w * 0.7, h * 0.12}, {w * 0.85, h * 0.18}, {r - w * 0.06, h * 0.36},
+                    {r - w * 0.02, h * 0.6}, {r, base}},
+                Mix(pal::stone, pal::earth, 0.3), 1.2, 1.2);
         cairo_new_path(f.cr);
         for (int i = 0; i < 6; ++i) {
-            const double x = w * f.rng.Range(0.15, 0.85), y = h * f.rng.Range(0.3, 0.85);
+            const double x = w * f.rng.Range(0.15, 0.85), y = h * f.rng.Range(0.3, 0.8);
             Stroke(f, {x, y}, {x + f.rng.Jitter(12), y + f.rng.Range(4, 12)}, 0.7, pal::inkSoft);
         }
-        Poly(f, {{w * 0.18, h * 0.22}, {w * 0.5, h * 0.09}, {w * 0.86, h * 0.16}, {w * 0.8, h * 0.24},
+        Angular(f, {{w * 0.18, h * 0.22}, {w * 0.5, h * 0.09}, {w * 0.86, h * 0.16}, {w * 0.8, h * 0.24},
                  {w * 0.5, h * 0.18}, {w * 0.22, h * 0.28}},
              pal::moss, 0.8, 0.6);
+        GroundShadow(f, w / 2, base, w * 0.48, 2);
     };
 }
 
@@ -252,36 +344,99 @@ Draw GroundStrip() {
     };
 }
 
+namespace {
+
+// Door and two windows of a house front between x0 and x1.
+void HouseFront(Frame& f, double x0, double x1, double wallTop, double base, Rgb glass) {
+    const double w = x1 - x0;
+    Angular(f, {{x0 + w * 0.4, base - (base - wallTop) * 0.42}, {x0 + w * 0.6, base - (base - wallTop) * 0.42},
+             {x0 + w * 0.6, base}, {x0 + w * 0.4, base}},
+         pal::bark, 0.9, 0.3);
+    for (int i = 0; i < 2; ++i) {
+        const double x = x0 + w * (0.1 + 0.58 * i), y = wallTop + (base - wallTop) * 0.22;
+        Angular(f, {{x, y}, {x + w * 0.2, y}, {x + w * 0.2, y + (base - wallTop) * 0.25}, {x, y + (base - wallTop) * 0.25}},
+             glass, 0.9, 0.3);
+        Stroke(f, {x + w * 0.1, y}, {x + w * 0.1, y + (base - wallTop) * 0.25}, 0.7);
+        Stroke(f, {x, y + (base - wallTop) * 0.125}, {x + w * 0.2, y + (base - wallTop) * 0.125}, 0.6);
+    }
+}
+
+// One sail of the mill: a lattice blade from the hub outward along angle a.
+void Sail(Frame& f, Pt hub, double a, double length, double width) {
+    const double c = std::cos(a), s = std::sin(a), nx = -s, ny = c;
+    const Pt root{hub.x + c * length * 0.18, hub.y + s * length * 0.18};
+    const Pt tip{hub.x + c * length, hub.y + s * length};
+    Stroke(f, hub, tip, 2.2, pal::bark);
+    Angular(f, {{root.x, root.y}, {root.x + nx * width, root.y + ny * width}, {tip.x + nx * width, tip.y + ny * width},
+             {tip.x, tip.y}},
+         Mix(pal::cream, pal::paper, 0.4), 0.8, 0.2);
+    for (int k = 1; k < 6; ++k) {  // the lattice
+        const double t = 0.18 + 0.82 * k / 6.0;
+        const Pt p{hub.x + c * length * t, hub.y + s * length * t};
+        Stroke(f, p, {p.x + nx * width, p.y + ny * width}, 0.5, pal::inkSoft);
+    }
+    Stroke(f, {root.x + nx * width * 0.5, root.y + ny * width * 0.5}, {tip.x + nx * width * 0.5, tip.y + ny * width * 0.5},
+           0.5, pal::inkSoft);
+}
+
+}  // namespace
+
 Draw Building(int kind) {
     return [kind](Frame& f) {
-        const double w = f.w, h = f.h;
-        const double wallTop = kind == 2 ? h * 0.45 : h * 0.42;
-        const Rgb wall = kind == 0 ? Mix(pal::stone, pal::cream, 0.4) : Mix(pal::cream, pal::sun, 0.2);
-        const Rgb roof = kind == 1 ? pal::rust : (kind == 0 ? pal::bark : pal::berry);
-        GroundShadow(f, w / 2, h - 2, w * 0.48, 3);
-        if (kind == 2) {  // tall chimney first, behind the roof
-            Poly(f, {{w * 0.66, h * 0.08}, {w * 0.78, h * 0.08}, {w * 0.78, h * 0.35}, {w * 0.66, h * 0.35}},
-                 Shade(pal::rust, 0.9), 1.0, 0.5);
-            for (int i = 0; i < 3; ++i) {
-                Blob(f, w * (0.72 + 0.06 * i), h * (0.05 - 0.02 * i), 5 + 2 * i, 4 + 1.5 * i, pal::smoke, 0.6, 0.8);
+        const double w = f.w, h = f.h, base = Ground(f), l = kMargin + 1.5, r = w - kMargin - 1.5;
+        GroundShadow(f, w / 2, base, w * 0.46, 2.5);
+        if (kind == 0) {
+            // The mill: a stone tower with four sails, and beside it the
+            // wheel house whose water wheel turns in the stream.
+            const double tx = w * 0.42;
+            Angular(f, {{w * 0.62, h * 0.56}, {r, h * 0.6}, {r, base}, {w * 0.62, base}}, Mix(pal::stone, pal::cream, 0.3),
+                 1.0, 0.5);
+            Angular(f, {{w * 0.6, h * 0.57}, {w * 0.8, h * 0.5}, {r + 0.5, h * 0.6}}, pal::bark, 1.0, 0.3);
+            Angular(f, {{w * 0.64, base - 14}, {r, base - 16}, {r, base - 2}, {w * 0.64, base - 2}}, pal::skyDeep, 0.7, 0.4);
+            Angular(f, {{tx - w * 0.2, h * 0.34}, {tx + w * 0.2, h * 0.34}, {tx + w * 0.3, base}, {tx - w * 0.3, base}},
+                 Mix(pal::stone, pal::cream, 0.45), 1.2, 0.6);
+            for (int row = 0; row < 6; ++row) {
+                const double y = h * 0.4 + (base - h * 0.4) * row / 6.0;
+                Stroke(f, {tx - w * 0.2 - row * 1.5, y}, {tx + w * 0.2 + row * 1.5, y + 1}, 0.4, pal::inkSoft);
             }
+            Angular(f, {{tx - w * 0.07, base - h * 0.12}, {tx + w * 0.07, base - h * 0.12}, {tx + w * 0.07, base},
+                     {tx - w * 0.07, base}},
+                 pal::bark, 0.9, 0.3);
+            Blob(f, tx, h * 0.45, w * 0.05, w * 0.05, pal::sun, 0.8, 0.2);
+            Angular(f, {{tx - w * 0.24, h * 0.35}, {tx, h * 0.22}, {tx + w * 0.24, h * 0.35}}, pal::bark, 1.1, 0.3);
+            const Pt hub{tx, h * 0.27};
+            const double length = std::min({hub.x - l, r - hub.x, hub.y - kMargin - 1}) / 0.9;
+            for (int k = 0; k < 4; ++k) {
+                Sail(f, hub, -M_PI * 0.75 + k * M_PI / 2 + 0.12, length, length * 0.2);
+            }
+            Blob(f, hub.x, hub.y, 3, 3, pal::bark, 0.8, 0.1);
+            return;
         }
-        Poly(f, {{w * 0.08, wallTop}, {w * 0.92, wallTop}, {w * 0.92, h - 1}, {w * 0.08, h - 1}}, wall, 1.1, 0.8);
-        Poly(f, {{w * 0.0, wallTop + 2}, {w * 0.5, h * (kind == 2 ? 0.12 : 0.18)}, {w * 1.0, wallTop + 2}}, roof, 1.2,
-             0.8);
-        // Door and windows.
-        Poly(f, {{w * 0.42, h * 0.78}, {w * 0.58, h * 0.78}, {w * 0.58, h - 1}, {w * 0.42, h - 1}}, pal::bark, 0.9,
-             0.4);
-        for (int i = 0; i < 2; ++i) {
-            const double x = w * (0.16 + 0.52 * i);
-            Poly(f, {{x, h * 0.55}, {x + w * 0.16, h * 0.55}, {x + w * 0.16, h * 0.66}, {x, h * 0.66}},
-                 kind == 2 ? pal::sun : pal::sky, 0.9, 0.3);
-            Stroke(f, {x + w * 0.08, h * 0.55}, {x + w * 0.08, h * 0.66}, 0.7);
+        const double wallTop = kind == 2 ? h * 0.45 : h * 0.42;
+        const Rgb wall = Mix(pal::cream, pal::sun, 0.2);
+        const Rgb roof = kind == 1 ? pal::rust : pal::berry;
+        if (kind == 2) {  // tall chimney behind the roof, smoke curling from it
+            Angular(f, {{w * 0.66, h * 0.1}, {w * 0.78, h * 0.1}, {w * 0.78, h * 0.35}, {w * 0.66, h * 0.35}},
+                 Shade(pal::rust, 0.9), 1.0, 0.4);
+            for (int i = 0; i < 3; ++i) {
+                Blob(f, w * (0.72 + 0.06 * i), h * 0.075 - 2.5 * i, 4 + 2 * i, 3 + 1.2 * i, pal::smoke, 0.6, 0.5);
+            }
+        } else {
+            Angular(f, {{w * 0.7, h * 0.14}, {w * 0.8, h * 0.14}, {w * 0.8, h * 0.3}, {w * 0.7, h * 0.3}},
+                 Shade(pal::rust, 0.85), 1.0, 0.4);
         }
+        Angular(f, {{w * 0.1, wallTop}, {w * 0.9, wallTop}, {w * 0.9, base}, {w * 0.1, base}}, wall, 1.1, 0.5);
+        Angular(f, {{l, wallTop + 2}, {w * 0.5, h * (kind == 2 ? 0.13 : 0.18)}, {r, wallTop + 2}}, roof, 1.2, 0.5);
+        for (int i = 1; i < 4; ++i) {  // tiles
+            const double y = h * (kind == 2 ? 0.13 : 0.18) + (wallTop - h * (kind == 2 ? 0.13 : 0.18)) * i / 4.0;
+            const double half = (r - l) / 2 * i / 4.0;
+            Stroke(f, {w * 0.5 - half, y}, {w * 0.5 + half, y}, 0.5, Shade(roof, 0.6));
+        }
+        HouseFront(f, w * 0.1, w * 0.9, wallTop, base, kind == 2 ? pal::sun : pal::sky);
         if (kind == 2) {  // round window under the roof, flowers by the door
             Blob(f, w * 0.5, h * 0.33, w * 0.06, w * 0.06, pal::sun, 0.9, 0.3);
             for (int i = 0; i < 6; ++i) {
-                Blob(f, w * (0.1 + 0.05 * i), h - 4 - (i % 2) * 2, 2.5, 2.5, i % 2 ? pal::berry : pal::sun, 0.5, 0.2);
+                Blob(f, w * (0.14 + 0.05 * i), base - 3 - (i % 2) * 2, 2.5, 2.5, i % 2 ? pal::berry : pal::sun, 0.5, 0.2);
             }
         }
     };
@@ -289,104 +444,207 @@ Draw Building(int kind) {
 
 Draw WaterWheel() {
     return [](Frame& f) {
-        const double cx = f.w / 2, cy = f.h / 2, r = std::min(f.w, f.h) * 0.45;
-        Blob(f, cx, cy, r, r, pal::earth, 1.1, 0.6);
-        Blob(f, cx, cy, r * 0.75, r * 0.75, Mix(pal::paper, pal::sky, 0.3), 0.8, 0.5);
+        const double cx = f.w / 2, cy = f.h / 2, r = std::min(f.w, f.h) / 2 - kMargin - 3;
+        Blob(f, cx, cy, r, r, pal::earth, 1.1, 0.3);
+        Blob(f, cx, cy, r * 0.75, r * 0.75, Mix(pal::paper, pal::sky, 0.3), 0.8, 0.3);
         const double turn = f.t() * 2 * M_PI / 3;  // eight spokes: a third of a turn per loop
         for (int i = 0; i < 8; ++i) {
             const double a = turn + i * M_PI / 4;
-            Stroke(f, {cx, cy}, {cx + std::cos(a) * r * 0.95, cy + std::sin(a) * r * 0.95}, 1.6, pal::bark);
-            Blob(f, cx + std::cos(a) * r, cy + std::sin(a) * r, 3, 2.2, pal::bark, 0.7, 0.2);
+            Stroke(f, {cx, cy}, {cx + std::cos(a) * r * 0.9, cy + std::sin(a) * r * 0.9}, 1.6, pal::bark);
+            Blob(f, cx + std::cos(a) * r * 0.98, cy + std::sin(a) * r * 0.98, 2.6, 2.0, pal::bark, 0.7, 0.1);
         }
         Blob(f, cx, cy, 3, 3, pal::bark, 0.8, 0.2);
         for (int i = 0; i < 4; ++i) {  // splashes move with the frame
             const double a = M_PI * (0.15 + 0.2 * i) + f.t() * 1.5;
-            Blob(f, cx + std::cos(a) * r * 1.05, cy + std::sin(a) * r * 1.05, 1.8, 1.8, pal::sky, 0.4, 0.1);
+            Blob(f, cx + std::cos(a) * r * 1.02, cy + std::sin(a) * r * 1.02, 1.6, 1.6, pal::sky, 0.4, 0.1);
         }
     };
 }
 
 Draw WashingLine() {
     return [](Frame& f) {
-        const double w = f.w, h = f.h;
-        Stroke(f, {2, 4}, {2, h - 1}, 1.5, pal::bark);
-        Stroke(f, {w - 2, 4}, {w - 2, h - 1}, 1.5, pal::bark);
-        Stroke(f, {2, 6}, {w - 2, 6}, 0.6);
-        const double sway = std::sin(f.t() * 2 * M_PI) * 4;
-        const Rgb cloth[3] = {pal::berry, pal::sky, pal::sun};
-        for (int i = 0; i < 3; ++i) {
-            const double x = w * (0.15 + 0.27 * i);
-            Poly(f, {{x, 6}, {x + 10, 6}, {x + 10 + sway, h * 0.6}, {x + sway, h * 0.65}}, cloth[i], 0.7, 0.4);
+        // Two posts, a sagging line, and the washing pegged on it: a shirt,
+        // trousers and a sock, swaying with the frame.
+        const double w = f.w, base = Ground(f), l = kMargin + 2, r = w - kMargin - 2, top = kMargin + 3;
+        const double sway = f.index == 0 ? -1.5 : 1.5;
+        for (const double x : {l, r}) {
+            Stroke(f, {x, top}, {x, base}, 1.8, pal::bark);
+            Stroke(f, {x - 3, top + 1}, {x + 3, top + 1}, 1.3, pal::bark);
         }
+        auto lineY = [&](double x) { return top + 2 + 9 * std::sin(M_PI * (x - l) / (r - l)); };
+        cairo_t* cr = f.cr;
+        cairo_new_path(cr);
+        for (double x = l; x <= r; x += 2) {
+            x == l ? cairo_move_to(cr, x, lineY(x)) : cairo_line_to(cr, x, lineY(x));
+        }
+        paint::SetColour(cr, pal::inkSoft);
+        cairo_set_line_width(cr, 0.7);
+        cairo_stroke(cr);
+        auto peg = [&](double x) { Stroke(f, {x, lineY(x) - 2}, {x, lineY(x) + 2.5}, 1.2, pal::bark); };
+        // The shirt.
+        {
+            const double x0 = l + 6, x1 = l + 24, y0 = std::max(lineY(x0), lineY(x1));
+            Poly(f, {{x0, y0}, {x1, y0}, {x1 + 5, y0 + 6}, {x1 + 1, y0 + 9}, {x1 + sway, y0 + 26}, {x0 + sway, y0 + 26},
+                     {x0 - 1, y0 + 9}, {x0 - 5, y0 + 6}},
+                 pal::berry, 0.8, 0.2);
+            Stroke(f, {(x0 + x1) / 2 + sway * 0.5, y0 + 2}, {(x0 + x1) / 2 + sway, y0 + 24}, 0.4, pal::inkSoft);
+            peg(x0 + 2);
+            peg(x1 - 2);
+        }
+        // The trousers.
+        {
+            const double x0 = w * 0.5, x1 = w * 0.5 + 16, y0 = lineY(x0);
+            Poly(f, {{x0, y0}, {x1, y0}, {x1 + 1 + sway, y0 + 34}, {x0 + 10 + sway, y0 + 34}, {x0 + 8, y0 + 12},
+                     {x0 + 6 + sway, y0 + 34}, {x0 - 1 + sway, y0 + 34}},
+                 pal::skyDeep, 0.8, 0.2);
+            peg(x0 + 2);
+            peg(x1 - 2);
+        }
+        // A sock.
+        {
+            const double x0 = r - 10, y0 = lineY(x0);
+            Poly(f, {{x0, y0}, {x0 + 5, y0}, {x0 + 5 + sway * 0.5, y0 + 12}, {x0 + 1 + sway * 0.5, y0 + 15},
+                     {x0 - 3 + sway * 0.5, y0 + 13}, {x0 + sway * 0.5, y0 + 11}},
+                 pal::sun, 0.7, 0.1);
+            peg(x0 + 2.5);
+        }
+        GroundShadow(f, l, base, 4, 1.5);
+        GroundShadow(f, r, base, 4, 1.5);
     };
 }
 
 Draw Well() {
     return [](Frame& f) {
-        const double w = f.w, h = f.h;
-        Stroke(f, {w * 0.18, h * 0.2}, {w * 0.18, h * 0.6}, 2, pal::bark);
-        Stroke(f, {w * 0.82, h * 0.2}, {w * 0.82, h * 0.6}, 2, pal::bark);
-        Poly(f, {{w * 0.05, h * 0.25}, {w * 0.5, h * 0.02}, {w * 0.95, h * 0.25}}, pal::rust, 1.0, 0.5);
+        const double w = f.w, h = f.h, base = Ground(f), l = kMargin + 1.5, r = w - kMargin - 1.5;
+        Stroke(f, {w * 0.2, h * 0.2}, {w * 0.2, h * 0.6}, 2, pal::bark);
+        Stroke(f, {w * 0.8, h * 0.2}, {w * 0.8, h * 0.6}, 2, pal::bark);
+        Angular(f, {{l, h * 0.25}, {w * 0.5, kMargin + 2}, {r, h * 0.25}}, pal::rust, 1.0, 0.4);
         Stroke(f, {w * 0.5, h * 0.25}, {w * 0.5, h * 0.5}, 0.6);
-        Poly(f, {{w * 0.42, h * 0.48}, {w * 0.58, h * 0.48}, {w * 0.56, h * 0.58}, {w * 0.44, h * 0.58}}, pal::bark,
+        Angular(f, {{w * 0.42, h * 0.48}, {w * 0.58, h * 0.48}, {w * 0.56, h * 0.58}, {w * 0.44, h * 0.58}}, pal::bark,
              0.7, 0.3);
-        Poly(f, {{w * 0.08, h * 0.6}, {w * 0.92, h * 0.6}, {w * 0.9, h - 1}, {w * 0.1, h - 1}}, pal::stone, 1.1, 0.8);
+        Angular(f, {{w * 0.1, h * 0.6}, {w * 0.9, h * 0.6}, {w * 0.88, base}, {w * 0.12, base}}, pal::stone, 1.1, 0.5);
         for (int i = 0; i < 3; ++i) {
-            Stroke(f, {w * 0.1, h * (0.7 + 0.1 * i)}, {w * 0.9, h * (0.7 + 0.1 * i)}, 0.5, pal::inkSoft);
+            Stroke(f, {w * 0.13, h * (0.7 + 0.09 * i)}, {w * 0.87, h * (0.7 + 0.09 * i)}, 0.5, pal::inkSoft);
         }
+        GroundShadow(f, w / 2, base, w * 0.42, 2);
     };
 }
 
 Draw HayBales() {
     return [](Frame& f) {
-        const double w = f.w, h = f.h;
+        // A stack of square bales, each bound with two strings, and a
+        // pitchfork stuck in the top one.
+        const double w = f.w, base = Ground(f), l = kMargin + 2, r = w - kMargin - 2;
         const Rgb hay{0.88, 0.74, 0.40};
-        Blob(f, w * 0.3, h * 0.75, w * 0.28, h * 0.24, hay, 1.0, 1.0);
-        Blob(f, w * 0.72, h * 0.77, w * 0.26, h * 0.22, Shade(hay, 0.95), 1.0, 1.0);
-        Blob(f, w * 0.5, h * 0.42, w * 0.26, h * 0.22, Shade(hay, 1.05), 1.0, 1.0);
-        paint::BlobPath(f.cr, w * 0.5, h * 0.6, w * 0.48, h * 0.38, 1, f.rng);
-        paint::Hatch(f.cr, f.rng, 4.0, 0.25, Shade(hay, 0.5));
-        cairo_new_path(f.cr);
+        const double bw = (r - l) / 2, bh = bw * 0.78;
+        auto bale = [&](double x, double y) {
+            paint::WobblyRectPath(f.cr, x, y, bw - 1, bh, 0.5, f.rng, 2.5);
+            paint::PaintShape(f.cr, Shade(hay, f.rng.Range(0.92, 1.06)), 1.0, f.rng);
+            cairo_t* cr = f.cr;
+            cairo_set_line_width(cr, 0.6);
+            paint::SetColour(cr, Shade(hay, 0.55), 0.7);
+            for (int i = 0; i < 9; ++i) {  // straw ends
+                const double sx = x + 2 + f.rng.Uniform() * (bw - 5), sy = y + 2 + f.rng.Uniform() * (bh - 4);
+                cairo_move_to(cr, sx, sy);
+                cairo_line_to(cr, sx + f.rng.Jitter(3), sy + f.rng.Jitter(1.5));
+            }
+            cairo_stroke(cr);
+            for (int k = 1; k <= 2; ++k) {  // the binding strings
+                Stroke(f, {x + bw * k / 3.0, y + 0.5}, {x + bw * k / 3.0 + 0.5, y + bh - 0.5}, 0.8, pal::rust);
+            }
+        };
+        double y = base - bh;
+        bale(l, y);
+        bale(l + bw, y);
+        y -= bh;
+        bale(l + bw * 0.05, y);
+        bale(l + bw * 0.95, y);
+        y -= bh;
+        bale(l, y);
+        bale(l + bw, y);
+        y -= bh;
+        bale(l + bw * 0.5, y);
+        const double fx = l + bw * 1.1;
+        Stroke(f, {fx, y + bh * 0.3}, {fx + 6, kMargin + 4}, 1.6, pal::bark);
+        for (int k = -1; k <= 1; ++k) {
+            Stroke(f, {fx + k * 2.5, y + bh * 0.35}, {fx + k * 2.5 - 0.4, y + bh * 0.75}, 0.9, pal::stone);
+        }
+        GroundShadow(f, w / 2, base, w * 0.46, 2);
     };
 }
 
 Draw BirdhousePost() {
     return [](Frame& f) {
-        const double w = f.w, h = f.h;
-        Stroke(f, {w / 2, h * 0.3}, {w / 2, h - 1}, 3, pal::bark);
-        Poly(f, {{w * 0.15, h * 0.14}, {w * 0.85, h * 0.14}, {w * 0.85, h * 0.32}, {w * 0.15, h * 0.32}}, pal::sky, 0.9,
-             0.4);
-        Poly(f, {{w * 0.05, h * 0.15}, {w * 0.5, h * 0.04}, {w * 0.95, h * 0.15}}, pal::rust, 0.9, 0.3);
+        const double w = f.w, h = f.h, base = Ground(f);
+        Stroke(f, {w / 2, h * 0.3}, {w / 2, base}, 3, pal::bark);
+        Angular(f, {{w * 0.18, h * 0.14}, {w * 0.82, h * 0.14}, {w * 0.82, h * 0.32}, {w * 0.18, h * 0.32}}, pal::sky, 0.9,
+             0.3);
+        Angular(f, {{kMargin + 2, h * 0.15}, {w * 0.5, kMargin + 2}, {w - kMargin - 2, h * 0.15}}, pal::rust, 0.9, 0.3);
         Blob(f, w / 2, h * 0.23, w * 0.1, w * 0.1, pal::ink, 0.0, 0.2);
+        GroundShadow(f, w / 2, base, 6, 1.5);
     };
 }
 
 Draw Branch() {
     return [](Frame& f) {
-        const double w = f.w, h = f.h;
-        Poly(f, {{0, 0}, {w * 0.9, h * 0.12}, {w, h * 0.2}, {w * 0.85, h * 0.22}, {0, h * 0.18}}, pal::bark, 1.2, 1.0);
+        // Reaches in from beyond the page's left edge.
+        const double w = f.w, h = f.h, top = kMargin + 1;
+        Poly(f, {{-4, top}, {w * 0.9, top + h * 0.12}, {w - kMargin - 2, top + h * 0.19}, {w * 0.85, top + h * 0.21},
+                 {-4, top + h * 0.17}},
+             pal::bark, 1.2, 0.6);
         for (int i = 0; i < 9; ++i) {
             const double x = w * (0.05 + 0.1 * i), y = h * (0.2 + 0.5 * f.rng.Uniform());
-            Stroke(f, {x, h * 0.16}, {x + 2, y}, 0.6, pal::mossDark);
-            Blob(f, x + 2, y + 5, 5, 8, Shade(pal::leaf, f.rng.Range(0.75, 1.1)), 0.8, 0.6);
+            Stroke(f, {x, top + h * 0.15}, {x + 2, y}, 0.6, pal::mossDark);
+            Blob(f, x + 2, y + 5, 5, 8, Shade(pal::leaf, f.rng.Range(0.75, 1.1)), 0.8, 0.5);
         }
     };
 }
 
-Draw Boardwalk() {
-    return [](Frame& f) {
-        // One section of the boardwalk: three boards across a post.
-        const double w = f.w, h = f.h;
-        const paint::Rgb wood = Mix(pal::earth, pal::sun, 0.2);
-        Poly(f, {{w * 0.42, h * 0.2}, {w * 0.58, h * 0.2}, {w * 0.56, h - 1}, {w * 0.44, h - 1}}, pal::bark, 0.8, 0.3);
-        for (int i = 0; i < 3; ++i) {
-            paint::WobblyRectPath(f.cr, 0.5, h * (0.08 + 0.17 * i), w - 1, h * 0.15, 0.3, f.rng, 1.0);
-            paint::PaintShape(f.cr, Shade(wood, 1.0 - 0.06 * i), 0.8, f.rng);
-            Stroke(f, {4, h * (0.15 + 0.17 * i)}, {w - 4, h * (0.15 + 0.17 * i)}, 0.4, pal::inkSoft);
-            Blob(f, 3, h * (0.15 + 0.17 * i), 0.9, 0.9, pal::ink, 0.0, 0.05);
-            Blob(f, w - 3, h * (0.15 + 0.17 * i), 0.9, 0.9, pal::ink, 0.0, 0.05);
+namespace {
+// One section of the boardwalk, which the game repeats side by side: the
+// deck's planks seen a little from above, the beam that carries them, and
+// two posts standing in the water below. Deck and water run on to the
+// neighbouring sections; the posts stand inside.
+void BoardwalkSection(Frame& f) {
+    const double w = f.w, h = f.h;
+    const Rgb wood = Mix(pal::earth, pal::sun, 0.2);
+    cairo_t* cr = f.cr;
+    for (int i = 0; i < 3; ++i) {  // water and reeds behind the posts
+        const double y = h * (0.62 + 0.12 * i);
+        cairo_move_to(cr, -1, y);
+        for (double x = -1; x <= w + 1; x += 2) {
+            cairo_line_to(cr, x, y + std::sin(x * 2 * M_PI / w * 2 + i) * 1.2);
         }
-    };
+        paint::SetColour(cr, pal::skyDeep, 0.7);
+        cairo_set_line_width(cr, 0.8);
+        cairo_stroke(cr);
+    }
+    for (const double x : {w * 0.2, w * 0.72}) {
+        Angular(f, {{x - 3, h * 0.38}, {x + 3, h * 0.38}, {x + 2.5, h * 0.9}, {x - 2.5, h * 0.9}}, pal::bark, 0.8, 0.2);
+    }
+    // The deck: planks across the walk, their joints seen from above.
+    cairo_rectangle(cr, -1, h * 0.18, w + 2, h * 0.1);
+    paint::Wash(cr, Shade(wood, 1.12), f.rng, 0.95);
+    cairo_new_path(cr);
+    for (int k = 0; k < 4; ++k) {
+        const double x = w * (k + 0.5) / 4;
+        Stroke(f, {x - 1, h * 0.18}, {x + 1, h * 0.28}, 0.6, pal::inkSoft);
+    }
+    Stroke(f, {-1, h * 0.18}, {w + 1, h * 0.18}, 0.8);
+    // The beam along the front, with its nails.
+    cairo_rectangle(cr, -1, h * 0.28, w + 2, h * 0.13);
+    paint::Wash(cr, Shade(wood, 0.85), f.rng, 0.95);
+    cairo_new_path(cr);
+    Stroke(f, {-1, h * 0.28}, {w + 1, h * 0.28}, 0.8);
+    Stroke(f, {-1, h * 0.41}, {w + 1, h * 0.41}, 0.8);
+    for (int k = 0; k < 4; ++k) {
+        Blob(f, w * (k + 0.5) / 4, h * 0.345, 0.8, 0.8, pal::ink, 0.0, 0.05);
+    }
+}
+}  // namespace
+
+Draw Boardwalk() {
+    return [](Frame& f) { BoardwalkSection(f); };
 }
 
 namespace {
@@ -396,7 +654,7 @@ constexpr Rgb kPieceColour[5] = {pal::sun, pal::sky, pal::berry, pal::moss, pal:
 
 void PieceArt(Frame& f, int piece, double x, double y, double w, double h) {
     const Rgb c = kPieceColour[piece];
-    paint::WobblyRectPath(f.cr, x, y, w, h, 0.5, f.rng, 2.0);
+    paint::WobblyRectPath(f.cr, x, y, w, h, 0.3, f.rng, 2.0);
     paint::PaintShape(f.cr, Mix(pal::cream, c, 0.25), 0.8, f.rng);
     const double cx = x + w / 2, cy = y + h / 2, r = std::min(w, h) * 0.32;
     switch (piece) {
@@ -434,7 +692,8 @@ void PieceArt(Frame& f, int piece, double x, double y, double w, double h) {
 }  // namespace
 
 Draw Piece(int piece) {
-    return [piece](Frame& f) { PieceArt(f, piece, 1, 1, f.w - 2, f.h - 2); };
+    // The tile nearly fills its picture, as it must fill its hole in the wall.
+    return [piece](Frame& f) { PieceArt(f, piece, 2, 2, f.w - 4, f.h - 4); };
 }
 
 Draw TileWall(int piece, int holeX, int holeY, int holeW, int holeH) {
@@ -448,18 +707,24 @@ Draw TileWall(int piece, int holeX, int holeY, int holeW, int holeH) {
         cairo_rectangle(cr, holeX + 1, holeY + 1, holeW - 2, holeH - 2);
         cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
         cairo_clip(cr);
-        Poly(f, {{2, h * 0.18}, {w * 0.3, h * 0.08}, {w * 0.7, h * 0.1}, {w - 2, h * 0.2}, {w - 2, h - 1}, {2, h - 1}},
-             Mix(pal::stone, pal::paper, 0.35), 1.1, 1.0);
+        const double l = kMargin + 1, r = w - kMargin - 1, base = Ground(f);
+        Angular(f, {{l, h * 0.18}, {w * 0.3, h * 0.08}, {w * 0.7, h * 0.1}, {r, h * 0.2}, {r, base}, {l, base}},
+                Mix(pal::stone, pal::paper, 0.35), 1.1, 0.8);
         for (int row = 0; row < 6; ++row) {
             const double y = h * (0.22 + 0.13 * row);
-            Stroke(f, {4, y}, {w - 4, y + f.rng.Jitter(1.5)}, 0.5, pal::inkSoft);
+            if (y + h * 0.13 > base) {
+                break;
+            }
+            Stroke(f, {l + 2, y}, {r - 2, y + f.rng.Jitter(1.5)}, 0.5, pal::inkSoft);
             for (int c = 0; c < 5; ++c) {
                 const double x = w * (0.1 + 0.2 * c) + (row % 2) * w * 0.1;
-                Stroke(f, {x, y}, {x, y + h * 0.13}, 0.5, pal::inkSoft);
+                if (x < r - 2) {
+                    Stroke(f, {x, y}, {x, y + h * 0.13}, 0.5, pal::inkSoft);
+                }
             }
         }
         for (int i = 0; i < 5; ++i) {
-            Blob(f, w * f.rng.Uniform(), h * f.rng.Range(0.1, 0.3), 4, 3, pal::moss, 0.6, 0.6);
+            Blob(f, f.rng.Range(l + 5, r - 5), h * f.rng.Range(0.12, 0.3), 4, 3, pal::moss, 0.6, 0.6);
         }
         cairo_restore(cr);
         // A painted frame around the hole, in the tile's colour.
@@ -562,10 +827,11 @@ Draw Sparkles() {
 Draw Bloom() {
     return [](Frame& f) {
         // A flower that grows from the stump: stem height and petals by frame.
-        const double k = (f.index + 1.0) / f.count;
-        const double top = f.h * (1.0 - 0.85 * k);
-        Stroke(f, {f.w / 2, f.h - 1}, {f.w / 2 + 2, top}, 1.6, pal::mossDark);
-        Blob(f, f.w / 2 + 6, (f.h + top) / 2, 6 * k + 2, 3, pal::leaf, 0.6, 0.3);
+        const double k = (f.index + 1.0) / f.count, base = Ground(f);
+        const double head = 13 * k + 1;  // the petals' reach from the flower's centre
+        const double top = base - (base - kMargin - 1 - head) * k;
+        Stroke(f, {f.w / 2, base}, {f.w / 2 + 2, top}, 1.6, pal::mossDark);
+        Blob(f, f.w / 2 + 6, (base + top) / 2, 6 * k + 2, 3, pal::leaf, 0.6, 0.3);
         for (int p = 0; p < 6; ++p) {
             const double a = p * M_PI / 3;
             Blob(f, f.w / 2 + 2 + std::cos(a) * 7 * k, top + std::sin(a) * 7 * k, 5 * k + 1, 5 * k + 1, pal::berry, 0.6,

@@ -50,10 +50,11 @@ Draw Bird(int kind) {
                 break;
             case 1: {  // owl: round, big eyes
                 const Rgb owl{0.62, 0.48, 0.34};
-                Poly(f, {{cx - r, cy}, {cx - r * 1.9, cy - std::sin(flap) * r}, {cx - r * 0.4, cy + r * 0.3}},
-                     Shade(owl, 0.8), 0.8, 0.4);
-                Poly(f, {{cx + r, cy}, {cx + r * 1.9, cy - std::sin(flap) * r}, {cx + r * 0.4, cy + r * 0.3}},
-                     Shade(owl, 0.8), 0.8, 0.4);
+                const double span = std::min(r * 1.9, std::min(cx, f.w - cx) - kMargin - 1.5);
+                Poly(f, {{cx - r, cy}, {cx - span, cy - std::sin(flap) * r}, {cx - r * 0.4, cy + r * 0.3}},
+                     Shade(owl, 0.8), 0.8, 0.3);
+                Poly(f, {{cx + r, cy}, {cx + span, cy - std::sin(flap) * r}, {cx + r * 0.4, cy + r * 0.3}},
+                     Shade(owl, 0.8), 0.8, 0.3);
                 Blob(f, cx, cy, r, r * 0.95, owl, 1.0, 0.5);
                 Blob(f, cx, cy + r * 0.3, r * 0.6, r * 0.55, Mix(owl, pal::cream, 0.5), 0.0, 0.4);
                 Eye(f, cx - r * 0.35, cy - r * 0.3, r * 0.28);
@@ -128,13 +129,14 @@ Draw Scarecrow() {
     return [](Frame& f) {
         const double w = f.w, h = f.h, cx = w * 0.45;
         // Frames 0/1 sway with the balloon; 2..4 it droops once the balloon is gone.
-        const double sway = f.index < 2 ? (f.index == 0 ? -0.05 : 0.05) : 0.1 * (f.index - 1);
+        const double sway = f.index < 2 ? (f.index == 0 ? -0.05 : 0.05) : 0.07 * (f.index - 1);
         cairo_save(f.cr);
-        cairo_translate(f.cr, cx, h - 2);
+        const double base = Ground(f);
+        cairo_translate(f.cr, cx, base);
         cairo_rotate(f.cr, sway);
-        cairo_translate(f.cr, -cx, -(h - 2));
-        Stroke(f, {cx, h * 0.25}, {cx, h - 1}, 3, pal::bark);
-        Stroke(f, {cx - w * 0.4, h * 0.42}, {cx + w * 0.45, h * 0.38}, 2.5, pal::bark);
+        cairo_translate(f.cr, -cx, -base);
+        Stroke(f, {cx, h * 0.25}, {cx, base}, 3, pal::bark);
+        Stroke(f, {cx - w * 0.34, h * 0.42}, {cx + w * 0.34, h * 0.38}, 2.5, pal::bark);
         Poly(f, {{cx - w * 0.22, h * 0.35}, {cx + w * 0.22, h * 0.35}, {cx + w * 0.28, h * 0.72},
                  {cx - w * 0.28, h * 0.72}},
              pal::sky, 1.0, 0.6);
@@ -144,7 +146,7 @@ Draw Scarecrow() {
              pal::bark, 0.9, 0.4);
         const Rgb straw{0.88, 0.74, 0.40};
         for (int i = 0; i < 5; ++i) {
-            Stroke(f, {cx + w * 0.42, h * 0.38}, {cx + w * 0.5, h * (0.33 + 0.025 * i)}, 0.8, straw);
+            Stroke(f, {cx + w * 0.32, h * 0.38}, {cx + w * 0.37, h * (0.33 + 0.025 * i)}, 0.8, straw);
         }
         paint::SetColour(f.cr, pal::ink);
         cairo_arc(f.cr, cx - 3, h * 0.24, 1.1, 0, 2 * M_PI);
@@ -158,7 +160,7 @@ Draw Scarecrow() {
         }
         cairo_stroke(f.cr);
         if (f.index < 2) {  // the string of the balloon in its hand
-            Stroke(f, {cx + w * 0.47, h * 0.38}, {w - 1, h * 0.62}, 0.5, pal::inkSoft);
+            Stroke(f, {cx + w * 0.4, h * 0.38}, {w - kMargin - 1, h * 0.62}, 0.5, pal::inkSoft);
         }
         cairo_restore(f.cr);
     };
@@ -169,7 +171,10 @@ Draw Goat() {
         const double w = f.w, h = f.h;
         const Rgb fur{0.90, 0.87, 0.80};
         // A big goat standing on a rock; it munches in frames 1 and 2.
-        Poly(f, {{w * 0.05, h}, {w * 0.1, h * 0.78}, {w * 0.9, h * 0.76}, {w * 0.97, h}}, pal::stone, 1.1, 1.2);
+        const double base = Ground(f);
+        Angular(f, {{kMargin + 2, base}, {w * 0.05, h * 0.86}, {w * 0.13, h * 0.79}, {w * 0.35, h * 0.755},
+                    {w * 0.6, h * 0.77}, {w * 0.83, h * 0.745}, {w * 0.93, h * 0.81}, {w - kMargin - 2, base}},
+                pal::stone, 1.1, 1.2);
         for (int i = 0; i < 4; ++i) {
             const double x = w * (0.25 + 0.15 * i);
             Stroke(f, {x, h * 0.55}, {x + (i % 2 ? 2 : -2), h * 0.78}, 3, Shade(fur, 0.75));
@@ -213,19 +218,22 @@ Draw SnailResting() {
 Draw Nest() {
     return [](Frame& f) {
         const double w = f.w, h = f.h;
-        Stroke(f, {w / 2, 0}, {w / 2, h * 0.15}, 1.2, pal::bark);
+        // Hanging by a stalk from a twig of the oak it is drawn over.
+        Stroke(f, {w * 0.2, kMargin + 2}, {w * 0.8, kMargin + 3}, 1.6, pal::bark);
+        Blob(f, w * 0.75, kMargin + 4.5, 3, 1.8, pal::leaf, 0.5, 0.2);
+        Stroke(f, {w / 2, kMargin + 2.5}, {w / 2, h * 0.17}, 1.2, pal::bark);
         const bool broken = f.index == 1;
         if (!broken) {
-            Blob(f, w / 2, h * 0.55, w * 0.42, h * 0.4, Mix(pal::paper, pal::earth, 0.45), 1.2, 1.0);
+            Blob(f, w / 2, h * 0.56, w * 0.4, h * 0.36, Mix(pal::paper, pal::earth, 0.45), 1.2, 0.6);
             for (int i = 0; i < 4; ++i) {
                 Stroke(f, {w * 0.12, h * (0.35 + 0.12 * i)}, {w * 0.88, h * (0.33 + 0.12 * i)}, 0.6, pal::inkSoft);
             }
             Blob(f, w / 2, h * 0.82, 4, 3, pal::ink, 0.0, 0.2);
         } else {  // split open, the hornets gone
-            Poly(f, {{w * 0.1, h * 0.4}, {w * 0.45, h * 0.2}, {w * 0.5, h * 0.95}, {w * 0.15, h * 0.8}},
-                 Mix(pal::paper, pal::earth, 0.45), 1.1, 0.8);
-            Poly(f, {{w * 0.55, h * 0.3}, {w * 0.9, h * 0.45}, {w * 0.85, h * 0.9}, {w * 0.6, h * 0.98}},
-                 Mix(pal::paper, pal::earth, 0.4), 1.1, 0.8);
+            Poly(f, {{w * 0.12, h * 0.4}, {w * 0.45, h * 0.2}, {w * 0.48, h * 0.88}, {w * 0.17, h * 0.78}},
+                 Mix(pal::paper, pal::earth, 0.45), 1.1, 0.5);
+            Poly(f, {{w * 0.55, h * 0.3}, {w * 0.88, h * 0.45}, {w * 0.83, h * 0.84}, {w * 0.6, h * 0.9}},
+                 Mix(pal::paper, pal::earth, 0.4), 1.1, 0.5);
         }
         for (int i = 0; i < (broken ? 0 : 3); ++i) {
             const double x = w * (0.2 + 0.3 * i), y = h * (0.3 + 0.25 * (i % 2));
@@ -237,10 +245,12 @@ Draw Nest() {
 Draw Vine() {
     return [](Frame& f) {
         // A hanging vine that sways and curls up as it is brushed.
-        const double sway = (f.index - 1) * 6.0;
+        // It hangs from a branch across the top.
+        const double sway = (f.index - 1) * 6.0, top = kMargin + 2.5, bottom = f.h - kMargin - 4;
+        Stroke(f, {kMargin + 2, top}, {f.w - kMargin - 2, top + 1}, 2.2, pal::bark);
         std::vector<Pt> pts;
         for (int i = 0; i <= 6; ++i) {
-            pts.push_back({f.w * 0.5 + std::sin(i * 0.9) * 4 + sway * i / 6.0, f.h * i / 6.0});
+            pts.push_back({f.w * 0.5 + std::sin(i * 0.9) * 4 + sway * i / 6.0, top + (bottom - top) * i / 6.0});
         }
         Poly(f, pts, pal::mossDark, 1.6, 0.5, false);
         for (int i = 1; i <= 6; ++i) {
@@ -252,123 +262,175 @@ Draw Vine() {
 Draw Rope() {
     return [](Frame& f) {
         // A bell rope hanging from a branch; pulled down in frame 1.
-        const double pull = f.index == 1 ? f.h * 0.1 : 0;
-        Stroke(f, {0, 2}, {f.w, 2}, 2.5, pal::bark);
-        Poly(f, {{f.w / 2 - 1.5, 2}, {f.w / 2 + 1.5, 2}, {f.w / 2 + 1.5, f.h * 0.85 + pull},
-                 {f.w / 2 - 1.5, f.h * 0.85 + pull}},
-             Mix(pal::sun, pal::earth, 0.4), 0.7, 0.3);
-        Blob(f, f.w / 2, f.h * 0.88 + pull, f.w * 0.3, f.h * 0.05, pal::rust, 0.8, 0.3);
+        const double pull = f.index == 1 ? f.h * 0.08 : 0, top = kMargin + 2.5;
+        Stroke(f, {kMargin + 1.5, top}, {f.w - kMargin - 1.5, top}, 2.5, pal::bark);
+        Angular(f, {{f.w / 2 - 1.5, top}, {f.w / 2 + 1.5, top}, {f.w / 2 + 1.5, f.h * 0.82 + pull},
+                    {f.w / 2 - 1.5, f.h * 0.82 + pull}},
+                Mix(pal::sun, pal::earth, 0.4), 0.7, 0.2);
+        Blob(f, f.w / 2, f.h * 0.85 + pull, f.w * 0.28, f.h * 0.04, pal::rust, 0.8, 0.2);
     };
 }
+
+namespace {
+
+// A spoked cart wheel, its spokes turned by `turn`.
+void CartWheel(Frame& f, double cx, double cy, double r, double turn) {
+    Blob(f, cx, cy, r, r, pal::bark, 1.1, 0.2);
+    Blob(f, cx, cy, r * 0.76, r * 0.76, Mix(pal::paper, pal::earth, 0.2), 0.7, 0.2);
+    for (int s = 0; s < 4; ++s) {
+        const double a = turn + s * M_PI / 4;
+        Stroke(f, {cx - std::cos(a) * r * 0.76, cy - std::sin(a) * r * 0.76},
+               {cx + std::cos(a) * r * 0.76, cy + std::sin(a) * r * 0.76}, 1.0, pal::bark);
+    }
+    Blob(f, cx, cy, r * 0.2, r * 0.2, pal::bark, 0.7, 0.1);
+}
+
+// The cart's bed, a box of planks between x0 and x1 whose floor is at y.
+void CartBed(Frame& f, double x0, double x1, double y, double depth) {
+    const Rgb wood = Mix(pal::earth, pal::sun, 0.15);
+    Angular(f, {{x0, y - depth}, {x1, y - depth}, {x1 - 3, y}, {x0 + 3, y}}, wood, 1.2, 0.5);
+    for (int i = 1; i < 3; ++i) {  // plank seams
+        const double py = y - depth + depth * i / 3;
+        Stroke(f, {x0 + 2, py}, {x1 - 2, py}, 0.5, pal::inkSoft);
+    }
+    for (const double x : {x0 + 6.0, (x0 + x1) / 2, x1 - 6.0}) {  // the uprights holding the sideboards
+        Stroke(f, {x, y - depth - 3}, {x, y}, 1.6, Shade(wood, 0.7));
+    }
+    Stroke(f, {x0 - 1, y - depth + 1}, {x1 + 1, y - depth + 1}, 1.4, Shade(wood, 0.7));  // the rail
+}
+
+}  // namespace
 
 Draw Cart(int state) {
     return [state](Frame& f) {
-        const double w = f.w, h = f.h;
-        const Rgb wood = Mix(pal::earth, pal::sun, 0.15);
-        if (state == 0) {  // rolling, its wheel turning with the frame
-            Poly(f, {{w * 0.1, h * 0.25}, {w * 0.82, h * 0.25}, {w * 0.78, h * 0.62}, {w * 0.14, h * 0.62}}, wood, 1.2,
-                 0.8);
-            for (int i = 0; i < 3; ++i) {
-                Stroke(f, {w * 0.12, h * (0.35 + 0.09 * i)}, {w * 0.8, h * (0.35 + 0.09 * i)}, 0.5, pal::inkSoft);
-            }
-            Stroke(f, {w * 0.82, h * 0.45}, {w * 0.99, h * 0.4}, 2, pal::bark);
-            for (int k = 0; k < 2; ++k) {
-                const double cx = w * (0.25 + 0.42 * k), cy = h * 0.78, r = h * 0.2;
-                Blob(f, cx, cy, r, r, pal::bark, 1.1, 0.4);
-                Blob(f, cx, cy, r * 0.7, r * 0.7, Mix(pal::paper, pal::earth, 0.2), 0.7, 0.3);
-                for (int s = 0; s < 4; ++s) {
-                    const double a = f.t() * M_PI / 2 + s * M_PI / 4;
-                    Stroke(f, {cx - std::cos(a) * r * 0.7, cy - std::sin(a) * r * 0.7},
-                           {cx + std::cos(a) * r * 0.7, cy + std::sin(a) * r * 0.7}, 1.0, pal::bark);
-                }
-            }
+        const double w = f.w, h = f.h, base = Ground(f);
+        const double r = h * 0.2, axle = base - r - 1, bed = axle - r * 0.35, depth = h * 0.34;
+        const double x0 = kMargin + w * 0.06, x1 = w * 0.8;
+        const Pt back{w * 0.27, axle}, front{w * 0.66, axle};
+        GroundShadow(f, w * 0.45, base, w * 0.42, 2);
+        if (state == 0) {  // rolling, its wheels turning with the frame
+            Stroke(f, {x1 - 2, bed - depth * 0.4}, {w - kMargin - 2, bed - depth * 0.55}, 2, pal::bark);  // the shaft
+            CartBed(f, x0, x1, bed, depth);
+            CartWheel(f, back.x, back.y, r, f.t() * M_PI / 2);
+            CartWheel(f, front.x, front.y, r, f.t() * M_PI / 2);
             return;
         }
-        // Collapsing (tilting further each frame) or smashed to planks.
-        const double tilt = state == 1 ? 0.08 * (f.index + 1) : 0.35;
+        // Collapsing without its front wheel: the bed tips down at the front a
+        // little further each frame, until its corner rests on the ground.
+        // Smashed: the bed lies broken, planks scattered, the wheel on its side.
+        const double lowest = base - 1.5 - (bed - (bed - depth));  // bed corner just on the ground
+        const double reach = x1 - back.x;
+        const double full = std::asin(std::min(1.0, (lowest - bed + depth) / reach)) * 0.9;
+        const double tilt = state == 1 ? full * (f.index + 1) / 4.0 : full;
         cairo_save(f.cr);
-        cairo_translate(f.cr, w * 0.2, h * 0.9);
+        cairo_translate(f.cr, back.x, back.y);
         cairo_rotate(f.cr, tilt);
-        cairo_translate(f.cr, -w * 0.2, -h * 0.9);
-        Poly(f, {{w * 0.1, h * 0.35}, {w * 0.82, h * 0.35}, {w * 0.78, h * 0.7}, {w * 0.14, h * 0.7}}, wood, 1.2, 0.8);
+        cairo_translate(f.cr, -back.x, -back.y);
+        CartBed(f, x0, x1, bed, depth);
         cairo_restore(f.cr);
-        Blob(f, w * 0.25, h * 0.8, h * 0.18, h * 0.18, pal::bark, 1.0, 0.4);
+        CartWheel(f, back.x, back.y, r, 0.3);
         if (state == 2) {
-            for (int i = 0; i < 5; ++i) {
-                Poly(f, {{w * (0.3 + 0.1 * i), h * 0.9}, {w * (0.38 + 0.1 * i), h * 0.86}, {w * (0.4 + 0.1 * i), h * 0.9},
-                         {w * (0.32 + 0.1 * i), h * 0.95}},
-                     wood, 0.7, 0.5);
+            const Rgb wood = Mix(pal::earth, pal::sun, 0.15);
+            for (int i = 0; i < 5; ++i) {  // broken planks on the ground
+                const double x = w * (0.35 + 0.1 * i), y = base - 2 - (i % 2) * 1.5;
+                Angular(f, {{x - 7, y - 2}, {x + 8, y - 3.5}, {x + 9, y}, {x - 6, y + 0.5}}, wood, 0.7, 0.3);
+            }
+            for (int i = 0; i < 3; ++i) {  // splinters
+                const double x = w * (0.5 + 0.12 * i);
+                Stroke(f, {x, bed - depth * 0.2}, {x + 4, bed - depth * 0.5 - i}, 0.8, pal::bark);
             }
         }
     };
 }
 
-Draw Donkey(int kind) {
+Draw Badger(int kind) {
     return [kind](Frame& f) {
+        // A badger: grey coat, black legs, a white face with a black stripe
+        // through each eye, facing right.
+        // kind 0: sitting up in the cart (which hides its lower half) and
+        // driving; from frame 3 it winds up, throws the pot (gone in frame 7).
+        // kind 1: running off on all fours.
         const double w = f.w, h = f.h;
-        const Rgb grey{0.62, 0.58, 0.56};
-        // kind 0: a badger driving the cart, throwing a pot on frames 3..7.
-        // kind 1: the badger running off, legs by frame.
-        const double run = kind == 1 ? f.index * 0.8 : 0;
-        const double lean = kind == 1 ? 0.2 : 0;
-        cairo_save(f.cr);
-        cairo_translate(f.cr, w * 0.5, h * 0.9);
-        cairo_rotate(f.cr, lean);
-        cairo_translate(f.cr, -w * 0.5, -h * 0.9);
-        if (kind == 1) {
-            for (int i = 0; i < 2; ++i) {
-                const double a = std::sin(run + i * M_PI) * 0.5;
-                Stroke(f, {w * 0.5, h * 0.65}, {w * 0.5 + std::sin(a) * h * 0.3, h * 0.97}, 2.5, Shade(grey, 0.6));
+        const Rgb grey{0.60, 0.58, 0.57}, black = Mix(pal::ink, pal::plum, 0.1);
+        auto head = [&](double cx, double cy, double s) {
+            Poly(f, {{cx - 7 * s, cy - 5 * s}, {cx + 2 * s, cy - 6 * s}, {cx + 11 * s, cy + 1 * s}, {cx + 2 * s, cy + 6 * s},
+                     {cx - 7 * s, cy + 5 * s}},
+                 pal::cream, 0.9, 0.2);
+            for (int k = -1; k <= 1; k += 2) {  // the two black stripes from the nose back over the eyes
+                Poly(f, {{cx + 9 * s, cy + 0.2 * s * k}, {cx - 6 * s, cy + (2.2 * k - 2.2) * s},
+                         {cx - 6 * s, cy + (2.2 * k + 0.8) * s}},
+                     black, 0.0, 0.1);
             }
+            Blob(f, cx - 5 * s, cy - 5.5 * s, 2 * s, 1.6 * s, black, 0.6, 0.1);  // ear
+            Blob(f, cx + 10.5 * s, cy + 1 * s, 1.4 * s, 1.2 * s, pal::ink, 0.0, 0.05);  // nose
+            Blob(f, cx + 3 * s, cy - 1.5 * s, 0.9 * s, 0.9 * s, pal::cream, 0.0, 0.05);  // eye shine
+        };
+        if (kind == 1) {
+            const double base = Ground(f), bob = (f.index % 2) * 1.2, cy = base - 15 - bob;
+            GroundShadow(f, w / 2, base, w * 0.38, 1.5);
+            for (int k = 0; k < 4; ++k) {  // short legs in a scurry
+                const double hip = w * (k < 2 ? 0.28 : 0.6) + (k % 2) * 4;
+                const double a = std::sin(f.index * M_PI / 2 + k * 1.6) * 0.6;
+                Stroke(f, {hip, cy + 5}, {hip + std::sin(a) * 6, base - 1.5}, 4.2, black);
+            }
+            Blob(f, w * 0.44, cy, w * 0.32, 11, grey, 1.0, 0.4);
+            Blob(f, w * 0.42, cy - 6, w * 0.26, 4, Shade(grey, 0.7), 0.0, 0.3);  // darker back
+            Poly(f, {{w * 0.14, cy - 2}, {kMargin + 2, cy - 4}, {w * 0.15, cy + 2}}, grey, 0.7, 0.1);  // tail
+            head(w * 0.72, cy + 1, 1.2);
+            return;
         }
-        Blob(f, w * 0.5, h * 0.5, w * 0.25, h * 0.22, grey, 1.0, 0.8);
-        Blob(f, w * 0.55, h * 0.22, w * 0.2, h * 0.15, grey, 1.0, 0.5);
-        Poly(f, {{w * 0.42, h * 0.12}, {w * 0.55, h * 0.35}, {w * 0.47, h * 0.36}, {w * 0.36, h * 0.18}}, pal::cream,
-             0.6, 0.2);
-        Eye(f, w * 0.6, h * 0.2, 1.6);
-        Blob(f, w * 0.74, h * 0.25, 2, 2, pal::ink, 0.0, 0.1);
-        // The arm: raised more on each throwing frame.
-        const double arm = kind == 0 ? (f.index < 3 ? 0.3 : -0.3 - 0.35 * (f.index - 3)) : 0.8;
-        const Pt hand{w * 0.5 + std::cos(arm) * w * 0.3, h * 0.42 + std::sin(arm) * h * 0.3};
-        Stroke(f, {w * 0.55, h * 0.42}, hand, 2.5, grey);
-        if (kind == 0 && f.index >= 3 && f.index < 6) {
-            Blob(f, hand.x, hand.y - 3, 4, 3.5, pal::rust, 0.7, 0.2);  // the pot in its paw
+        const double bob = f.index < 3 ? (f.index % 2) * 1.0 : 0, cy = h * 0.55 - bob;
+        Blob(f, w * 0.45, cy + 6, w * 0.26, h * 0.28, grey, 1.0, 0.4);  // sitting up
+        Blob(f, w * 0.5, cy + 8, w * 0.13, h * 0.18, Shade(grey, 1.2), 0.0, 0.3);  // lighter belly
+        head(w * 0.5, cy - h * 0.24, 1.3);
+        // The front paw: on the cart's rail while driving; then back, up,
+        // over and forward as it throws.
+        static const double arms[8] = {0.5, 0.45, 0.55, 2.4, 2.9, -2.0, -0.6, -0.2};
+        const double a = arms[f.index % 8];
+        const Pt shoulder{w * 0.5, cy - 2};
+        const Pt paw{shoulder.x + std::cos(a) * w * 0.22, shoulder.y + std::sin(a) * h * 0.22};
+        Stroke(f, shoulder, paw, 3.4, black);
+        Blob(f, paw.x, paw.y, 2.2, 2.2, black, 0.5, 0.1);
+        if (f.index >= 3 && f.index < 7) {  // the pot in its paw
+            Blob(f, paw.x, paw.y - 3, 4, 3.5, pal::rust, 0.7, 0.2);
         }
-        cairo_restore(f.cr);
     };
 }
 
 Draw Pot(bool broken) {
     return [broken](Frame& f) {
         const double w = f.w, h = f.h;
-        if (!broken) {
-            Poly(f, {{w * 0.25, h * 0.15}, {w * 0.75, h * 0.15}, {w * 0.9, h * 0.55}, {w * 0.7, h * 0.95},
-                     {w * 0.3, h * 0.95}, {w * 0.1, h * 0.55}},
-                 pal::rust, 1.0, 0.5);
-            Stroke(f, {w * 0.2, h * 0.15}, {w * 0.8, h * 0.15}, 1.6, Shade(pal::rust, 0.7));
-            Stroke(f, {w * 0.2, h * 0.5}, {w * 0.8, h * 0.5}, 0.7, pal::cream);
+        if (!broken) {  // a round clay pot with a rim
+            const double base = Ground(f);
+            Poly(f, {{w * 0.3, h * 0.2}, {w * 0.7, h * 0.2}, {w * 0.86, h * 0.55}, {w * 0.68, base}, {w * 0.32, base},
+                     {w * 0.14, h * 0.55}},
+                 pal::rust, 1.0, 0.3);
+            Stroke(f, {w * 0.24, h * 0.2}, {w * 0.76, h * 0.2}, 1.6, Shade(pal::rust, 0.7));
+            Stroke(f, {w * 0.22, h * 0.5}, {w * 0.78, h * 0.5}, 0.7, pal::cream);
             return;
         }
-        // Shards fly apart further with each frame.
-        const double k = 1.0 + f.index * 0.6;
+        // Shards fly apart further with each frame, staying on the ground.
+        const double k = 1.0 + f.index * 0.6, base = Ground(f);
         for (int i = 0; i < 5; ++i) {
             const double a = i * 2 * M_PI / 5 + 0.3;
-            const double x = w / 2 + std::cos(a) * w * 0.12 * k, y = h * 0.6 + std::sin(a) * h * 0.1 * k;
-            Poly(f, {{x - 4, y - 3}, {x + 4, y - 2}, {x + 2, y + 4}}, pal::rust, 0.7, 0.3);
+            const double x = w / 2 + std::cos(a) * w * 0.1 * k;
+            const double y = std::min(base - 4, h * 0.6 + std::sin(a) * h * 0.08 * k);
+            Angular(f, {{x - 4, y - 3}, {x + 4, y - 2}, {x + 2, y + 4}}, pal::rust, 0.7, 0.3);
         }
     };
 }
 
 Draw Bramble(int kind) {
     return [kind](Frame& f) {
-        const double w = f.w, h = f.h;
+        const double w = f.w, h = f.h, base = Ground(f) - 1;
+        const double l = kMargin + 4, r = w - kMargin - 7;  // thorns and leaves reach past the vine's points
         const Rgb thorn = Shade(pal::mossDark, 0.9);
         auto vines = [&](double fromX, double toX, double top) {
             for (int i = 0; i < 4; ++i) {
                 std::vector<Pt> pts;
                 for (int k = 0; k <= 6; ++k) {
                     const double x = fromX + (toX - fromX) * k / 6.0;
-                    pts.push_back({x, h - 2 - (h - 2 - top) * std::fabs(std::sin(k * 0.9 + i)) * (0.5 + 0.12 * i)});
+                    pts.push_back({x, base - (base - top) * std::fabs(std::sin(k * 0.9 + i)) * (0.5 + 0.12 * i)});
                 }
                 Poly(f, pts, thorn, 1.3, 0.6, false);
                 for (size_t k = 1; k < pts.size(); ++k) {
@@ -383,13 +445,13 @@ Draw Bramble(int kind) {
         switch (kind) {
             case 0: {  // spreading leftward from the right end, one reach per frame
                 const double reach = w * (0.28 + 0.18 * f.index);
-                vines(w - 2, std::max(2.0, w - reach), h * 0.1);
-                Blob(f, w - 10, h - 8, 8, 6, pal::bark, 0.8, 0.5);
+                vines(r, std::max(l, w - reach), h * 0.14);
+                Blob(f, w - 12, base - 5, 7, 5, pal::bark, 0.8, 0.4);
                 break;
             }
             case 1: {  // a bramble creature stomping along
                 const double step = std::sin(f.t() * 2 * M_PI) * 3;
-                vines(4, w - 4, h * 0.15 + step);
+                vines(l, r, h * 0.15 + step);
                 Blob(f, w * 0.5, h * 0.45 + step, w * 0.28, h * 0.25, pal::mossDark, 1.1, 1.5);
                 Eye(f, w * 0.42, h * 0.4 + step, 3);
                 Eye(f, w * 0.58, h * 0.4 + step, 3);
@@ -399,7 +461,7 @@ Draw Bramble(int kind) {
             }
             case 2: {  // gobbling: jaws open wider, then close over the walker
                 const double open = f.index < 3 ? 0.2 + 0.25 * f.index : 0.05;
-                Blob(f, w * 0.5, h * 0.6, w * 0.45, h * 0.38, pal::mossDark, 1.2, 2.0);
+                Blob(f, w * 0.5, base - h * 0.37, w * 0.44, h * 0.36, pal::mossDark, 1.2, 1.0);
                 Poly(f, {{w * 0.12, h * 0.45}, {w * 0.5, h * (0.45 - open * 0.4)}, {w * 0.88, h * 0.45},
                          {w * 0.5, h * (0.45 + open * 0.5)}},
                      Shade(pal::berry, 0.5), 0.9, 0.4);
@@ -414,7 +476,7 @@ Draw Bramble(int kind) {
             }
             default:  // cut down to a stump of twigs
                 for (int i = 0; i < 6; ++i) {
-                    Stroke(f, {w * (0.2 + 0.12 * i), h - 2}, {w * (0.18 + 0.12 * i), h * (0.5 + 0.05 * (i % 3))}, 1.6,
+                    Stroke(f, {w * (0.2 + 0.12 * i), base}, {w * (0.18 + 0.12 * i), h * (0.5 + 0.05 * (i % 3))}, 1.6,
                            pal::bark);
                 }
                 break;
@@ -490,14 +552,19 @@ Draw Magpie(int kind) {
 
 Draw Signpost() {
     return [](Frame& f) {
-        const double w = f.w, h = f.h;
-        Stroke(f, {w * 0.4, h * 0.1}, {w * 0.42, h - 1}, 3, pal::bark);
-        Poly(f, {{w * 0.05, h * 0.2}, {w * 0.78, h * 0.18}, {w * 0.95, h * 0.25}, {w * 0.78, h * 0.32}, {w * 0.05, h * 0.3}},
-             Mix(pal::earth, pal::sun, 0.3), 0.9, 0.3);
-        // A little pennant that flutters between the two frames.
-        const double flap = f.index == 0 ? 0 : 4;
-        Poly(f, {{w * 0.4, h * 0.05}, {w * 0.85, h * 0.05 + flap}, {w * 0.4, h * 0.12}}, pal::berry, 0.8, 0.3);
-        GroundShadow(f, w * 0.42, h - 2, w * 0.3, 2);
+        // A post with an arrow-shaped board pointing on along the road, and
+        // a pennant on top.
+        const double w = f.w, h = f.h, base = Ground(f), l = kMargin + 1.5, r = w - kMargin - 1.5;
+        GroundShadow(f, w * 0.42, base, w * 0.3, 2);
+        Stroke(f, {w * 0.4, h * 0.08}, {w * 0.42, base}, 3, pal::bark);
+        Angular(f, {{l, h * 0.19}, {w * 0.78, h * 0.18}, {r, h * 0.25}, {w * 0.78, h * 0.32}, {l, h * 0.31}},
+                Mix(pal::earth, pal::sun, 0.3), 0.9, 0.3);
+        for (int i = 0; i < 3; ++i) {  // the painted word, too far to read
+            Stroke(f, {l + 5 + i * 12, h * 0.25}, {l + 13 + i * 12, h * 0.25 + f.rng.Jitter(0.6)}, 1.2, pal::bark);
+        }
+        // The pennant flutters between the two frames.
+        const double flap = f.index == 0 ? 0 : 4, top = kMargin + 2;
+        Angular(f, {{w * 0.4, top}, {w * 0.8, top + 2 + flap}, {w * 0.4, top + 8}}, pal::berry, 0.8, 0.3);
     };
 }
 
@@ -518,9 +585,16 @@ Draw Acorn() {
 
 Draw Stump() {
     return [](Frame& f) {
-        const double w = f.w, h = f.h;
-        Poly(f, {{w * 0.12, h * 0.25}, {w * 0.88, h * 0.25}, {w * 0.95, h - 1}, {w * 0.05, h - 1}}, pal::bark, 1.1, 0.6);
-        Blob(f, w / 2, h * 0.25, w * 0.38, h * 0.14, Mix(pal::sun, pal::earth, 0.5), 1.0, 0.4);
+        const double w = f.w, h = f.h, base = Ground(f);
+        GroundShadow(f, w / 2, base, w * 0.45, 2);
+        Angular(f, {{w * 0.14, h * 0.25}, {w * 0.86, h * 0.25}, {w * 0.88, base - 5}, {w - kMargin - 2, base},
+                    {kMargin + 2, base}, {w * 0.12, base - 5}},
+                pal::bark, 1.1, 0.4);
+        for (int i = 0; i < 4; ++i) {  // bark furrows
+            const double x = w * (0.22 + 0.18 * i);
+            Stroke(f, {x, h * 0.35}, {x + f.rng.Jitter(2), base - 3}, 0.6, Shade(pal::bark, 0.6));
+        }
+        Blob(f, w / 2, h * 0.25, w * 0.36, h * 0.13, Mix(pal::sun, pal::earth, 0.5), 1.0, 0.3);
         for (int i = 1; i < 3; ++i) {
             paint::BlobPath(f.cr, w / 2, h * 0.25, w * 0.12 * i, h * 0.045 * i, 0.3, f.rng);
             paint::Ink(f.cr, 0.5, f.rng, pal::inkSoft);
@@ -530,30 +604,81 @@ Draw Stump() {
 
 Draw Barrel() {
     return [](Frame& f) {
-        const double cx = f.w / 2, cy = f.h / 2, r = std::min(f.w, f.h) * 0.45;
-        Blob(f, cx, cy, r, r, Mix(pal::earth, pal::sun, 0.2), 1.1, 0.4);
-        for (int i = 0; i < 3; ++i) {  // staves turn as it rolls
-            const double a = f.t() * 2 * M_PI / 3 + i * M_PI / 3;
-            Stroke(f, {cx - std::cos(a) * r * 0.9, cy - std::sin(a) * r * 0.9},
-                   {cx + std::cos(a) * r * 0.9, cy + std::sin(a) * r * 0.9}, 0.8, pal::inkSoft);
+        // A barrel on its side rolling to the right: bulging staves held by
+        // iron hoops, its round end towards us; the staves and the bung roll
+        // round with the frame.
+        const double w = f.w, base = Ground(f);
+        const double top = kMargin + 2, bot = base - 1, cy = (top + bot) / 2, ry = (bot - top) / 2;
+        const double x0 = kMargin + 2, x1 = w - kMargin - 2 - ry * 0.45;
+        const Rgb wood = Mix(pal::earth, pal::sun, 0.25);
+        GroundShadow(f, w / 2, base, w * 0.45, 1.8);
+        cairo_t* cr = f.cr;
+        // The side: a bulging barrel shape.
+        cairo_new_path(cr);
+        cairo_move_to(cr, x0 + 3, top + ry * 0.18);
+        cairo_curve_to(cr, (x0 + x1) / 2, top - ry * 0.05, (x0 + x1) / 2, top - ry * 0.05, x1, top + ry * 0.18);
+        cairo_line_to(cr, x1, bot - ry * 0.18);
+        cairo_curve_to(cr, (x0 + x1) / 2, bot + ry * 0.05, (x0 + x1) / 2, bot + ry * 0.05, x0 + 3, bot - ry * 0.18);
+        cairo_curve_to(cr, x0 - 1, cy + ry * 0.4, x0 - 1, cy - ry * 0.4, x0 + 3, top + ry * 0.18);
+        cairo_close_path(cr);
+        paint::PaintShape(cr, wood, 1.1, f.rng);
+        // Staves along the length, moving round as it rolls.
+        cairo_save(cr);
+        cairo_rectangle(cr, x0, top, x1 - x0, bot - top);
+        cairo_clip(cr);
+        for (int i = 0; i < 6; ++i) {
+            const double phase = std::fmod(i / 6.0 + f.t() / 6.0 * 2, 1.0);
+            const double y = cy - std::cos(phase * M_PI) * ry * 0.95;
+            Stroke(f, {x0 + 3, y}, {x1 - 1, y}, 0.6, Shade(wood, 0.6));
         }
-        paint::BlobPath(f.cr, cx, cy, r * 0.85, r * 0.85, 0.3, f.rng);
-        paint::Ink(f.cr, 1.2, f.rng, pal::stone);
+        cairo_restore(cr);
+        for (const double x : {x0 + (x1 - x0) * 0.22, x0 + (x1 - x0) * 0.78}) {  // the hoops
+            Stroke(f, {x, top + ry * 0.05}, {x, bot - ry * 0.05}, 2.0, pal::stone);
+            Stroke(f, {x + 0.8, top + ry * 0.1}, {x + 0.8, bot - ry * 0.1}, 0.6, pal::ink);
+        }
+        // The round end, with its bung turning.
+        Blob(f, x1, cy, ry * 0.42, ry * 0.98, Shade(wood, 1.1), 1.0, 0.1);
+        cairo_new_path(cr);
+        cairo_save(cr);
+        cairo_translate(cr, x1, cy);
+        cairo_scale(cr, 0.42, 1.0);
+        cairo_arc(cr, 0, 0, ry * 0.75, 0, 2 * M_PI);
+        cairo_restore(cr);
+        paint::SetColour(cr, pal::stone, 0.9);
+        cairo_set_line_width(cr, 1.2);
+        cairo_stroke(cr);
+        const double a = f.t() * 2 * M_PI;
+        Blob(f, x1 + std::cos(a) * ry * 0.2, cy + std::sin(a) * ry * 0.5, 1.4, 1.4, pal::bark, 0.5, 0.05);
+        // Dust behind it.
+        for (int i = 0; i < 2; ++i) {
+            Blob(f, x0 + 2 + i * 3, base - 2 - i * 2, 1.6 - 0.4 * i, 1.2, Mix(pal::earth, pal::paper, 0.5), 0.0, 0.1);
+        }
     };
 }
 
 Draw Haystack() {
     return [](Frame& f) {
-        const double w = f.w, h = f.h;
+        // A dome of hay round a pole, its top blowing in the wind.
+        const double w = f.w, h = f.h, base = Ground(f), l = kMargin + 2, r = w - kMargin - 2, top = kMargin + 6;
         const Rgb hay{0.88, 0.74, 0.40};
         const double lean = std::sin(f.t() * 2 * M_PI) * 3;
-        Poly(f, {{w * 0.05, h - 1}, {w * 0.2, h * 0.4}, {w * 0.5 + lean, h * 0.08}, {w * 0.8, h * 0.4}, {w * 0.95, h - 1}},
-             hay, 1.1, 1.0);
-        for (int i = 0; i < 7; ++i) {
-            const double x = w * (0.2 + 0.1 * i);
-            Stroke(f, {x, h * 0.5}, {x + lean * 0.5 + f.rng.Jitter(2), h * 0.3}, 0.6, Shade(hay, 0.6));
+        GroundShadow(f, w / 2, base, w * 0.45, 2);
+        Stroke(f, {w * 0.5, base}, {w * 0.5 + lean, kMargin + 1.5}, 1.4, pal::bark);
+        cairo_t* cr = f.cr;
+        cairo_new_path(cr);
+        cairo_move_to(cr, l, base);
+        cairo_curve_to(cr, l - 1, h * 0.5, w * 0.3 + lean * 0.5, top, w * 0.5 + lean, top);
+        cairo_curve_to(cr, w * 0.7 + lean * 0.5, top, r + 1, h * 0.5, r, base);
+        cairo_close_path(cr);
+        paint::PaintShape(cr, hay, 1.1, f.rng);
+        for (int i = 0; i < 14; ++i) {  // straws
+            const double x = f.rng.Range(w * 0.2, w * 0.8), y = f.rng.Range(h * 0.3, base - 4);
+            Stroke(f, {x, y}, {x + lean * 0.4 + f.rng.Jitter(3), y - f.rng.Range(3, 7)}, 0.6, Shade(hay, 0.6));
         }
-        Stroke(f, {w * 0.5 + lean, h * 0.08}, {w * 0.5 + lean * 2, -1}, 1.0, Shade(hay, 0.6));
+        for (int i = 0; i < 3; ++i) {  // wisps lifted by the wind
+            Stroke(f, {w * 0.5 + lean, top + 1}, {w * (0.58 + 0.08 * i) + lean * 1.5, top - 2 + i * 2}, 0.7,
+                   Shade(hay, 0.75));
+        }
     };
 }
 
@@ -561,9 +686,10 @@ Draw Crates() {
     return [](Frame& f) {
         const double w = f.w, h = f.h;
         const Rgb wood = Mix(pal::earth, pal::sun, 0.25);
-        const double boxes[3][4] = {{0.05, 0.55, 0.9, 0.44}, {0.1, 0.12, 0.75, 0.43}, {0.3, 0.0, 0.4, 0.13}};
+        const double boxes[3][4] = {{0.07, 0.55, 0.86, 0.42}, {0.12, 0.14, 0.72, 0.41}, {0.3, 0.03, 0.4, 0.11}};
         for (const auto& b : boxes) {
-            const double x = w * b[0], y = h * b[1], bw = w * b[2], bh = h * b[3];
+            const double x = w * b[0], y = std::max(kMargin + 1.5, h * b[1]), bw = w * b[2];
+            const double bh = std::min(h * b[3], Ground(f) - y);
             paint::WobblyRectPath(f.cr, x, y, bw, bh, 0.6, f.rng, 1.5);
             paint::PaintShape(f.cr, wood, 1.0, f.rng);
             Stroke(f, {x + 2, y + 2}, {x + bw - 2, y + bh - 2}, 0.7, pal::inkSoft);
@@ -574,30 +700,34 @@ Draw Crates() {
 
 Draw Tent(bool burning) {
     return [burning](Frame& f) {
-        const double w = f.w, h = f.h;
+        const double w = f.w, h = f.h, base = Ground(f), l = kMargin + 2, r = w - kMargin - 2;
         const Rgb canvas = burning ? Mix(pal::rust, pal::ink, 0.25 * f.index) : Mix(pal::cream, pal::sun, 0.35);
-        GroundShadow(f, w / 2, h - 3, w * 0.45, 4);
-        Poly(f, {{w * 0.05, h - 2}, {w * 0.5, h * 0.08}, {w * 0.95, h - 2}}, canvas, 1.3, 1.0);
-        Poly(f, {{w * 0.42, h - 2}, {w * 0.5, h * 0.45}, {w * 0.6, h - 2}}, Shade(canvas, 0.55), 1.0, 0.5);
+        const double peakY = h * 0.12;
+        GroundShadow(f, w / 2, base, w * 0.45, 3);
+        Angular(f, {{l + w * 0.03, base}, {w * 0.5, peakY}, {r - w * 0.03, base}}, canvas, 1.3, 0.8);
+        Angular(f, {{w * 0.42, base}, {w * 0.5, h * 0.45}, {w * 0.6, base}}, Shade(canvas, 0.55), 1.0, 0.4);
         for (int i = 0; i < 3; ++i) {
-            Stroke(f, {w * 0.5, h * 0.08}, {w * (0.15 + 0.35 * i), h - 2}, 0.5, pal::inkSoft);
+            Stroke(f, {w * 0.5, peakY}, {w * (0.17 + 0.33 * i), base}, 0.5, pal::inkSoft);
         }
-        Stroke(f, {w * 0.5, h * 0.08}, {w * 0.5, -1}, 1.5, pal::bark);
+        const double poleTop = kMargin + 2;
+        Stroke(f, {w * 0.5, peakY}, {w * 0.5, poleTop}, 1.5, pal::bark);
         // The flag on the pole flutters; once the tent has been set off (frame 1)
         // it droops.
-        Poly(f, {{w * 0.5, 1}, {w * 0.62, f.index == 0 ? 4.0 : 8.0}, {w * 0.5, 8}}, pal::berry, 0.8, 0.3);
+        Angular(f, {{w * 0.5, poleTop + 1}, {w * 0.6, poleTop + (f.index == 0 ? 3.0 : 8.0)}, {w * 0.5, poleTop + 8}},
+                pal::berry, 0.8, 0.3);
         // A camp fire beside the tent.
-        Blob(f, w * 0.82, h - 6, 10, 3, pal::bark, 0.8, 0.5);
+        Blob(f, w * 0.82, base - 3, 10, 2.5, pal::bark, 0.8, 0.4);
         if (!burning && f.index == 0) {
-            Poly(f, {{w * 0.78, h - 7}, {w * 0.82, h - 22}, {w * 0.86, h - 7}}, pal::sun, 0.6, 0.5);
+            Fire(f, w * 0.82, base - 4, 9, 18);
         }
         if (burning) {  // flames, higher on the later frames
-            for (int i = 0; i < 5; ++i) {
-                const double x = w * (0.25 + 0.12 * i), top = h * (0.55 - 0.2 * f.index - 0.05 * (i % 2));
-                Poly(f, {{x - 9, h - 3}, {x, top}, {x + 9, h - 3}}, i % 2 ? pal::sun : pal::rust, 0.7, 1.0);
+            for (int i = 0; i < 4; ++i) {
+                const double x = w * (0.28 + 0.15 * i);
+                const double tall = (base - peakY) * (0.4 + 0.25 * f.index + 0.08 * (i % 2));
+                Fire(f, x, base - 1, tall * 0.5, tall);
             }
             for (int i = 0; i < 3; ++i) {
-                Blob(f, w * (0.4 + 0.1 * i), h * (0.2 - 0.05 * i), 12, 8, pal::smoke, 0.6, 1.0);
+                Blob(f, w * (0.4 + 0.1 * i), kMargin + 10 + 5 * i, 12, 7, pal::smoke, 0.6, 1.0);
             }
         }
     };
@@ -655,13 +785,8 @@ Draw Plank(bool floating) {
     return [floating](Frame& f) {
         const double w = f.w, h = f.h;
         const Rgb wood = Mix(pal::earth, pal::sun, 0.2);
-        if (!floating) {  // the missing board: the same three boards as a boardwalk section
-            for (int i = 0; i < 3; ++i) {
-                paint::WobblyRectPath(f.cr, 0.5, h * (0.08 + 0.17 * i), w - 1, h * 0.15, 0.3, f.rng, 1.0);
-                paint::PaintShape(f.cr, Shade(wood, 1.0 - 0.06 * i), 0.8, f.rng);
-                Stroke(f, {4, h * (0.15 + 0.17 * i)}, {w - 4, h * (0.15 + 0.17 * i)}, 0.4, pal::inkSoft);
-            }
-            Stroke(f, {w * 0.5, h * 0.1}, {w * 0.5, h * 0.55}, 1.2, pal::bark);
+        if (!floating) {  // the missing section of the boardwalk
+            Boardwalk()(f);
             return;
         }
         // The plank, dropped beside the gap, bobbing away on the stream.
@@ -682,10 +807,13 @@ Draw Plank(bool floating) {
 Draw AppleTreeShake() {
     return [](Frame& f) {
         // The crown of the apple tree shakes after the bell: tilts side to side.
+        // The tree is drawn a little narrower than its frame so that its
+        // crown stays inside as it sways.
         const double a = std::sin(f.index * 1.7) * 0.12;
         cairo_save(f.cr);
         cairo_translate(f.cr, f.w / 2, f.h);
         cairo_rotate(f.cr, a);
+        cairo_scale(f.cr, 0.8, 0.9);
         cairo_translate(f.cr, -f.w / 2, -f.h);
         Tree(3)(f);
         cairo_restore(f.cr);
@@ -713,9 +841,9 @@ Draw Squirrel() {
         const double w = f.w, h = f.h;
         const Rgb fur = pal::rust;
         const double tail = f.index == 0 ? 0 : 0.3;
-        Poly(f, {{w * 0.4, h * 0.7}, {w * 0.1, h * (0.5 - tail)}, {w * 0.15, h * (0.1 - tail * 0.3)},
-                 {w * 0.35, h * 0.3}},
-             Shade(fur, 1.1), 0.9, 0.8);
+        Poly(f, {{w * 0.4, h * 0.7}, {w * 0.14, h * (0.55 - tail)}, {w * 0.2, h * (0.3 - tail * 0.3)},
+                 {w * 0.36, h * 0.34}},
+             Shade(fur, 1.1), 0.9, 0.5);
         Blob(f, w * 0.55, h * 0.65, w * 0.2, h * 0.22, fur, 0.9, 0.4);
         Blob(f, w * 0.68, h * 0.38, w * 0.14, h * 0.14, fur, 0.9, 0.3);
         Poly(f, {{w * 0.62, h * 0.26}, {w * 0.64, h * 0.14}, {w * 0.7, h * 0.25}}, fur, 0.7, 0.1);
@@ -762,15 +890,15 @@ Draw Apple() {
     return [](Frame& f) {
         // Falling (0), squashed on landing (1), resting (2).
         const double squash = f.index == 1 ? 0.78 : 1.0;
-        const double r = std::min(f.w, f.h) * 0.38;
-        const double cy = f.h - 2 - r * squash;
+        const double r = std::min(f.w, f.h) * 0.34;
+        const double cy = Ground(f) - r * squash;
         Blob(f, f.w / 2, cy, r / squash * 0.95, r * squash, pal::berry, 1.0, 0.4);
         Stroke(f, {f.w / 2, cy - r * squash}, {f.w / 2 + 2, cy - r * squash - 4}, 1.0, pal::bark);
         Blob(f, f.w / 2 + 4, cy - r * squash - 3, 3, 1.6, pal::leaf, 0.5, 0.2);
         Blob(f, f.w / 2 - r * 0.35, cy - r * 0.3, r * 0.2, r * 0.15, pal::cream, 0.0, 0.2);
         if (f.index == 0) {
-            Stroke(f, {f.w / 2 - r, 2}, {f.w / 2 - r, cy - r * 0.5}, 0.5, pal::inkSoft);
-            Stroke(f, {f.w / 2 + r, 2}, {f.w / 2 + r, cy - r * 0.5}, 0.5, pal::inkSoft);
+            Stroke(f, {f.w / 2 - r, kMargin + 1}, {f.w / 2 - r, cy - r * 0.5}, 0.5, pal::inkSoft);
+            Stroke(f, {f.w / 2 + r, kMargin + 1}, {f.w / 2 + r, cy - r * 0.5}, 0.5, pal::inkSoft);
         }
     };
 }
@@ -794,7 +922,8 @@ Draw Balloon() {
             }
             Poly(f, {{w * 0.7, h * 0.4}, {w * 0.5, h * 0.8}, {w * 0.3, h * 0.96}}, pal::inkSoft, 0.6, 0.4, false);
         }
-        Poly(f, {{w * 0.25, h * 0.92}, {w * 0.35, h * 0.92}, {w * 0.32, h}, {w * 0.28, h}}, pal::bark, 0.6, 0.2);
+        Angular(f, {{w * 0.25, h * 0.9}, {w * 0.35, h * 0.9}, {w * 0.32, Ground(f)}, {w * 0.28, Ground(f)}}, pal::bark, 0.6,
+                0.2);
     };
 }
 
@@ -820,9 +949,9 @@ Draw SunSprite() {
 Draw Feather() {
     return [](Frame& f) {
         const double w = f.w, h = f.h;
-        Poly(f, {{w * 0.05, h * 0.8}, {w * 0.4, h * 0.15}, {w * 0.95, h * 0.1}, {w * 0.6, h * 0.6}}, Mix(pal::ink, pal::plum, 0.4),
-             0.8, 0.4);
-        Stroke(f, {w * 0.02, h * 0.9}, {w * 0.9, h * 0.15}, 0.7, pal::cream);
+        Poly(f, {{w * 0.12, h * 0.78}, {w * 0.4, h * 0.25}, {w * 0.88, h * 0.2}, {w * 0.6, h * 0.62}},
+             Mix(pal::ink, pal::plum, 0.4), 0.8, 0.3);
+        Stroke(f, {w * 0.1, h * 0.82}, {w * 0.84, h * 0.24}, 0.7, pal::cream);
     };
 }
 

@@ -1,6 +1,7 @@
 // The level and the bag: the 13 lists, the 168 object data files and every
-// picture they name. The numbers here are the first layout; docs/level.md
-// says what each object is, where it stands and why.
+// picture they name. The numbers here lay out the road of puzzles;
+// docs/level.md says what each object is, where it stands and why.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -17,6 +18,10 @@ namespace pal = paint::pal;
 
 constexpr int kShown = 0;   // BACK_OFFSCREEN: in the world from the start
 constexpr int kAbsent = 2;  // BACK_ABSENT: waits for the event that shows it
+
+// The head's frames: a little taller than wide, so that the chin and collar
+// reach down onto the body below.
+constexpr int kHeadW = 32, kHeadH = 34;
 
 struct CharSpec {
     const char* name;
@@ -53,7 +58,7 @@ std::vector<BackSpec> BackObjects() {
         {"b01_springboard", 50, 40, 3, 0, 0, 20, kAbsent, Springboard()},
         {"b02_empty_shell", 164, 133, 1, 0, 0, 20, kAbsent, SnailResting()},
         {"b03_snail_resting", 100, 82, 1, 0, 0, 20, kAbsent, SnailResting()},
-        {"b04_swallow_path", 40, 25, 1, 20, 63, 6, kShown, Bird(2)},
+        {"b04_swallow_path", 40, 25, 1, -1822, 63, 6, kShown, Bird(2)},
         {"b05_wall_sun", 150, 130, 1, 0, 0, 20, kShown, TileWall(0, 91, 84, 36, 30)},
         {"b06_wall_wave", 160, 160, 4, 0, 0, 20, kShown, TileWall(1, 50, 55, 40, 46)},
         {"b07_wall_flower", 150, 140, 1, 0, 0, 20, kShown, TileWall(2, 73, 75, 40, 48)},
@@ -65,19 +70,19 @@ std::vector<BackSpec> BackObjects() {
         {"b13_songbird", 40, 40, 3, 0, 0, 20, kAbsent, Bird(5)},
         {"b14_painting_done", 152, 152, 3, 0, 0, 20, kAbsent, Painting(true)},
         {"b15_easel", 200, 150, 1, 0, 0, 20, kShown, Easel()},
-        {"b16_crow", 60, 40, 3, 1900, 110, 20, kShown, Bird(0)},
+        {"b16_crow", 60, 40, 3, 7576, 300, 20, kShown, Bird(0)},
         {"b17_hedgehog_comes", 50, 35, 5, 0, 0, 20, kAbsent, Hedgehog(2)},
         {"b18_hedgehog_munches", 50, 35, 3, 0, 0, 20, kAbsent, Hedgehog(3)},
         {"b19_butterfly", 30, 25, 2, -190, 143, 8, kShown, Bird(4)},
         {"b20_boardwalk", 44, 45, 1, 0, 0, 20, kShown, Boardwalk()},
-        {"b21_cart_collapses", 190, 105, 4, 0, 0, 1, kAbsent, Cart(1)},
-        {"b22_cart_smashed", 190, 105, 3, 0, 0, 1, kAbsent, Cart(2)},
-        {"b23_badger_driver", 60, 60, 8, 0, 0, 1, kShown, Donkey(0)},
-        {"b24_badger_runs", 60, 60, 4, 0, 0, 1, kAbsent, Donkey(1)},
+        {"b21_cart_collapses", 190, 105, 4, 0, 0, 20, kAbsent, Cart(1)},
+        {"b22_cart_smashed", 190, 105, 3, 0, 0, 20, kAbsent, Cart(2)},
+        {"b23_badger_driver", 60, 60, 8, 0, 0, 10, kShown, Badger(0)},
+        {"b24_badger_runs", 60, 60, 4, 0, 0, 20, kAbsent, Badger(1)},
         {"b25_bramble_gobbles", 90, 110, 5, 0, 0, 20, kAbsent, Bramble(2)},
         {"b26_bramble_cut", 60, 40, 1, 0, 0, 20, kAbsent, Bramble(3)},
         {"b27_dandelion_rises", 50, 80, 5, 0, 0, 6, kAbsent, Dandelion()},
-        {"b28_outcrop", 200, 110, 1, 1700, 350, 20, kShown, Outcrop()},
+        {"b28_outcrop", 200, 110, 1, 1050, 355, 20, kShown, Outcrop()},
         {"b29_hedgehog_rolls", 40, 40, 4, 0, 0, 20, kAbsent, Hedgehog(1)},
         {"b30_plank_floats", 50, 30, 8, 0, 0, 20, kAbsent, Plank(true)},
         {"b31_pot_shatters", 40, 30, 5, 0, 0, 20, kAbsent, Pot(true)},
@@ -109,18 +114,20 @@ std::vector<BackSpec> BackObjects() {
         {"b57_songbird_swoops", 80, 80, 5, 0, 0, 20, kAbsent, Swoop()},
         {"b58_songbird_leaves", 40, 30, 4, 0, 0, 10, kAbsent, Bird(5)},
         {"b59_magpie_drops", 70, 55, 3, 0, 0, 20, kAbsent, Magpie(3)},
-        {"b60_branch", 140, 100, 1, 0, 45, 20, kShown, Branch()},
+        {"b60_branch", 140, 100, 1, -290, 45, 20, kShown, Branch()},
         {"b61_cloud", 90, 40, 1, 0, 0, 8, kShown, Cloud(4)},
         {"b62_mill", 130, 210, 1, 0, 0, 20, kShown, Building(0)},
         {"b63_great_oak", 180, 339, 1, 0, 0, 20, kShown, Tree(5)},
         {"b64_poplars", 90, 258, 1, 0, 0, 16, kShown, Tree(4)},
         {"b65_farmhouse", 150, 203, 1, 0, 0, 20, kShown, Building(1)},
-        {"b66_cottage", 150, 256, 1, 0, 0, 20, kShown, Building(2)},
-        {"b67_cloud", 80, 40, 1, 0, 0, 8, kShown, Cloud(3)},
-        {"b68_oak", 90, 206, 1, 0, 0, 14, kShown, Tree(0)},
-        {"b69_birch", 50, 227, 1, 0, 0, 16, kShown, Tree(1)},
-        {"b70_apple_tree", 100, 190, 1, 0, 0, 18, kShown, Tree(3)},
-        {"b71_pine", 70, 238, 1, 0, 0, 12, kShown, Tree(2)},
+        {"b66_cottage", 150, 256, 1, 0, 0, 17, kShown, Building(2)},
+        // The recycled pieces (67 to 71) go back to their places from the
+        // anchor 60 when the walk back unwraps them, so they scroll with it.
+        {"b67_cloud", 80, 40, 1, 0, 0, 20, kShown, Cloud(3)},
+        {"b68_oak", 90, 206, 1, 0, 0, 20, kShown, Tree(0)},
+        {"b69_birch", 50, 227, 1, 0, 0, 20, kShown, Tree(1)},
+        {"b70_apple_tree", 100, 190, 1, 0, 0, 20, kShown, Tree(3)},
+        {"b71_pine", 70, 238, 1, 0, 0, 20, kShown, Tree(2)},
         {"b72_cloud_bank", 202, 60, 1, 0, 0, 6, kShown, CloudBank()},
         {"b73_squirrel", 30, 30, 2, 0, 0, 20, kShown, Squirrel()},
         {"b74_water_wheel", 60, 60, 3, 0, 0, 20, kShown, WaterWheel()},
@@ -139,11 +146,11 @@ std::vector<BackSpec> BackObjects() {
         {"b87_hay_bales", 90, 165, 1, 0, 0, 20, kShown, HayBales()},
         {"b88_flowers", 50, 56, 1, 0, 0, 20, kShown, Flowers(pal::berry)},
         {"b89_bush", 70, 101, 1, 0, 0, 20, kShown, Bush(bush)},
-        {"b90_frog", 45, 72, 3, 0, 0, 20, kShown, Frog(0)},
-        {"b91_frog_hops", 45, 72, 3, 0, 0, 20, kAbsent, Frog(1)},
-        {"b92_frog_content", 45, 72, 1, 0, 0, 20, kAbsent, Frog(2)},
-        {"b93_sparkles", 50, 70, 5, 0, 0, 20, kAbsent, Sparkles()},
-        {"b94_bloom", 50, 70, 5, 0, 0, 20, kAbsent, Bloom()},
+        {"b90_frog", 45, 72, 3, 0, 0, 8, kShown, Frog(0)},
+        {"b91_frog_hops", 45, 72, 3, 0, 0, 5, kAbsent, Frog(1)},
+        {"b92_frog_content", 45, 72, 1, 0, 0, 8, kAbsent, Frog(2)},
+        {"b93_sparkles", 50, 70, 5, 0, 0, 8, kAbsent, Sparkles()},
+        {"b94_bloom", 50, 70, 5, 0, 0, 8, kAbsent, Bloom()},
     };
 }
 
@@ -158,27 +165,29 @@ bool IsStrip(int k) { return k == 5 || k == 11 || k == 15 || k == 17 || k == 18 
 
 std::vector<CollSpec> CollObjects() {
     return {
-        {"k00_goat", 1300, 90, 175, 240, 3, 20, Goat()},
-        {"k01_snail", 9200, 304, 164, 133, 3, 20, SleepingSnail()},
-        {"k02_hornets_nest", 3400, 60, 50, 60, 2, 20, Nest()},
-        {"k03_vine", 5100, 200, 40, 90, 3, 20, Vine()},
-        {"k04_bell_rope", 4300, 180, 20, 125, 2, 20, Rope()},
+        {"k00_goat", 1450, 120, 175, 240, 3, 20, Goat()},
+        {"k01_snail", 3000, 304, 164, 133, 3, 20, SleepingSnail()},
+        {"k02_hornets_nest", 3700, 330, 50, 60, 2, 20, Nest()},
+        {"k03_vine", 4100, 390, 40, 90, 3, 20, Vine()},
+        {"k04_bell_rope", 4700, 260, 20, 125, 2, 20, Rope()},
         {"k05_scarecrow", 0, 0, 60, 88, 5, 20, Scarecrow()},
-        {"k06_painting_board", 6200, 220, 150, 150, 1, 20, Painting(false)},
+        {"k06_painting_board", 7300, 220, 150, 150, 1, 20, Painting(false)},
         {"k07_swarm", 0, 0, 80, 125, 4, 20, Swarm(false)},
         {"k08_swarm_angry", 0, 0, 80, 125, 4, 20, Swarm(true)},
-        {"k09_cart", -450, 340, 190, 105, 3, 1, Cart(0)},
-        {"k10_pot", 0, 0, 30, 30, 8, 0, Pot(false)},
+        {"k09_cart", -2376, 340, 190, 105, 3, 10, Cart(0)},
+        // Drawn whole on its path: the path's eight keys are counted apart
+        // from its one frame.
+        {"k10_pot", 0, 0, 30, 30, 1, 0, Pot(false)},
         {"k11_bramble_spreads", 0, 0, 175, 60, 5, 20, Bramble(0)},
         {"k12_bramble_creature", 0, 0, 80, 80, 4, 20, Bramble(1)},
         {"k13_hedgehog", 0, 0, 40, 40, 2, 20, Hedgehog(0)},
-        {"k14_magpie", 0, 0, 70, 55, 3, 20, Magpie(0)},
+        {"k14_magpie", 0, 0, 70, 55, 3, 11, Magpie(0)},
         {"k15_magpie_flies", 0, 0, 70, 55, 4, 10, Magpie(1)},
         {"k16_signpost", 0, 0, 60, 141, 2, 20, Signpost()},
-        {"k17_owl_drops", 0, 0, 60, 45, 3, 11, BirdDrop()},
-        {"k18_owl", 0, 0, 60, 45, 4, 11, Bird(1)},
+        {"k17_owl_drops", 0, 0, 60, 45, 3, 13, BirdDrop()},
+        {"k18_owl", 0, 0, 60, 45, 4, 13, Bird(1)},
         {"k19_acorn", 0, 0, 16, 16, 3, 30, Acorn()},
-        {"k20_stump", 0, 0, 60, 47, 1, 20, Stump()},
+        {"k20_stump", 0, 0, 60, 47, 1, 8, Stump()},
         {"k21_barrel", 600, 480, 50, 45, 3, 3, Barrel()},
         {"k22_haystack", 0, 0, 70, 70, 4, 20, Haystack()},
         {"k23_crates", 0, 0, 70, 124, 1, 20, Crates()},
@@ -197,20 +206,20 @@ std::vector<BagSpec> BagObjects() {
     // Pieces need their tearing offsets exactly (29, 44, 26, 32, 28) for the
     // rules that test them once placed.
     return {
-        {"stone", 1930, 150, 105, 100, 20, 1, 20, 20, 6, Stone()},
-        {"piece_sun", 2500, 478, 36, 30, 20, 1, 29, 20, 6, Piece(0)},
+        {"stone", 700, 370, 105, 100, 20, 1, 20, 20, 6, Stone()},
+        {"piece_sun", 2250, 478, 36, 30, 20, 1, 29, 20, 6, Piece(0)},
         {"turnip", 0, 0, 40, 40, 20, 4, 20, 20, 6, Turnip()},
-        {"piece_wave", 3200, 360, 40, 46, 20, 1, 44, 20, 6, Piece(1)},
-        {"piece_flower", 3950, 440, 40, 48, 20, 1, 26, 20, 6, Piece(2)},
+        {"piece_wave", 3350, 360, 40, 46, 20, 1, 44, 20, 6, Piece(1)},
+        {"piece_flower", 4350, 440, 40, 48, 20, 1, 26, 20, 6, Piece(2)},
         {"apple", 0, 0, 30, 30, 20, 3, 20, 20, 6, Apple()},
-        {"piece_leaf", 4700, 443, 62, 52, 20, 1, 32, 20, 6, Piece(3)},
+        {"piece_leaf", 5000, 443, 62, 52, 20, 1, 32, 20, 6, Piece(3)},
         {"balloon", 0, 0, 60, 80, 20, 2, 20, 20, 6, Balloon()},
-        {"piece_moon", 5500, 446, 62, 54, 20, 1, 28, 20, 6, Piece(4)},
-        {"sun_sprite", 2700, 154, 39, 42, 20, 2, 20, 20, 6, SunSprite()},
+        {"piece_moon", 5450, 446, 62, 54, 20, 1, 28, 20, 6, Piece(4)},
+        {"sun_sprite", 7856, 154, 39, 42, 20, 2, 20, 20, 6, SunSprite()},
         {"feather", 0, 0, 30, 20, 20, 1, 20, 20, 6, Feather()},
-        {"plank", 2811, 548, 44, 45, 20, 1, 20, 20, 6, Plank(false)},
-        {"wheel", 0, 0, 30, 30, 1, 3, 20, 20, 6, Wheel()},
-        {"seed_pod", 9400, 440, 30, 30, 20, 2, 20, 20, 6, SeedPod()},
+        {"plank", 5840, 480, 44, 45, 20, 1, 20, 20, 6, Plank(false)},
+        {"wheel", 0, 0, 30, 30, 10, 3, 20, 20, 6, Wheel()},
+        {"seed_pod", 2600, 359, 30, 30, 20, 2, 20, 20, 6, SeedPod()},
         {"chestnut", 0, 0, 40, 40, 20, 1, 20, 20, 6, Chestnut()},
     };
 }
@@ -270,18 +279,19 @@ void WriteTearing(const gen::Options& o, const std::string& path, const BagSpec&
         const double ox = b.offX / 2.0, oy = b.offY / 2.0;
         const double k = static_cast<double>(f.index) / (n - 1);
         cairo_t* cr = f.cr;
-        // The scrap peels from its top-left corner: it turns and lifts more
-        // every frame, and a widening shadow shows the rip behind it.
+        // The scrap peels from its top-left corner: the corner curls over a
+        // little more each frame while the rip runs round the edge, and the
+        // whole scrap lifts off the page, its shadow showing the hole
+        // behind it. Every frame stays inside the strip's margin.
         paint::Rng same = paint::Rng::For(path, 99);
-        cairo_save(cr);
         ScrapPath(cr, b, ox, oy, same);
-        paint::SetColour(cr, pal::ink, 0.10 + 0.25 * k);
+        paint::SetColour(cr, pal::ink, 0.08 + 0.22 * k);
         cairo_fill(cr);
-        cairo_restore(cr);
         cairo_save(cr);
-        cairo_translate(cr, ox + b.w, oy + b.h);
-        cairo_rotate(cr, -0.22 * k);
-        cairo_translate(cr, -(ox + b.w) - 2 * k, -(oy + b.h) - 4 * k);
+        const double lift = 2.0 * k;
+        cairo_translate(cr, ox + b.w / 2.0 - lift, oy + b.h / 2.0 - lift);
+        cairo_rotate(cr, -0.03 * k);
+        cairo_translate(cr, -(ox + b.w / 2.0), -(oy + b.h / 2.0));
         paint::Rng same2 = paint::Rng::For(path, 99);
         ScrapPath(cr, b, ox, oy, same2);
         paint::SetColour(cr, paint::Mix(pal::paper, pal::cream, 0.5), 0.35 + 0.65 * k);
@@ -290,7 +300,27 @@ void WriteTearing(const gen::Options& o, const std::string& path, const BagSpec&
         cairo_set_line_width(cr, 0.8);
         cairo_stroke(cr);
         ObjectAt(cr, b, ox, oy, 1.0, 0.0, f.rng);
-        // The rip running down from the top-left corner.
+        // The curled corner: the paper's back folded over the picture.
+        const double curl = std::min(b.w, b.h) * 0.45 * k;
+        if (curl > 1) {
+            const double x0 = ox - 3, y0 = oy - 3;
+            cairo_move_to(cr, x0 + curl + 2, y0);
+            cairo_line_to(cr, x0, y0 + curl + 2);
+            cairo_line_to(cr, x0 + curl * 0.75, y0 + curl * 0.75);
+            cairo_close_path(cr);
+            paint::SetColour(cr, pal::ink, 0.25);
+            cairo_fill(cr);
+            cairo_move_to(cr, x0 + curl, y0);
+            cairo_line_to(cr, x0, y0 + curl);
+            cairo_line_to(cr, x0 + curl * 0.8, y0 + curl * 0.8);
+            cairo_close_path(cr);
+            paint::SetColour(cr, paint::Shade(pal::paper, 0.92));
+            cairo_fill_preserve(cr);
+            paint::SetColour(cr, pal::inkSoft);
+            cairo_set_line_width(cr, 0.7);
+            cairo_stroke(cr);
+        }
+        // The rip running round from the top-left corner.
         cairo_set_line_width(cr, 1.0);
         paint::SetColour(cr, pal::ink, 0.8);
         cairo_move_to(cr, ox - 3, oy - 3);
@@ -300,8 +330,8 @@ void WriteTearing(const gen::Options& o, const std::string& path, const BagSpec&
             const double step = 3;
             done += step;
             const double px = done < b.w + 6 ? ox - 3 + done : ox + b.w + 3;
-            const double py = done < b.w + 6 ? oy - 3 + f.rng.Jitter(1.5) : oy - 3 + (done - b.w - 6);
-            cairo_line_to(cr, px, py);
+            const double py = done < b.w + 6 ? oy - 3 + f.rng.Jitter(1.0) : oy - 3 + (done - b.w - 6);
+            cairo_line_to(cr, std::min(px, ox + b.w + 3.0), std::min(py, oy + b.h + 3.0));
         }
         cairo_stroke(cr);
         cairo_restore(cr);
@@ -372,10 +402,10 @@ void Generate(const gen::Options& o) {
     }
     for (int v = 0; v < 6; ++v) {
         const std::string img = "Data\\image\\One\\head_" + std::to_string(v) + ".png";
-        WriteSheet(o, img, 32, 32, 5, Layout::kStrip, Head(v));
+        WriteSheet(o, img, kHeadW, kHeadH, 5, Layout::kStrip, Head(v));
         headImg.push_back(img);
     }
-    paint::SaveText(Pairs({{"x", 109}, {"y", 395}, {"frameW", 32}, {"frameH", 32}}), o, "Data\\Text\\Head_OBJ.txt");
+    paint::SaveText(Pairs({{"x", 109}, {"y", 395}, {"frameW", kHeadW}, {"frameH", kHeadH}}), o, "Data\\Text\\Head_OBJ.txt");
 
     const std::vector<BackSpec> backs = BackObjects();
     for (const BackSpec& b : backs) {
@@ -393,12 +423,7 @@ void Generate(const gen::Options& o) {
         const CollSpec& c = colls[k];
         const std::string img = std::string("Data\\image\\One\\") + c.name + ".png";
         const std::string data = std::string("Data\\Text\\One\\Coll\\") + c.name + ".txt";
-        if (k == 10) {
-            // Drawn whole on its path: one picture, whatever its key count.
-            WriteSheet(o, img, c.fw, c.fh, 1, Layout::kStrip, c.draw);
-        } else {
-            WriteSheet(o, img, c.fw, c.fh, c.frames, IsStrip(k) ? Layout::kStrip : Layout::kGrid, c.draw);
-        }
+        WriteSheet(o, img, c.fw, c.fh, c.frames, IsStrip(k) ? Layout::kStrip : Layout::kGrid, c.draw);
         if (k == 24) {
             WriteSheet(o, "Data\\image\\One\\Back_OBJ\\tent_burn.png", c.fw, c.fh, c.frames, Layout::kGrid, Tent(true));
         }

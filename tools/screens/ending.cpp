@@ -122,9 +122,9 @@ void Character(const gen::Options& o, int f) {
         p.armBack = -2.6;
         p.mouthOpen = f == 15;
     }
-    const double size = 100;
+    const double size = 92;  // sitting up with its arms raised, it stays below the picture's top
     cairo_save(cr);
-    cairo_translate(cr, 120, 92);
+    cairo_translate(cr, 120, 94);
     cairo_rotate(cr, angle);
     ui::DrawHero(cr, 0, 0.34 * size, size, p, rng);
     cairo_restore(cr);

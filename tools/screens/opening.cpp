@@ -3,6 +3,7 @@
 // (frames 24..42, at (320, 100)), the coloured hero and hill that replace the
 // sketches, the skip hint and the two closing pictures. All but OpeningChar
 // are drawn at scale 2.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -15,7 +16,11 @@ namespace {
 using namespace paint;
 using ui::Lettering;
 
-constexpr int kHandW = 240, kHandH = 185;
+// The frames drawn low, at (0, 230), reach the screen's right and bottom
+// edges; those drawn high, at (320, 100), too. Frame 24 is shown at both
+// places, so it has the low size: drawn high, what lies right of its
+// x 240 is off the screen.
+constexpr int kLowW = 400, kLowH = 185, kHighW = 240, kHighH = 250;
 
 using Stroke = std::vector<Pt>;
 
@@ -23,15 +28,20 @@ using Stroke = std::vector<Pt>;
 Pt Low(double x, double y) { return {x / 2, (y - 230) / 2}; }
 Pt High(double x, double y) { return {(x - 320) / 2, (y - 100) / 2}; }
 
-// The hero's outline and the road, in screen coordinates: where OpeningChar
-// (drawn at (90, 345), scale 1) will show the coloured hero.
-constexpr double kHeroX = 260, kHeroFeet = 560, kHeroSize = 190;
+// The hero and the road are sketched on the right half of the page, where
+// OpeningChar (drawn at (90, 345), scale 1) shows them coloured. Drawn high,
+// that half of a low frame falls off the screen, so frame 24 can show the
+// finished sketch without it turning up again beside the hill.
+constexpr double kHeroX = 528, kHeroFeet = 560, kHeroSize = 168;
+constexpr double kRoadFrom = 492, kRoadTo = 786;
+
+double RoadY(double x) { return kHeroFeet + 4 + 5 * std::sin(x * 0.02); }
 
 std::vector<Stroke> LowStrokes() {
     std::vector<Stroke> s;
     Stroke road;
-    for (double x = 20; x <= 470; x += 30) {
-        road.push_back(Low(x, kHeroFeet + 4 + 6 * std::sin(x * 0.02)));
+    for (double x = kRoadFrom; x <= kRoadTo; x += 21) {
+        road.push_back(Low(x, RoadY(x)));
     }
     s.push_back(road);
     const double u = kHeroSize / 100.0;
@@ -49,24 +59,31 @@ std::vector<Stroke> LowStrokes() {
     return s;
 }
 
-// The hill's ridge in screen coordinates, sketched and then painted.
-double HillY(double x) { return 470 - 190 * std::sin((x - 410) / 380 * kPi) * (1.0 - 0.2 * (x - 410) / 380); }
+// The hill rises at the page's right edge, beside the hero; the sun stands
+// over it. Both are sketched high and then painted (OpeningHill).
+constexpr double kHillFoot = 588, kSunX = 680, kSunY = 200, kSunR = 34;
+
+double HillY(double x) {
+    const double t = std::clamp((x - kHillFoot) / (800 - kHillFoot), 0.0, 1.0);
+    return 315 + 285 * (1 - t) * (1 - t) - 30 * t * (1 - t);
+}
 
 std::vector<Stroke> HighStrokes() {
     std::vector<Stroke> s;
     Stroke hill;
-    for (double x = 420; x <= 790; x += 25) {
+    for (double x = kHillFoot + 12; x <= 790; x += 12) {
         hill.push_back(High(x, HillY(x)));
     }
     s.push_back(hill);
     Stroke sun;
     for (double a = 0; a <= 2 * kPi + 0.01; a += kPi / 10) {
-        sun.push_back(High(700 + std::cos(a) * 40, 160 + std::sin(a) * 40));
+        sun.push_back(High(kSunX + std::cos(a) * kSunR, kSunY + std::sin(a) * kSunR));
     }
     s.push_back(sun);
     for (int r = 0; r < 8; ++r) {
         const double a = r * kPi / 4;
-        s.push_back({High(700 + std::cos(a) * 52, 160 + std::sin(a) * 52), High(700 + std::cos(a) * 70, 160 + std::sin(a) * 70)});
+        s.push_back({High(kSunX + std::cos(a) * (kSunR + 10), kSunY + std::sin(a) * (kSunR + 10)),
+                     High(kSunX + std::cos(a) * (kSunR + 24), kSunY + std::sin(a) * (kSunR + 24))});
     }
     return s;
 }
@@ -106,85 +123,106 @@ Pt DrawUpTo(cairo_t* cr, const std::vector<Stroke>& strokes, double fraction, Rn
     return tip;
 }
 
+// The hand with its nib at `tip`, reaching in from the frame's right edge:
+// the higher the nib, the more the arm comes down from the upper right, so
+// that the hand keeps clear of the top; the sleeve runs past the edge.
+void HandAt(cairo_t* cr, Pt tip, double frameW, double frameH, Rng& wobble) {
+    constexpr double kSize = 110;
+    const double angle = std::clamp(0.75 - 1.3 * tip.y / frameH, -0.45, 0.75) + wobble.Jitter(0.04);
+    const double sleeve = (frameW - tip.x) / std::max(0.3, std::cos(angle)) / (kSize / 100) + 60;
+    ui::DrawHand(cr, tip.x, tip.y, kSize, angle, wobble, true, std::max(140.0, sleeve));
+}
+
 // Openinghand_n, n = 1..42 (frame n - 1). Frames 0..22 sketch low, frame 23
-// lifts the hand (it is shown at both places), 24..39 sketch high, 40 and 41
-// take the hand away over the finished hill.
+// holds the finished sketch while the hand lifts away to the upper right
+// (shown high, all of it lies off the screen), 24..39 sketch high, 40 and
+// 41 take the hand away over the finished hill.
 void Hand(const gen::Options& o, int n) {
-    Canvas c(kHandW, kHandH);
+    const int f = n - 1;
+    const bool low = f <= 23;
+    Canvas c(low ? kLowW : kHighW, low ? kLowH : kHighH);
     cairo_t* cr = c.cr();
     Rng rng = Rng::For("hand.lines");  // the same lines in every frame
     Rng wobble = Rng::For("hand.pose", n);
-    const int f = n - 1;
     if (f <= 22) {
         const Pt tip = DrawUpTo(cr, LowStrokes(), (f + 1) / 23.0, rng);
-        ui::DrawHand(cr, tip.x, tip.y, 110, -0.5 + wobble.Jitter(0.05), wobble);
+        HandAt(cr, tip, kLowW, kLowH, wobble);
     } else if (f == 23) {
-        ui::DrawHand(cr, 120, 60, 110, -0.3, wobble);
+        DrawUpTo(cr, LowStrokes(), 1.0, rng);
+        HandAt(cr, {335, 38}, kLowW, kLowH, wobble);
     } else if (f <= 39) {
         const Pt tip = DrawUpTo(cr, HighStrokes(), (f - 23) / 16.0, rng);
-        ui::DrawHand(cr, tip.x, tip.y, 110, -0.6 + wobble.Jitter(0.05), wobble);
+        HandAt(cr, tip, kHighW, kHighH, wobble);
     } else {
         DrawUpTo(cr, HighStrokes(), 1.0, rng);
-        const double away = (f - 39) * 60.0;
-        ui::DrawHand(cr, 150 + away, 50 - away * 0.3, 110, -0.4, wobble);
+        HandAt(cr, {190.0 + (f - 39) * 22, 70.0 + (f - 39) * 14}, kHighW, kHighH, wobble);
     }
     SavePng(c, o, "Data\\image\\Title\\Opening\\Openinghand_" + std::to_string(n) + ".png");
 }
 
-// The coloured hero on the road, at (90, 345), scale 1, 710x255.
+// The coloured hero on the road, at (90, 345), scale 1, 710x255. The road
+// comes in from the right and ends in grass on the left.
 void OpeningChar(const gen::Options& o) {
     Canvas c(710, 255);
     cairo_t* cr = c.cr();
     Rng rng = Rng::For("OpeningChar");
+    auto at = [](double x, double y) { return Pt{x - 90, y - 345}; };
     std::vector<Pt> road;
-    for (double x = -10; x <= 720; x += 40) {
-        road.push_back({x, kHeroFeet - 345 + 4 + 6 * std::sin((x + 90) * 0.02)});
+    for (double x = 140; x <= 800; x += 30) {
+        road.push_back(at(x, RoadY(x) - (x < 200 ? (200 - x) * 0.05 : 0)));
     }
-    road.push_back({720, 260});
-    road.push_back({-10, 260});
+    road.push_back(at(830, 612));
+    road.push_back(at(230, 612));
+    road.push_back(at(150, 590));
+    road.push_back(at(120, 578));
     WobblyPath(cr, road, 1.5, rng);
     PaintShape(cr, Mix(pal::earth, pal::sun, 0.3), 1.8, rng, 0.85);
     for (int k = 0; k < 9; ++k) {
-        ui::DrawMossTuft(cr, 30 + k * 80 + rng.Jitter(20), 238 + rng.Jitter(6), 26, rng);
+        ui::DrawMossTuft(cr, 60 + k * 72 + rng.Jitter(14), 232 + rng.Jitter(5), 24, rng);
     }
-    ui::DrawStone(cr, 420, 232, 22, 14, rng);
-    ui::DrawStone(cr, 610, 236, 14, 9, rng);
+    ui::DrawMossTuft(cr, 40, 238, 30, rng);
+    ui::DrawStone(cr, 330, 232, 20, 13, rng);
+    ui::DrawStone(cr, 660, 236, 13, 8, rng);
     ui::Pose p;
     p.armFront = 0.9;
     p.armBack = -0.4;
     p.mouthOpen = true;
-    ui::DrawHero(cr, kHeroX - 90, kHeroFeet - 345, kHeroSize, p, rng);
+    const Pt feet = at(kHeroX, kHeroFeet);
+    ui::DrawHero(cr, feet.x, feet.y, kHeroSize, p, rng);
     SavePng(c, o, "Data\\image\\Title\\Opening\\OpeningChar.png");
 }
 
-// The coloured hill and sun, at (400, 0), scale 2 (200x300).
+// The coloured hill and sun, at (400, 0), scale 2 (200x300): the hill runs
+// off the screen's right and bottom edges.
 void OpeningHill(const gen::Options& o) {
     Canvas c(200, 300);
     cairo_t* cr = c.cr();
     Rng rng = Rng::For("OpeningHill");
     auto at = [](double x, double y) { return Pt{(x - 400) / 2, y / 2}; };
-    BlobPath(cr, at(700, 160).x, at(700, 160).y, 20, 20, 1, rng);
+    BlobPath(cr, at(kSunX, kSunY).x, at(kSunX, kSunY).y, kSunR / 2, kSunR / 2, 0.8, rng);
     PaintShape(cr, pal::sun, 1.4, rng);
     for (int r = 0; r < 8; ++r) {
         const double a = r * kPi / 4;
-        InkLine(cr, at(700 + std::cos(a) * 52, 160 + std::sin(a) * 52), at(700 + std::cos(a) * 70, 160 + std::sin(a) * 70),
-                1.6, rng, pal::rust);
+        InkLine(cr, at(kSunX + std::cos(a) * (kSunR + 10), kSunY + std::sin(a) * (kSunR + 10)),
+                at(kSunX + std::cos(a) * (kSunR + 24), kSunY + std::sin(a) * (kSunR + 24)), 1.6, rng, pal::rust);
     }
     std::vector<Pt> hill;
-    for (double x = 410; x <= 790; x += 20) {
+    for (double x = kHillFoot; x <= 800; x += 10) {
         hill.push_back(at(x, HillY(x)));
     }
-    hill.push_back(at(800, 600));
-    hill.push_back(at(400, 600));
-    hill.insert(hill.begin(), at(400, 520));
-    WobblyPath(cr, hill, 0.6, rng);
+    hill.push_back(at(812, HillY(800)));
+    hill.push_back(at(812, 612));
+    hill.push_back(at(kHillFoot - 4, 612));
+    WobblyPath(cr, hill, 0.5, rng);
     PaintShape(cr, pal::moss, 1.6, rng);
     Hatch(cr, rng, 5, 0.15);
-    for (int k = 0; k < 5; ++k) {
-        ui::DrawMossTuft(cr, 40 + k * 30, 180 + (k % 2) * 30, 14, rng);
+    for (int k = 0; k < 4; ++k) {
+        const double x = 690 + k * 30;
+        ui::DrawMossTuft(cr, at(x, 0).x, at(0, HillY(x) + 30 + (k % 2) * 24).y, 12, rng);
     }
     // A tiny tent on the hill's shoulder: where the road leads.
-    WobblyPath(cr, {at(625, HillY(625) + 6), at(650, HillY(650) - 40), at(675, HillY(675) + 6)}, 0.4, rng);
+    const double tx = 768;
+    WobblyPath(cr, {at(tx - 16, HillY(tx - 16) + 4), at(tx, HillY(tx) - 34), at(tx + 16, HillY(tx + 16) + 4)}, 0.4, rng);
     PaintShape(cr, Mix(pal::rust, pal::sun, 0.3), 1.0, rng);
     SavePng(c, o, "Data\\image\\Title\\Opening\\OpeningHill.png");
 }
@@ -247,18 +285,53 @@ void StoryPicture(const gen::Options& o, const std::string& path, int scene) {
             Caption(cr, "Someone small lived on that page.", rng);
             break;
         }
-        case 3: {  // the road into the book
-            std::vector<Pt> ground = {{0, 200}, {120, 190}, {260, 205}, {400, 195}, {400, 300}, {0, 300}};
-            WobblyPath(cr, ground, 2, rng);
+        case 3: {  // the road into the book: a path winding off to a cottage far away
+            WobblyPath(cr, {{-10, 150}, {90, 132}, {200, 146}, {300, 128}, {410, 140}, {410, 190}, {-10, 190}}, 2, rng);
+            PaintShape(cr, Mix(pal::sky, pal::moss, 0.45), 1.2, rng, 0.7);
+            WobblyPath(cr, {{-10, 172}, {140, 160}, {280, 168}, {410, 158}, {410, 310}, {-10, 310}}, 2, rng);
             PaintShape(cr, pal::moss, 1.6, rng);
-            WobblyPath(cr, {{150, 300}, {190, 200}, {215, 200}, {290, 300}}, 1.5, rng);
-            PaintShape(cr, Mix(pal::earth, pal::sun, 0.3), 1.4, rng);
+            // The path: wide near the foot of the page, narrowing as it winds away.
+            const Pt centre[] = {{175, 310}, {150, 262}, {185, 222}, {250, 196}, {296, 176}};
+            std::vector<Pt> left, right;
+            const int n = sizeof(centre) / sizeof(centre[0]);
+            for (int i = 0; i < n; ++i) {
+                const Pt a = centre[std::max(0, i - 1)], b = centre[std::min(n - 1, i + 1)];
+                const double len = std::hypot(b.x - a.x, b.y - a.y);
+                const double nx = -(b.y - a.y) / len, ny = (b.x - a.x) / len;
+                const double half = 70.0 * std::pow(1.0 - i / (n - 0.6), 1.6) + 3;
+                left.push_back({centre[i].x - nx * half, centre[i].y - ny * half});
+                right.push_back({centre[i].x + nx * half, centre[i].y + ny * half});
+            }
+            std::vector<Pt> outline = left;
+            outline.insert(outline.end(), right.rbegin(), right.rend());
+            WobblyPath(cr, outline, 1.2, rng);
+            PaintShape(cr, Mix(pal::earth, pal::sun, 0.35), 1.4, rng);
+            for (int i = 0; i < 14; ++i) {  // pebbles, smaller further off
+                const double t = rng.Range(0.05, 0.85);
+                const int k = std::min(n - 2, static_cast<int>(t * (n - 1)));
+                const double u = t * (n - 1) - k;
+                const Pt p{centre[k].x + (centre[k + 1].x - centre[k].x) * u + rng.Jitter(30 * (1 - t)),
+                           centre[k].y + (centre[k + 1].y - centre[k].y) * u};
+                BlobPath(cr, p.x, p.y, 3.5 * (1 - t) + 1, 2.2 * (1 - t) + 0.6, 0.2, rng, 8);
+                PaintShape(cr, pal::stone, 0.7, rng);
+            }
+            for (int i = 0; i < n; ++i) {  // grass along its edges
+                ui::DrawMossTuft(cr, left[i].x - 6, left[i].y + 2, 22 * (1.0 - i / 5.5), rng);
+                ui::DrawMossTuft(cr, right[i].x + 6, right[i].y + 2, 22 * (1.0 - i / 5.5), rng);
+            }
+            // The cottage at the road's end.
+            WobblyRectPath(cr, 292, 150, 26, 22, 0.5, rng, 1);
+            PaintShape(cr, Mix(pal::cream, pal::sun, 0.2), 1.0, rng);
+            WobblyPath(cr, {{288, 152}, {305, 136}, {322, 152}}, 0.3, rng);
+            PaintShape(cr, pal::berry, 1.0, rng);
+            WobblyRectPath(cr, 302, 160, 6, 12, 0.2, rng, 1);
+            PaintShape(cr, pal::bark, 0.7, rng);
             ui::Pose walk;
             walk.step = 0.8;
             walk.armFront = 0.6;
             walk.armBack = -0.6;
-            ui::DrawHero(cr, 160, 240, 90, walk, rng);
-            BlobPath(cr, 320, 60, 26, 26, 1, rng);
+            ui::DrawHero(cr, 168, 240, 78, walk, rng);
+            BlobPath(cr, 330, 60, 24, 24, 1, rng);
             PaintShape(cr, pal::sun, 1.4, rng);
             Caption(cr, "Help the little one walk the page to its end.", rng);
             break;
@@ -277,17 +350,80 @@ void StoryPicture(const gen::Options& o, const std::string& path, int scene) {
     SavePng(c, o, path);
 }
 
-// The skip hint at (733, 550), scale 2: at most 33x25.
+// The skip hint at (733, 550), drawn at scale 2 into the page's lower right
+// corner, which the book's frame edges by about 4 pixels at the right and
+// the bottom. Smoothed at twice its size, soft lettering would blur, so the
+// words are set pixel by pixel, every stroke a whole pixel wide.
+struct Glyph {
+    int w;
+    const char* rows[7];  // top to bottom, '#' drawn
+};
+
+const Glyph kEscGlyphs[3] = {
+    {4, {"####", "#...", "#...", "###.", "#...", "#...", "####"}},  // E
+    {4, {"....", "....", ".###", "#...", ".##.", "...#", "###."}},  // s
+    {4, {"....", "....", ".###", "#...", "#...", "#...", ".###"}},  // c
+};
+const Glyph kSkipGlyphs[5] = {
+    {3, {"###", "#..", "###", "..#", "###"}},  // S
+    {3, {"#.#", "#.#", "##.", "#.#", "#.#"}},  // K
+    {1, {"#", "#", "#", "#", "#"}},            // I
+    {3, {"###", "#.#", "###", "#..", "#.."}},  // P
+    {3, {"#..", "##.", "###", "##.", "#.."}},  // an arrow
+};
+
+// Sets the glyphs from (x, y), one pixel apart, `rows` rows tall; returns the width.
+int SetPixels(cairo_t* cr, const Glyph* glyphs, int count, int rows, int x, int y, Rgb colour) {
+    SetColour(cr, colour);
+    int pen = x;
+    for (int g = 0; g < count; ++g) {
+        for (int r = 0; r < rows; ++r) {
+            for (int c = 0; c < glyphs[g].w; ++c) {
+                if (glyphs[g].rows[r][c] == '#') {
+                    cairo_rectangle(cr, pen + c, y + r, 1, 1);
+                }
+            }
+        }
+        pen += glyphs[g].w + 1 + (g == count - 2 && count == 5 ? 1 : 0);
+    }
+    cairo_fill(cr);
+    return pen - x - 1;
+}
+
+int PixelWidth(const Glyph* glyphs, int count) {
+    int w = 0;
+    for (int g = 0; g < count; ++g) {
+        w += glyphs[g].w + 1 + (g == count - 2 && count == 5 ? 1 : 0);
+    }
+    return w - 1;
+}
+
 void Skip(const gen::Options& o) {
     Canvas c(33, 25);
     cairo_t* cr = c.cr();
-    Rng rng = Rng::For("Opening_skip");
-    WobblyRectPath(cr, 1, 2, 31, 21, 0.4, rng, 4);
-    PaintShape(cr, pal::cream, 0.8, rng);
-    TextStyle st = Lettering(8, pal::ink, true);
-    st.jitter = 0.1;
-    HandText(cr, "Esc", 16.5, 11, st, rng, Align::kCentre);
-    HandText(cr, "skip \u25B8", 16.5, 20, Lettering(6.5, pal::berry), rng, Align::kCentre);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    // A key cap: cream face, dark rim, a darker lip below, square corners cut.
+    SetColour(cr, pal::ink);
+    cairo_rectangle(cr, 2, 1, 27, 14);
+    cairo_rectangle(cr, 1, 2, 29, 12);
+    cairo_fill(cr);
+    SetColour(cr, Shade(pal::paperShade, 0.8));
+    cairo_rectangle(cr, 2, 11, 27, 3);
+    cairo_fill(cr);
+    SetColour(cr, pal::cream);
+    cairo_rectangle(cr, 3, 2, 25, 9);
+    cairo_rectangle(cr, 2, 3, 27, 7);
+    cairo_fill(cr);
+    const int escW = PixelWidth(kEscGlyphs, 3);
+    SetPixels(cr, kEscGlyphs, 3, 7, 2 + (27 - escW) / 2, 3, pal::ink);
+    // "SKIP" and an arrow under the cap, on a small cream tag so that it
+    // reads over any picture.
+    const int skipW = PixelWidth(kSkipGlyphs, 5);
+    const int sx = 1 + (29 - skipW) / 2;
+    SetColour(cr, pal::cream);
+    cairo_rectangle(cr, sx - 2, 16, skipW + 4, 7);
+    cairo_fill(cr);
+    SetPixels(cr, kSkipGlyphs, 5, 5, sx, 17, pal::berry);
     SavePng(c, o, "Data\\image\\Title\\Opening\\Opening_skip.png");
 }
 

@@ -19,18 +19,18 @@ void School(const gen::Options& o) {
     cairo_t* cr = c.cr();
     Rng rng = Rng::For("School");
     // A shield with an open book and a quill.
-    WobblyPath(cr, {{133, 10}, {213, 10}, {213, 90}, {173, 130}, {133, 90}}, 1.2, rng);
+    WobblyPath(cr, {{135, 14}, {211, 14}, {211, 86}, {173, 122}, {135, 86}}, 1.2, rng);
     SoftShadow(cr, 3, 3, 0.25);
     PaintShape(cr, pal::skyDeep, 2.4, rng);
-    WobblyPath(cr, {{145, 50}, {172, 42}, {200, 50}, {200, 84}, {172, 78}, {145, 84}}, 0.6, rng);
+    WobblyPath(cr, {{146, 50}, {172, 42}, {199, 50}, {199, 82}, {172, 76}, {146, 82}}, 0.6, rng);
     PaintShape(cr, pal::cream, 1.6, rng);
-    InkLine(cr, {172, 42}, {172, 78}, 1.2, rng);
-    ui::DrawQuill(cr, 190, 40, 50, 0.6, rng);
+    InkLine(cr, {172, 42}, {172, 76}, 1.2, rng);
+    ui::DrawQuill(cr, 190, 42, 46, 0.6, rng);
     // The banner with the name.
-    WobblyPath(cr, {{40, 140}, {306, 140}, {296, 158}, {306, 176}, {40, 176}, {50, 158}}, 1.0, rng);
+    WobblyPath(cr, {{40, 134}, {306, 134}, {296, 151}, {306, 168}, {40, 168}, {50, 151}}, 1.0, rng);
     PaintShape(cr, pal::berry, 1.8, rng);
-    HandText(cr, "Tovrel School", 173, 167, Lettering(24, pal::cream, true), rng, Align::kCentre);
-    HandText(cr, "of picture-making", 173, 195, Lettering(14, pal::inkSoft), rng, Align::kCentre);
+    HandText(cr, "Tovrel School", 173, 160, Lettering(24, pal::cream, true), rng, Align::kCentre);
+    HandText(cr, "of picture-making", 173, 188, Lettering(14, pal::inkSoft), rng, Align::kCentre);
     SavePng(c, o, "Data\\image\\Title\\School.png");
 }
 
@@ -79,11 +79,17 @@ void Tovrel(const gen::Options& o, int frame) {
     cairo_t* cr = c.cr();
     Rng card = Rng::For("Tovrel.card");  // the same card in every frame
     Rng edge = Rng::For("Tovrel.edge", frame);
-    const double shown = W * frame / 7.0;
+    // The card keeps its own torn outline, inside the picture; the part
+    // pasted down so far ends in a rougher tear that moves right.
+    const double shown = (W - 6) * frame / 7.0;
     cairo_save(cr);
-    TornRectPath(cr, 0, 0, std::max(8.0, shown), H, frame == 7 ? 3.0 : 9.0, edge,
-                 frame == 7 ? kAllEdges : kRight | kTop | kBottom);
+    Rng outline = Rng::For("Tovrel.outline");
+    TornRectPath(cr, 3, 3, W - 6, H - 6, 3.0, outline);
     cairo_clip(cr);
+    if (frame < 7) {
+        TornRectPath(cr, 0, 0, std::max(8.0, 3 + shown), H, 9.0, edge, kRight);
+        cairo_clip(cr);
+    }
     PaperFill(cr, 0, 0, W, H, pal::cream, card);
     // The emblem: an owl sitting on a book.
     WobblyRectPath(cr, 152, 150, 100, 26, 0.8, card, 4);
@@ -104,7 +110,7 @@ void Tovrel(const gen::Options& o, int frame) {
     cairo_restore(cr);
     if (frame < 7) {
         // The loose flap of paper still curling at the torn edge.
-        WobblyPath(cr, {{shown, 20}, {shown + 18, 60}, {shown + 10, H - 40}, {shown, H - 10}}, 2, edge);
+        WobblyPath(cr, {{3 + shown, 22}, {shown + 21, 60}, {shown + 13, H - 40}, {3 + shown, H - 22}}, 2, edge);
         Wash(cr, Shade(pal::cream, 0.9), edge, 0.9);
         Ink(cr, 1.2, edge, pal::inkSoft);
     }
@@ -121,9 +127,9 @@ void QuillMossLogo(const gen::Options& o, int frame) {
     Rng card = Rng::For("QuillMoss.card");
     Rng loose = Rng::For("QuillMoss.loose", frame);
     const double t = frame / 7.0;
-    const double shownH = std::max(30.0, H * std::min(1.0, t * 1.4));
+    const double shownH = std::max(30.0, (H - 6) * std::min(1.0, t * 1.4));
     cairo_save(cr);
-    TornRectPath(cr, 0, 0, W, shownH, 3.0, card);
+    TornRectPath(cr, 3, 3, W - 6, shownH, 3.0, card);
     cairo_clip(cr);
     PaperFill(cr, 0, 0, W, H, pal::paper, card);
     BlobPath(cr, 202, 130, 180, 56, 6, card);
@@ -143,8 +149,8 @@ void QuillMossLogo(const gen::Options& o, int frame) {
     HandText(cr, "a picture-book adventure", 202, 200, Lettering(18, pal::inkSoft), card, Align::kCentre);
     cairo_restore(cr);
     // The rolled lower edge of the card while it unrolls.
-    if (shownH < H) {
-        WobblyRectPath(cr, 4, shownH - 8, W - 8, 16, 0.6, loose, 8);
+    if (shownH < H - 6) {
+        WobblyRectPath(cr, 6, shownH - 6, W - 12, 16, 0.6, loose, 8);
         Wash(cr, Shade(pal::paper, 0.92), loose);
         Ink(cr, 1.2, loose, pal::inkSoft);
     }
@@ -160,7 +166,7 @@ void QuillMossLogo(const gen::Options& o, int frame) {
     // The quill, its nib at the end of the writing.
     const double nibX = 202 - width / 2 + written;
     if (frame < 7) {
-        ui::DrawQuill(cr, nibX + 28, 112 - 30 + loose.Jitter(4), 90, 0.75, loose);
+        ui::DrawQuill(cr, std::min(nibX + 28, W - 42), 112 - 30 + loose.Jitter(4), 90, 0.75, loose);
     } else {
         ui::DrawQuill(cr, 360, 60, 80, 0.5, loose);
     }
@@ -174,13 +180,19 @@ void MenuBar(const gen::Options& o) {
     Canvas c(800, 320);
     cairo_t* cr = c.cr();
     Rng rng = Rng::For("MenuBar");
-    TornRectPath(cr, 24, 40, 776, 262, 6, rng, kTop | kBottom | kRight);
+    // The band runs off the page's right edge; everything on it stays on it.
+    TornRectPath(cr, 24, 40, 776, 262, 6, rng, kTop | kBottom | kLeft);
     SoftShadow(cr, 0, 4, 0.25);
+    cairo_path_t* band = cairo_copy_path(cr);
     cairo_save(cr);
     cairo_clip_preserve(cr);
     PaperFill(cr, 24, 40, 776, 262, Mix(pal::paper, pal::leaf, 0.12), rng);
     cairo_restore(cr);
     Ink(cr, 1.0, rng, pal::inkSoft);
+    cairo_save(cr);
+    cairo_append_path(cr, band);
+    cairo_clip(cr);
+    cairo_path_destroy(band);
     // Hills along the bottom of the band.
     std::vector<Pt> hill;
     for (int x = 20; x <= 800; x += 70) {
@@ -210,8 +222,9 @@ void MenuBar(const gen::Options& o) {
     PaintShape(cr, pal::moss, 1.6, rng);
     // A swag of ink vine along the top edge.
     for (int k = 0; k < 12; ++k) {
-        ui::DrawLeaf(cr, 60 + k * 62, 52 + 6 * std::sin(k * 1.3), 16, k * 0.7, k % 2 ? pal::leaf : pal::moss, rng);
+        ui::DrawLeaf(cr, 60 + k * 62, 56 + 6 * std::sin(k * 1.3), 16, k * 0.7, k % 2 ? pal::leaf : pal::moss, rng);
     }
+    cairo_restore(cr);
     SavePng(c, o, "Data\\image\\Title\\MenuBar.png");
 }
 
@@ -292,11 +305,14 @@ void Help2(const gen::Options& o) {
     HandText(cr, "While you walk by hand, the pictures can be torn out of the page.", 415, 130,
              Lettering(19, pal::inkSoft), rng, Align::kCentre);
     // 1: click on a stone, 2: it goes into the bag, 3: click a slot, 4: click the page.
-    const char* steps[4] = {"click a thing in the picture", "it is torn out into the bag",
-                            "click it in the bag to pick it up", "click the page to put it there"};
+    // Each caption takes two lines inside its panel, well clear of its edges.
+    const char* steps[4][2] = {{"click a thing", "in the picture"},
+                               {"it is torn out", "into the bag"},
+                               {"click it in the bag", "to pick it up"},
+                               {"click the page", "to put it there"}};
     for (int k = 0; k < 4; ++k) {
         const double x = 70 + k * 180;
-        WobblyRectPath(cr, x, 170, 160, 170, 1.2, rng, 8);
+        WobblyRectPath(cr, x, 165, 160, 185, 1.2, rng, 8);
         PaintShape(cr, k % 2 ? Mix(pal::cream, pal::sky, 0.2) : pal::cream, 1.6, rng);
         HandText(cr, std::to_string(k + 1), x + 16, 198, Lettering(24, pal::berry, true), rng);
         switch (k) {
@@ -324,9 +340,11 @@ void Help2(const gen::Options& o) {
                 InkLine(cr, {x + 88, 242}, {x + 80, 252}, 1.8, rng, pal::berry);
                 break;
         }
-        TextStyle st = Lettering(15);
-        st.size = FitSize(cr, steps[k], st, 150);
-        HandText(cr, steps[k], x + 80, 330, st, rng, Align::kCentre);
+        for (int line = 0; line < 2; ++line) {
+            TextStyle st = Lettering(16);
+            st.size = FitSize(cr, steps[k][line], st, 160 - 2 * 14);
+            HandText(cr, steps[k][line], x + 80, 313 + line * 19, st, rng, Align::kCentre);
+        }
     }
     // Cursor reminder.
     KeyLine(cr, 370, {"W", "I"}, "open or close the bag", rng);

@@ -1,14 +1,16 @@
 // The seven sounds, synthesised: paper tearing, a page turning, a soft
 // swish, a click, the menu's music loop, the opening's music and the
-// ending's closing chord. Lengths follow the sequences they accompany (the
-// page sound must end before the next 200 ms walk step; the opening lasts
-// the 12 s cut-scene; the close has 5 s before the switch cuts it).
+// ending's closing chord, each piece on instruments of its own (voices.h).
+// Lengths follow the sequences they accompany (the page sound must end
+// before the next 200 ms walk step; the opening lasts the 12 s cut-scene;
+// the close has 5 s before the switch cuts it).
 #include <cmath>
 #include <vector>
 
 #include "paint/jobs.h"
 #include "paint/paint.h"
 #include "sound/ogg_writer.h"
+#include "sound/voices.h"
 
 namespace {
 
@@ -107,143 +109,121 @@ std::vector<float> Help() {
     return out;
 }
 
-// A click: a small wooden tick.
+// A click: the soft tap of a fingertip on a wooden button through paper:
+// a short papery rustle over a dull knock of three quickly damped modes.
 std::vector<float> Click() {
     paint::Rng rng(14);
-    std::vector<float> out = Silence(0.1);
+    std::vector<float> out = Silence(0.09);
+    double paperLow = 0, paperHigh = 0;
+    const double aLow = 1.0 - std::exp(-2 * paint::kPi * 1200 / kRate), aHigh = 1.0 - std::exp(-2 * paint::kPi * 5000 / kRate);
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double t = static_cast<double>(i) / kRate;
-        const double body = std::sin(2 * paint::kPi * 1250 * t) * std::exp(-t * 70) + 0.5 * std::sin(2 * paint::kPi * 2600 * t) * std::exp(-t * 110);
-        const double tick = t < 0.003 ? rng.Jitter(1.0) : 0;
-        out[i] = static_cast<float>(body * 0.8 + tick * 0.5);
+        const double rise = std::min(1.0, t / 0.0006);
+        const double wood = 0.6 * std::sin(2 * paint::kPi * 390 * t) * std::exp(-t / 0.011) +
+                            0.35 * std::sin(2 * paint::kPi * 710 * t) * std::exp(-t / 0.007) +
+                            0.2 * std::sin(2 * paint::kPi * 1190 * t) * std::exp(-t / 0.004);
+        const double x = rng.Jitter(1.0);
+        paperHigh += aHigh * (x - paperHigh);
+        paperLow += aLow * (paperHigh - paperLow);
+        const double paper = (paperHigh - paperLow) * std::exp(-t / 0.004);
+        out[i] = static_cast<float>(rise * (wood + 1.2 * paper));
     }
-    sound::Normalise(out, 0.6f);
+    sound::Normalise(out, 0.55f);
     return out;
 }
 
 // --- music ------------------------------------------------------------------
 
-double Midi(int note) { return 440.0 * std::pow(2.0, (note - 69) / 12.0); }
+using sound::Buffer;
 
-// A plucked, music-box-like note added into out at time t (seconds). With
-// wrap set, what runs past the end comes back at the start, so that the
-// buffer loops without a seam.
-void Pluck(std::vector<float>& out, double t, int note, double length, double amp, bool wrap) {
-    const double f = Midi(note);
-    const std::size_t start = static_cast<std::size_t>(t * kRate);
-    const std::size_t len = static_cast<std::size_t>(length * kRate);
-    for (std::size_t k = 0; k < len; ++k) {
-        const double s = static_cast<double>(k) / kRate;
-        const double env = std::min(1.0, s / 0.005) * std::exp(-s * 3.2 / length);
-        const double v = amp * env *
-                         (std::sin(2 * paint::kPi * f * s) + 0.35 * std::sin(4 * paint::kPi * f * s) * std::exp(-s * 4) +
-                          0.12 * std::sin(6 * paint::kPi * f * s) * std::exp(-s * 8));
-        std::size_t at = start + k;
-        if (at >= out.size()) {
-            if (!wrap) {
-                break;
-            }
-            at %= out.size();
-        }
-        out[at] += static_cast<float>(v);
-    }
-}
-
-// A soft pad chord (slow attack and release) from t for `length` seconds.
-void Pad(std::vector<float>& out, double t, const std::vector<int>& notes, double length, double amp, bool wrap) {
-    const std::size_t start = static_cast<std::size_t>(t * kRate);
-    const std::size_t len = static_cast<std::size_t>((length + 0.6) * kRate);
-    for (int note : notes) {
-        const double f = Midi(note);
-        for (std::size_t k = 0; k < len; ++k) {
-            const double s = static_cast<double>(k) / kRate;
-            const double env = std::min(1.0, s / 0.4) * (s > length ? std::exp(-(s - length) * 6) : 1.0);
-            const double v = amp * env * (std::sin(2 * paint::kPi * f * s) + 0.2 * std::sin(2 * paint::kPi * f * 2.003 * s));
-            std::size_t at = start + k;
-            if (at >= out.size()) {
-                if (!wrap) {
-                    break;
-                }
-                at %= out.size();
-            }
-            out[at] += static_cast<float>(v);
-        }
-    }
-}
-
-// The menu loop: eight bars at 96 beats a minute, a lullaby over I-vi-IV-V.
-// Every note's tail wraps to the start, so the loop has no seam.
+// The menu loop: eight bars at 96 beats a minute, a lullaby over I-vi-IV-V,
+// played on a marimba over soft strings and a round bass. It loops without
+// a seam: the tails at its end come back at its start, the room included.
 std::vector<float> Menu() {
     const double beat = 60.0 / 96.0;
     const int bars = 8;
-    std::vector<float> out(static_cast<std::size_t>(std::lround(bars * 4 * beat * kRate)), 0.0f);
+    Buffer b{std::vector<float>(static_cast<std::size_t>(std::lround(bars * 4 * beat * kRate)), 0.0f), true};
     const std::vector<std::vector<int>> chords = {{60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62},
                                                   {60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62}};
     const int melody[bars][4] = {{76, 74, 72, 74}, {76, 76, 72, 69}, {72, 74, 76, 77}, {79, 77, 74, 71},
                                  {76, 79, 77, 76}, {74, 72, 69, 72}, {72, 69, 65, 69}, {71, 74, 72, 71}};
-    for (int b = 0; b < bars; ++b) {
-        const double t0 = b * 4 * beat;
-        Pad(out, t0, chords[b], 4 * beat - 0.2, 0.05, true);
+    for (int bar = 0; bar < bars; ++bar) {
+        const double t0 = bar * 4 * beat;
+        sound::Strings(b, t0, chords[bar], 4 * beat - 0.15, 0.022);
+        sound::Bass(b, t0, chords[bar][0] - 24, 0.22);
+        sound::Bass(b, t0 + 2 * beat, chords[bar][0] - 17, 0.16);
         for (int k = 0; k < 4; ++k) {
-            Pluck(out, t0 + k * beat, chords[b][k % 3] - 12, beat * 2, 0.18, true);
-            Pluck(out, t0 + k * beat, melody[b][k], beat * 1.8, 0.28, true);
-            if (k % 2 == 1) {
-                Pluck(out, t0 + (k + 0.5) * beat, melody[b][k] - 5, beat, 0.12, true);
-            }
+            sound::Mallet(b, t0 + k * beat, melody[bar][k], 0.3);
+            // A soft broken chord under the tune, on the off-beats.
+            sound::Mallet(b, t0 + (k + 0.5) * beat, chords[bar][(k + 1) % 3] - 12, 0.1);
         }
     }
-    sound::Normalise(out, 0.75f);
-    return out;
+    sound::Room(b, 0.35);
+    sound::Normalise(b.samples, 0.75f);
+    return b.samples;
 }
 
-// The opening: about 12.2 s, a rising tune that opens like a story does,
-// ending on a held chord as the closing pictures come.
+// The opening: about 12.2 s, a rising tune on a wooden flute over a harp
+// rolling its chords and quiet strings, that opens like a story does and
+// ends on a held chord as the closing pictures come.
 std::vector<float> Opening() {
     const double beat = 0.5;
-    std::vector<float> out = Silence(12.4);
+    Buffer b{Silence(12.4)};
     const int melody[] = {67, 69, 71, 74, 72, 71, 69, 67, 69, 71, 72, 74, 76, 74, 72, 71,
                           72, 74, 76, 79, 77, 76, 74, 72, 74, 76, 79, 81};
     const std::vector<std::vector<int>> chords = {{55, 59, 62}, {52, 55, 59}, {48, 52, 55}, {50, 54, 57},
                                                   {55, 59, 62}, {52, 55, 59}, {48, 52, 55}};
     for (std::size_t c = 0; c < chords.size(); ++c) {
-        Pad(out, c * 4 * beat, chords[c], 4 * beat - 0.1, 0.05 + 0.01 * c, false);
-    }
-    for (std::size_t i = 0; i < sizeof(melody) / sizeof(melody[0]); ++i) {
-        Pluck(out, i * beat * 0.5 + 0.25, melody[i], 1.2, 0.22, false);
-        if (i % 2 == 0) {
-            Pluck(out, i * beat * 0.5 + 0.25, melody[i] - 12, 1.6, 0.12, false);
+        const double t0 = c * 4 * beat;
+        sound::Strings(b, t0, chords[c], 4 * beat - 0.1, 0.014 + 0.002 * c);
+        for (int k = 0; k < 8; ++k) {  // the harp rolls up and down the chord
+            const int up[8] = {0, 1, 2, 3, 4, 3, 2, 1};
+            const int step = up[k];
+            const int note = chords[c][step % 3] + 12 * (step / 3);
+            sound::Harp(b, t0 + k * beat / 2, note, 0.12);
         }
     }
-    Pad(out, 14 * beat * 0.5 * 2, {60, 64, 67, 72}, 3.2, 0.09, false);
+    const std::size_t notes = sizeof(melody) / sizeof(melody[0]);
+    for (std::size_t i = 0; i < notes; ++i) {
+        sound::Flute(b, i * beat * 0.5 + 0.25, melody[i], i + 1 == notes ? 1.4 : beat * 0.5, 0.2);
+    }
+    sound::Strings(b, 7.0, {60, 64, 67, 72}, 3.4, 0.022);
     for (int k = 0; k < 6; ++k) {
-        Pluck(out, 8.4 + k * 0.45, 72 + (k % 3) * 4, 2.0, 0.16, false);
+        sound::Harp(b, 8.4 + k * 0.45, 72 + (k % 3) * 4, 0.14);
     }
     // Fade out over the last second and a half.
-    for (std::size_t i = 0; i < out.size(); ++i) {
+    for (std::size_t i = 0; i < b.samples.size(); ++i) {
         const double t = static_cast<double>(i) / kRate;
         if (t > 10.9) {
-            out[i] *= static_cast<float>(std::max(0.0, 1.0 - (t - 10.9) / 1.5));
+            b.samples[i] *= static_cast<float>(std::max(0.0, 1.0 - (t - 10.9) / 1.5));
         }
     }
-    sound::Normalise(out, 0.75f);
-    return out;
+    sound::Room(b, 0.3);
+    sound::Normalise(b.samples, 0.75f);
+    return b.samples;
 }
 
-// The ending's close: a last gentle chord and three falling notes, faded
-// out within 4.8 s.
+// The ending's close: voices humming a last gentle chord while a piano lets
+// five notes fall, faded out within 4.8 s.
 std::vector<float> Close() {
-    std::vector<float> out = Silence(4.8);
-    Pad(out, 0.0, {48, 55, 60, 64}, 3.6, 0.09, false);
+    Buffer b{Silence(4.8)};
+    sound::Choir(b, 0.0, {48, 55, 60, 64}, 3.4, 0.05);
+    sound::Piano(b, 0.0, 48, 0.22);
     const int notes[] = {76, 72, 67, 64, 60};
     for (int k = 0; k < 5; ++k) {
-        Pluck(out, 0.2 + k * 0.6, notes[k], 2.2, 0.22, false);
+        sound::Piano(b, 0.2 + k * 0.6, notes[k], 0.26);
     }
-    for (std::size_t i = 0; i < out.size(); ++i) {
+    for (std::size_t i = 0; i < b.samples.size(); ++i) {
         const double t = static_cast<double>(i) / kRate;
-        out[i] *= static_cast<float>(std::min(1.0, std::max(0.0, (4.8 - t) / 1.8)));
+        b.samples[i] *= static_cast<float>(std::min(1.0, std::max(0.0, (4.8 - t) / 1.8)));
     }
-    sound::Normalise(out, 0.7f);
-    return out;
+    sound::Room(b, 0.4);
+    // The room's ring fades with the rest.
+    for (std::size_t i = b.samples.size() - kRate / 10; i < b.samples.size(); ++i) {
+        b.samples[i] *= static_cast<float>(b.samples.size() - i) / (kRate / 10.0f);
+    }
+    sound::Normalise(b.samples, 0.7f);
+    return b.samples;
 }
 
 void Generate(const gen::Options& o) {

@@ -1,0 +1,158 @@
+// The bag: the 15 objects that can be torn out of the scene, their tearing
+// animations and the holes they leave, and the inventory of 15 slots on three
+// pages. Created when the first game starts and kept for the rest of the run:
+// its pictures load once, its state and data files are read again for every
+// new game.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/d3dx9.h"
+#include "platform/win32.h"
+
+enum BagObjState {
+    BAG_OBJ_OFFSCREEN = 0,
+    BAG_OBJ_ONSCREEN = 1,
+    BAG_OBJ_CARRIED = 2,
+    BAG_OBJ_PLACED = 3,
+    BAG_OBJ_PLACED_OFFSCREEN = 4,
+    BAG_OBJ_IN_BAG = 5,
+    BAG_OBJ_ABSENT = 6,
+    BAG_OBJ_USED = 7,
+    BAG_OBJ_RESTORED = 10,
+};
+
+constexpr int kBagObjects = 15;
+constexpr int kBagSlots = 15;
+constexpr int kBagPathChars = 70;
+
+struct BagObject {
+    std::int32_t x = 0, y = 0;
+    std::int32_t w = 0, h = 0;
+    std::int32_t dx = 0;
+    std::int32_t drawW = 0, drawH = 0;
+    std::int32_t state = BAG_OBJ_OFFSCREEN;
+    RECT hitRect = {};
+};
+
+struct TearAnim {
+    std::int32_t x = 0, y = 0;
+    std::int32_t frameW = 0, frameH = 0;
+    std::int32_t frameCount = 0;
+    std::uint8_t playing = 0;
+    std::int32_t offX = 0, offY = 0;
+    std::int32_t step = -1;
+    RECT* frames = nullptr;  // frameCount rectangles, owned
+};
+
+struct TearMark {
+    std::int32_t x = 0, y = 0;
+    std::int32_t step = -1;
+};
+
+struct BagSlot {
+    std::int32_t x = 0, y = 0;
+    std::int32_t homeX = 0, homeY = 0;
+    std::int32_t item = -1;
+    std::uint8_t occupied = 0;
+    RECT hitRect = {};
+};
+
+class CBag {
+public:
+    // The one bag, loaded on first use.
+    static CBag* GetInstance();
+
+    // Once per run: lists, a Reset, then the pictures.
+    void Load();
+    // A new game: start values, the 30 data files read again, new tearing
+    // frames.
+    void Reset();
+    void LoadObjects(BagObject (&objs)[kBagObjects], const char (&paths)[kBagObjects][kBagPathChars]);
+    void LoadTearAnims(TearAnim (&anims)[kBagObjects], const char (&paths)[kBagObjects][kBagPathChars]);
+    void InitObjects();
+    void BuildTearFrames();
+    void Release();
+
+    // Per frame, while the stage's Esc menu is closed.
+    void UpdateRects();
+    void Update();
+
+    // Drawing; each only reads.
+    void DrawObjects();
+    void DrawHoles();
+    void DrawPlacedBack();
+    void DrawPlaced();
+    void DrawInventory();
+    void DrawCarried();
+    void DrawDebug();
+
+    IDirect3DTexture9* blueTex = nullptr;
+    IDirect3DTexture9* yellowTex = nullptr;
+    IDirect3DTexture9* pinkTex = nullptr;
+    std::uint8_t panelOpen = 0;
+    std::uint8_t stoneHover = 0;
+    std::uint8_t addPending = 0;
+    std::uint8_t mouseOverPanel = 0;
+    std::uint8_t obj13Taken = 0;
+    std::uint8_t fullWarning = 0;
+    std::int16_t inventoryPage = 0;
+    std::uint8_t pieceLodged[5] = {};
+    std::uint8_t pieceFixed[5] = {};
+    std::int32_t addItem = 0;
+    std::int32_t addSlot = 0;
+    std::int32_t carriedSlot = 0;
+    std::int32_t itemCount = 0;
+    std::int32_t tearFrame = 0;
+    std::int32_t obj2Frame = 0;
+    std::int32_t obj7Frame = 0;
+    std::int32_t obj5Frame = 0;
+    std::int32_t obj9Frame = 0;
+    std::int32_t obj12Frame = 1;
+    std::int32_t obj13Frame = 0;
+    std::int32_t sunFrame = 0;
+    float obj0Angle = 0.0f;
+    float obj12Angle = 0.0f;
+    DWORD tearTick = 0;
+    DWORD fullWarningTick = 0;
+    RECT panelRect = {};
+    RECT pageButtonRect = {};
+
+    IDirect3DTexture9* objTex[kBagObjects] = {};
+    char objTexPath[kBagObjects][kBagPathChars] = {};
+    IDirect3DTexture9* tearTex[kBagObjects] = {};
+    char tearTexPath[kBagObjects][kBagPathChars] = {};
+    IDirect3DTexture9* holeTex[kBagObjects] = {};
+    char holeTexPath[kBagObjects][kBagPathChars] = {};
+    IDirect3DTexture9* iconTex[kBagObjects] = {};
+    char iconTexPath[kBagObjects][kBagPathChars] = {};
+    IDirect3DTexture9* fullWarningTex = nullptr;
+    IDirect3DTexture9* inventoryTex = nullptr;
+    IDirect3DTexture9* stoneEffectTex = nullptr;
+    IDirect3DTexture9* pageNumberTex = nullptr;
+    IDirect3DTexture9* sunEffectTex = nullptr;
+    RECT pageNumberRects[3] = {};
+    RECT sunFrameRects[3] = {};
+    char objDataPath[kBagObjects][kBagPathChars] = {};
+    char animDataPath[kBagObjects][kBagPathChars] = {};
+    RECT rulerRect = {};
+
+    BagObject objects[kBagObjects] = {};
+    RECT obj2FrameRects[4] = {};
+    RECT obj7FrameRects[2] = {};
+    RECT obj5FrameRects[3] = {};
+    RECT obj9FrameRects[2] = {};
+    RECT obj12FrameRects[3] = {};
+    RECT obj13FrameRects[2] = {};
+    RECT obj0FrameRect = {};
+    RECT hotSpots[7] = {};
+    TearAnim anims[kBagObjects] = {};
+    TearMark marks[kBagObjects] = {};
+    BagSlot slots[kBagSlots] = {};
+
+private:
+    CBag() = default;
+};
+
+// The exit-time hook: gives back the bag's textures and frame arrays.
+void AtExitBag();

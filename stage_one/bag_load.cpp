@@ -1,0 +1,190 @@
+// The bag's life: created and loaded on first use, reset for every new game
+// (its 30 data files read again, new tearing frames), released at exit.
+#include <cstdio>
+
+#include "app/display.h"
+#include "platform/crt.h"
+#include "stage_one/CBag.h"
+#include "stage_one/data_reader.h"
+#include "stage_one/frame_arrays.h"
+
+namespace {
+
+CBag* g_bag = nullptr;
+
+void FrameStrip(RECT* rects, int count, int w, int h) {
+    for (int j = 0; j < count; ++j) {
+        rects[j] = RECT{w * j, 0, w * (j + 1), h};
+    }
+}
+
+}  // namespace
+
+CBag* CBag::GetInstance() {
+    if (!g_bag) {
+        g_bag = new CBag();
+        // Registered before loading, so that a bag whose data ends the program
+        // half-loaded still gives back what it took.
+        crt::atexit([] {
+            AtExitBag();
+            delete g_bag;
+            g_bag = nullptr;
+        });
+        g_bag->Load();
+    }
+    return g_bag;
+}
+
+void AtExitBag() {
+    if (g_bag) {
+        g_bag->Release();
+    }
+}
+
+void CBag::Load() {
+    for (int i = 0; i < kBagObjects; ++i) {
+        objTex[i] = tearTex[i] = holeTex[i] = iconTex[i] = nullptr;
+    }
+    sunEffectTex = fullWarningTex = inventoryTex = stoneEffectTex = pageNumberTex = nullptr;
+    blueTex = yellowTex = pinkTex = nullptr;
+
+    level_data::ReadList("Data\\Address\\Bag\\Tear.txt", objTexPath, kBagObjects);
+    level_data::ReadList("Data\\Address\\Bag\\Hole.txt", holeTexPath, kBagObjects);
+    level_data::ReadList("Data\\Address\\Bag\\Small.txt", iconTexPath, kBagObjects);
+    level_data::ReadList("Data\\Address\\Bag\\Tearing.txt", tearTexPath, kBagObjects);
+    level_data::ReadList("Data\\Text\\Bag\\Tear_OBJ.txt", objDataPath, kBagObjects);
+    level_data::ReadList("Data\\Text\\Bag\\Tearing_OBJ.txt", animDataPath, kBagObjects);
+
+    Reset();
+
+    for (int i = 0; i < kBagObjects; ++i) {
+        CDisplay::LoadTexture(objTex[i], objTexPath[i]);
+        CDisplay::LoadTexture(tearTex[i], tearTexPath[i]);
+        CDisplay::LoadTexture(holeTex[i], holeTexPath[i]);
+        CDisplay::LoadTexture(iconTex[i], iconTexPath[i]);
+    }
+    CDisplay::LoadTexture(sunEffectTex, "Data\\image\\Support\\sun_effect.png");
+    CDisplay::LoadTexture(fullWarningTex, "Data\\image\\Support\\inven_full.png");
+    CDisplay::LoadTexture(inventoryTex, "Data\\image\\Support\\Inventory.png");
+    CDisplay::LoadTexture(stoneEffectTex, "Data\\image\\Support\\Stone_effect.png");
+    CDisplay::LoadTexture(pageNumberTex, "Data\\image\\Support\\inventoryNum.png");
+    CDisplay::LoadTexture(blueTex, "Data\\Blue.png");
+    CDisplay::LoadTexture(yellowTex, "Data\\Yellow.png");
+    CDisplay::LoadTexture(pinkTex, "Data\\Pink.png");
+}
+
+void CBag::Reset() {
+    obj0Angle = 0.0f;
+    obj12Angle = 0.0f;
+    rulerRect = RECT{0, 0, 800, 3};
+    addItem = addSlot = carriedSlot = itemCount = tearFrame = 0;
+    obj2Frame = obj7Frame = obj5Frame = obj9Frame = obj13Frame = sunFrame = 0;
+    obj12Frame = 1;
+    panelOpen = stoneHover = addPending = mouseOverPanel = obj13Taken = fullWarning = 0;
+    for (int i = 0; i < 5; ++i) {
+        pieceLodged[i] = 0;
+        pieceFixed[i] = 0;
+    }
+    inventoryPage = 0;
+
+    for (int i = 0; i < kBagSlots; ++i) {
+        BagSlot& slot = slots[i];
+        int k = i % 5;
+        slot.homeX = k < 3 ? 50 + 95 * k : 50 + 95 * (k - 3);
+        slot.homeY = k < 3 ? 60 : 155;
+        slot.x = slot.homeX;
+        slot.y = slot.homeY;
+        slot.item = -1;
+        slot.occupied = 0;
+    }
+    for (TearMark& mark : marks) {
+        mark = TearMark{0, 0, -1};
+    }
+
+    LoadObjects(objects, objDataPath);
+    LoadTearAnims(anims, animDataPath);
+
+    for (TearAnim& anim : anims) {
+        frame_arrays::Free(anim.frames);
+        anim.frames = frame_arrays::New(anim.frameCount);
+    }
+
+    InitObjects();
+    BuildTearFrames();
+}
+
+void CBag::LoadObjects(BagObject (&objs)[kBagObjects], const char (&paths)[kBagObjects][kBagPathChars]) {
+    for (int i = 0; i < kBagObjects; ++i) {
+        std::int32_t v[5];
+        level_data::ReadPairs(paths[i], v, 5);
+        BagObject& obj = objs[i];
+        obj.x = v[0];
+        obj.y = v[1];
+        obj.w = v[2];
+        obj.h = v[3];
+        obj.dx = v[4];
+    }
+}
+
+void CBag::LoadTearAnims(TearAnim (&animations)[kBagObjects], const char (&paths)[kBagObjects][kBagPathChars]) {
+    for (int i = 0; i < kBagObjects; ++i) {
+        std::int32_t v[5];
+        level_data::ReadPairs(paths[i], v, 5);
+        // Every draw of a torn piece uses the strip's last frame.
+        level_data::CheckFrameCount(paths[i], v[4], 1, level_data::kMaxFrames, "the torn piece is its last frame");
+        TearAnim& anim = animations[i];
+        anim.x = v[0];
+        anim.y = v[1];
+        anim.frameW = v[2];
+        anim.frameH = v[3];
+        anim.frameCount = v[4];
+    }
+}
+
+void CBag::InitObjects() {
+    for (int i = 0; i < kBagObjects; ++i) {
+        BagObject& obj = objects[i];
+        obj.state = (i == 5 || i == 7 || i == 10) ? BAG_OBJ_ABSENT : BAG_OBJ_OFFSCREEN;
+        obj.drawW = 2 * obj.w;
+        obj.drawH = 2 * obj.h;
+    }
+    obj0FrameRect = RECT{0, 0, objects[0].w, objects[0].h};
+    FrameStrip(obj9FrameRects, 2, objects[9].w, objects[9].h);
+    FrameStrip(obj7FrameRects, 2, objects[7].w, objects[7].h);
+    FrameStrip(obj13FrameRects, 2, objects[13].w, objects[13].h);
+    FrameStrip(obj5FrameRects, 3, objects[5].w, objects[5].h);
+    FrameStrip(obj12FrameRects, 3, objects[12].w, objects[12].h);
+    FrameStrip(obj2FrameRects, 4, objects[2].w, objects[2].h);
+    for (int p = 0; p < 3; ++p) {
+        pageNumberRects[p] = RECT{50 * p, 0, 50 * p + 50, 25};
+        sunFrameRects[p] = RECT{138 * p, 0, 138 * p + 138, 124};
+    }
+}
+
+void CBag::BuildTearFrames() {
+    for (TearAnim& anim : anims) {
+        FrameStrip(anim.frames, anim.frameCount, anim.frameW, anim.frameH);
+        anim.playing = 0;
+        anim.offX = anim.x;
+        anim.offY = anim.y;
+        anim.step = -1;
+    }
+}
+
+void CBag::Release() {
+    for (int i = 0; i < kBagObjects; ++i) {
+        CDisplay::ReleaseAndClear(objTex[i]);
+        CDisplay::ReleaseAndClear(tearTex[i]);
+        frame_arrays::Free(anims[i].frames);
+        CDisplay::ReleaseAndClear(holeTex[i]);
+        CDisplay::ReleaseAndClear(iconTex[i]);
+    }
+    CDisplay::ReleaseAndClear(inventoryTex);
+    CDisplay::ReleaseAndClear(sunEffectTex);
+    CDisplay::ReleaseAndClear(stoneEffectTex);
+    CDisplay::ReleaseAndClear(fullWarningTex);
+    CDisplay::ReleaseAndClear(pageNumberTex);
+    CDisplay::ReleaseAndClear(blueTex);
+    CDisplay::ReleaseAndClear(yellowTex);
+    CDisplay::ReleaseAndClear(pinkTex);
+}

@@ -1,0 +1,261 @@
+// What the player does with the bag: tearing, the inventory, carrying and
+// placing.
+#include <iterator>
+
+#include "app/input.h"
+#include "app/interval.h"
+#include "app/stage_manager.h"
+#include "app/winmain.h"
+#include "book/CCommonUI.h"
+#include "stage_one/CBag.h"
+
+namespace {
+
+constexpr int kSlotsPerPage = 5;
+constexpr int kPages = 3;
+constexpr int kSlotSize = 85;
+constexpr DWORD kTearFrameMs = 50;
+constexpr DWORD kFullWarningMs = 500;
+constexpr RECT kPanelRect = {50, 50, 330, 250};
+constexpr RECT kPageButtonRect = {240, 200, 325, 240};
+
+// The hot spots, in the order of CBag::hotSpots: the stone's striking area,
+// the five pieces' lodging points and the area of object 7 that starts the
+// flight, each relative to its object's top-left corner.
+struct HotSpot {
+    int object;
+    RECT at;
+};
+constexpr HotSpot kHotSpots[] = {
+    {0, {72, 77, 209, 195}}, {1, {54, 40, 59, 45}},    {3, {62, 77, 67, 82}}, {4, {61, 81, 66, 86}},
+    {6, {109, 90, 114, 95}}, {8, {111, 95, 116, 100}}, {7, {80, 0, 110, 30}},
+};
+
+bool PointerIn(const RECT& rect) { return PtInRect(&rect, POINT{g_MouseX, g_MouseY}) != 0; }
+
+// The visible band, both ends inclusive: an object lying exactly on a bound is
+// both inside and beyond it, so it changes state at every update.
+bool InBand(const BagObject& obj) { return -60 - obj.drawW <= obj.x && obj.x <= 860; }
+bool BeyondBand(const BagObject& obj) { return obj.x <= -60 - obj.drawW || obj.x >= 860; }
+
+// One poll of the left button; a press counts only in the game's own window.
+bool Clicked() {
+    return InputMouse::GetInstance()->CheckLeftButton() == KEY_DOWN &&
+           GetActiveWindow() == CStageManager::GetInstance()->hWnd;
+}
+
+void PlayTearSound(CCommonUI* ui) {
+    if (ui->tearSoundStarted == 0) {
+        ui->tearSound.PlayOgg(0);
+        ui->tearSoundStarted = 1;
+    }
+}
+
+void StopTearSound(CCommonUI* ui) {
+    ui->tearSound.StopOgg();
+    ui->tearSoundStarted = 0;
+}
+
+// The poll of a tear test, with the pointer on the object: no click stops the
+// tear sound; a click on a full bag shows the warning and changes nothing
+// else; any other click plays the tear sound and answers true.
+bool TearClicked(CCommonUI* ui, CBag* bag) {
+    if (!Clicked()) {
+        StopTearSound(ui);
+        return false;
+    }
+    if (bag->itemCount >= kBagSlots) {
+        bag->fullWarningTick = GetTickCount();
+        bag->fullWarning = 1;
+        return false;
+    }
+    PlayTearSound(ui);
+    return true;
+}
+
+// Nothing can be torn while the game walks by itself, in a game over, or
+// through the open panel.
+bool TearingAllowed(const CCommonUI* ui, const CBag* bag) {
+    return ui->autoWalk == 0 && ui->gameOver == 0 && bag->mouseOverPanel == 0;
+}
+
+}  // namespace
+
+void CBag::UpdateRects() {
+    const int divisor = CCommonUI::GetInstance()->hitMarginDivisor;
+    for (int i = 0; i < kBagObjects; ++i) {
+        BagObject& obj = objects[i];
+        if (obj.state != BAG_OBJ_ONSCREEN && obj.state != BAG_OBJ_PLACED) {
+            continue;
+        }
+        const int q = obj.drawW / divisor;
+        const int r = obj.drawH / divisor;
+        obj.hitRect = RECT{obj.x + q, obj.y + r, obj.x + obj.drawW - q, obj.y + obj.drawH - r};
+        for (std::size_t h = 0; h < std::size(kHotSpots); ++h) {
+            if (kHotSpots[h].object == i) {
+                const RECT& at = kHotSpots[h].at;
+                hotSpots[h] = RECT{obj.x + at.left, obj.y + at.top, obj.x + at.right, obj.y + at.bottom};
+            }
+        }
+    }
+
+    if (panelOpen) {
+        const int first = kSlotsPerPage * inventoryPage;
+        for (int s = first; s < first + kSlotsPerPage; ++s) {
+            BagSlot& slot = slots[s];
+            if (slot.occupied) {
+                slot.hitRect = RECT{slot.x, slot.y, slot.x + kSlotSize, slot.y + kSlotSize};
+            }
+        }
+        pageButtonRect = kPageButtonRect;
+        panelRect = kPanelRect;
+    }
+}
+
+void CBag::Update() {
+    CCommonUI* ui = CCommonUI::GetInstance();
+
+    for (int i = 0; i < kBagObjects; ++i) {
+        BagObject& obj = objects[i];
+        TearAnim& anim = anims[i];
+        switch (obj.state) {
+            case BAG_OBJ_OFFSCREEN:
+                if (InBand(obj)) {
+                    obj.state = BAG_OBJ_ONSCREEN;
+                }
+                break;
+            case BAG_OBJ_ONSCREEN: {
+                if (BeyondBand(obj)) {
+                    obj.state = BAG_OBJ_OFFSCREEN;
+                }
+                // Objects 7 and 13 come loose only in their first frame. An
+                // object whose own strip still plays is already on its way
+                // into the bag: a walk step back can bring it, parked, into
+                // view, and a second tear would give it a second slot.
+                const bool frameAllows = (i != 7 || obj7Frame == 0) && (i != 13 || obj13Frame == 0);
+                if (TearingAllowed(ui, this) && frameAllows && !anim.playing && PointerIn(obj.hitRect) &&
+                    TearClicked(ui, this)) {
+                    if (i == 13) {
+                        obj13Taken = 1;
+                    }
+                    // Until the first tear the animation's x and y hold the
+                    // strip's offset from the object; from now on its place.
+                    anim.x = obj.x - anim.x;
+                    anim.y = obj.y - anim.y;
+                    // Parked off screen, still in the band, until the strip ends.
+                    obj.x = -obj.drawW;
+                    obj.y = -obj.drawH;
+                    anim.playing = 1;
+                    addItem = i;
+                    addPending = 1;
+                    ui->tearAnimRunning = 1;
+                    tearTick = GetTickCount();
+                }
+                break;
+            }
+            case BAG_OBJ_CARRIED:
+                panelOpen = 0;
+                if (Clicked()) {
+                    anim.step = ui->worldStep;
+                    obj.x = g_MouseX - obj.drawW / 2;
+                    obj.y = g_MouseY - obj.drawH / 2;
+                    anim.x = obj.x - anim.offX;
+                    anim.y = obj.y - anim.offY;
+                    slots[carriedSlot].occupied = 0;
+                    slots[carriedSlot].item = -1;
+                    obj.state = BAG_OBJ_PLACED;
+                    itemCount -= 1;
+                }
+                break;
+            case BAG_OBJ_PLACED:
+                if (BeyondBand(obj)) {
+                    obj.state = BAG_OBJ_PLACED_OFFSCREEN;
+                }
+                // A placed object goes straight back into the bag, without a
+                // strip or a hole, but only at the step it was placed.
+                if (anim.step == ui->worldStep && TearingAllowed(ui, this) && PointerIn(obj.hitRect) &&
+                    TearClicked(ui, this)) {
+                    obj.state = BAG_OBJ_IN_BAG;
+                    addPending = 1;
+                    addItem = i;
+                }
+                break;
+            case BAG_OBJ_PLACED_OFFSCREEN:
+                if (InBand(obj)) {
+                    obj.state = BAG_OBJ_PLACED;
+                }
+                break;
+            default:
+                break;
+        }
+
+        // One frame counter and one tick serve every strip that plays; the
+        // lower index takes the step when two are due together.
+        if (anim.playing && CheckInterval(tearTick, kTearFrameMs)) {
+            if (tearFrame < anim.frameCount - 1) {
+                tearFrame += 1;
+            } else {
+                marks[i] = TearMark{anim.x, anim.y, ui->worldStep};
+                tearFrame = 0;
+                obj.state = BAG_OBJ_IN_BAG;
+                ui->tearAnimRunning = 0;
+                anim.playing = 0;
+            }
+        }
+    }
+
+    if (panelOpen) {
+        const int first = kSlotsPerPage * inventoryPage;
+        for (int s = first; s < first + kSlotsPerPage; ++s) {
+            BagSlot& slot = slots[s];
+            // A slot can be marked occupied again without its object: walking
+            // back over a theft of the slot that an object was carried out of,
+            // and then placed from. Such a slot holds nothing to take out.
+            if (!slot.occupied || slot.item < 0 || slot.item >= kBagObjects) {
+                continue;
+            }
+            if (PointerIn(slot.hitRect)) {
+                slot.x = slot.homeX + 2;
+                slot.y = slot.homeY + 2;
+                if (Clicked()) {
+                    panelOpen = 0;
+                    objects[slot.item].state = BAG_OBJ_CARRIED;
+                    carriedSlot = s;
+                }
+            } else {
+                slot.x = slot.homeX;
+                slot.y = slot.homeY;
+            }
+        }
+        mouseOverPanel = PointerIn(panelRect) ? 1 : 0;
+        if (PointerIn(pageButtonRect) && Clicked()) {
+            inventoryPage = static_cast<std::int16_t>((inventoryPage + 1) % kPages);
+        }
+    } else {
+        inventoryPage = 0;
+        mouseOverPanel = 0;
+    }
+
+    // The torn object takes the lowest free slot in the frame of the click.
+    // With every slot taken (which the count should prevent) nothing changes.
+    if (addPending) {
+        for (int s = 0; s < kBagSlots; ++s) {
+            if (!slots[s].occupied) {
+                addSlot = s;
+                slots[s].item = addItem;
+                slots[s].occupied = 1;
+                itemCount += 1;
+                break;
+            }
+        }
+        addPending = 0;
+    }
+
+    if (objects[0].state == BAG_OBJ_ONSCREEN) {
+        stoneHover = ui->autoWalk == 0 && ui->gameOver == 0 && PointerIn(objects[0].hitRect) ? 1 : 0;
+    }
+
+    if (CheckInterval(fullWarningTick, kFullWarningMs)) {
+        fullWarning = 0;
+    }
+}

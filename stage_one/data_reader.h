@@ -1,0 +1,34 @@
+// The one reader of the level's and the bag's plain-text files: the data
+// lists (whitespace-separated paths) and the object data files (label and
+// integer pairs). Whatever does not hold what the game needs ends the program
+// with one line on stderr naming the file and the fault, and exit code 1, so
+// that no record is ever used half-read.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace level_data {
+
+// Longest path a table entry holds (a 70-character buffer with its terminator).
+constexpr int kMaxPathLength = 69;
+// More frames than any strip of the game could hold.
+constexpr int kMaxFrames = 256;
+
+// Reads the first count path tokens of the list into table (entries of
+// kMaxPathLength + 1 characters). Tokens after the count are ignored.
+void ReadList(const char* listPath, char (*table)[kMaxPathLength + 1], int count);
+
+// Reads the first count label/integer pairs of the file into values; the
+// labels are skipped whatever their length, pairs after the count ignored.
+void ReadPairs(const char* path, std::int32_t* values, int count);
+
+// Ends the program unless minFrames <= frames <= maxFrames. why says what
+// needs the bound ("the head has five frames").
+void CheckFrameCount(const char* path, std::int32_t frames, int minFrames, int maxFrames, const char* why);
+
+// The end of the program for bad data: "QuillMoss: <path>: <what>" on stderr,
+// then exit code 1.
+[[noreturn]] void Fail(const char* path, const std::string& what);
+
+}  // namespace level_data

@@ -1,0 +1,287 @@
+// The stage's per-frame logic that is not a walk step: leaving the stage,
+// the Esc menu's buttons, the calls of the book, the bag, the hit boxes and
+// the rules, the game-over test, the visibility of every object, the keys
+// (keys.cpp), the ambient animation, the end of two object chains, the help
+// tab, the game-over pictures, the warning and the step text.
+#include "app/input.h"
+#include "app/interval.h"
+#include "app/stage_manager.h"
+#include "app/winmain.h"
+#include "book/CCommonUI.h"
+#include "stage_one/CBag.h"
+#include "stage_one/CStage_One.h"
+#include "stage_one/back_frames.h"
+#include "stage_one/scroll_gates.h"
+#include "stage_one/visible_band.h"
+
+namespace {
+
+constexpr DWORD kFadeInterval = 200;
+constexpr DWORD kAmbientInterval = 500;
+constexpr int kFadeSteps = 8;
+constexpr int kButtonWidth = 200;
+constexpr int kButtonHeight = 50;
+constexpr int kHoverOffset = 2;
+
+enum EscButtonKind { ESC_RESUME, ESC_MAIN, ESC_QUIT };
+
+struct EscButton {
+    EscButtonKind kind;
+    POINT CStage_One::*pos;
+    RECT CStage_One::*rect;
+    POINT normal;  // where it stands while the pointer is elsewhere
+};
+
+// In the order the menu tests them.
+constexpr EscButton kEscButtons[] = {
+    {ESC_RESUME, &CStage_One::resumePos, &CStage_One::resumeRect, {306, 280}},
+    {ESC_MAIN, &CStage_One::mainPos, &CStage_One::mainRect, {306, 340}},
+    {ESC_QUIT, &CStage_One::quitPos, &CStage_One::quitRect, {306, 400}},
+};
+
+bool WindowActive(const CStage_One& stage) { return GetActiveWindow() == stage.hWnd; }
+
+bool ShowsLastFrame(const CharObj& anim) { return anim.frame == anim.frameCount - 1; }
+
+// One tick of the closing fade: true when it has switched to the ending (the
+// stage is gone then).
+bool SmokeFadeTick(CStage_One& stage, CCommonUI* ui) {
+    if (!CheckInterval(stage.animTick, kFadeInterval)) {
+        return false;
+    }
+    const bool last = stage.fadeStep >= kFadeSteps;
+    if (!last) {
+        ++stage.fadeStep;
+    }
+    ui->pageSound.PlayOgg(0);
+    if (ui->pageTurnDir == TURN_NONE) {
+        ui->pageTurnDir = TURN_FORWARD;
+    }
+    if (last) {
+        CStageManager::GetInstance()->ChangeStage(STAGE_ENDING);
+    }
+    return last;
+}
+
+void ClickEscButton(CStage_One& stage, CCommonUI* ui, EscButtonKind kind) {
+    switch (kind) {
+        case ESC_RESUME:
+            ui->tearSound.PlayOgg(0);
+            ui->escMenuOpen = 0;
+            ui->autoWalk = 1;
+            scroll_gates::SetAllGates(ui, 1);
+            break;
+        case ESC_MAIN:
+            stage.returnToTitle = 1;
+            break;
+        case ESC_QUIT:
+            PostQuitMessage(0);
+            break;
+    }
+}
+
+// The left button is polled only while the pointer is over a button, so a
+// press begun elsewhere and dragged onto one counts as a click on it.
+void UpdateEscMenu(CStage_One& stage, CCommonUI* ui) {
+    stage.LayoutEscMenu();
+    const POINT pointer{g_MouseX, g_MouseY};
+    for (const EscButton& button : kEscButtons) {
+        POINT& pos = stage.*button.pos;
+        if (PtInRect(&(stage.*button.rect), pointer)) {
+            if (InputMouse::GetInstance()->CheckLeftButton() == KEY_DOWN && WindowActive(stage)) {
+                ClickEscButton(stage, ui, button.kind);
+            }
+            pos = POINT{button.normal.x + kHoverOffset, button.normal.y + kHoverOffset};
+        } else {
+            pos = button.normal;
+        }
+    }
+}
+
+bool IsGameOver(const CStage_One& stage) {
+    const CharObj* anim = stage.charObj;
+    const CharObj& fly = anim[MODE_FLY];
+    return ShowsLastFrame(anim[MODE_HIT]) || stage.fall7Count == 3 || ShowsLastFrame(anim[MODE_HIT_ALT]) ||
+           fly.frame == 1 ||
+           (stage.mode == MODE_FLY && (fly.x >= fly.drawW + 800 || fly.y <= -fly.drawH)) ||
+           ShowsLastFrame(anim[MODE_FATAL13]) || ShowsLastFrame(anim[MODE_FATAL14]) ||
+           ShowsLastFrame(anim[MODE_FATAL15]) || ShowsLastFrame(anim[MODE_FATAL16]);
+}
+
+void UpdateGameOver(const CStage_One& stage, CCommonUI* ui) {
+    if (ui->gameStarted && IsGameOver(stage)) {
+        ui->gameOver = 1;
+        ui->autoWalk = 0;
+    } else {
+        ui->gameOver = 0;
+    }
+}
+
+// Flips a state between its on-screen and off-screen value by the band.
+template <typename State>
+void Follow(State& state, int x, int drawW, State off, State on) {
+    if (state == off && visible_band::Entered(x, drawW)) {
+        state = on;
+    } else if (state == on && visible_band::Left(x, drawW)) {
+        state = off;
+    }
+}
+
+void UpdateBackVisibility(CStage_One& stage) {
+    constexpr int kCottage = 66;
+    for (int i = 0; i < kBackCount; ++i) {
+        BackObj& back = stage.backObj[i];
+        const bool wasOnScreen = back.state == BACK_ONSCREEN;
+        Follow<std::int32_t>(back.state, back.x, back.drawW, BACK_OFFSCREEN, BACK_ONSCREEN);
+        Follow<std::int32_t>(back.state, back.x, back.drawW, BACK_ALT_OFFSCREEN, BACK_ALT_ONSCREEN);
+        if (i == kCottage && wasOnScreen && back.x < 830 - back.drawW) {
+            stage.endingStarted = 1;
+        }
+    }
+}
+
+// The copies have no width of their own: they are drawn with background 11's
+// picture, so they take its drawn width for the band like every other object.
+void UpdateCopyVisibility(CStage_One& stage) {
+    const int drawW = stage.backObj[11].drawW;
+    for (int k = 0; k < 4; ++k) {
+        Follow<std::int16_t>(stage.back11CopyStates[k], stage.back11CopyX[k], drawW, COPY_OFFSCREEN, COPY_ONSCREEN);
+    }
+}
+
+void UpdateCollVisibility(CStage_One& stage) {
+    for (CollObj& coll : stage.collObj) {
+        Follow<std::int32_t>(coll.state, coll.x, coll.drawW, COLL_OFFSCREEN, COLL_ONSCREEN);
+        Follow<std::int32_t>(coll.state, coll.x, coll.drawW, COLL_DONE_OFFSCREEN, COLL_DONE);
+    }
+}
+
+// While auto-walk runs, the songbird in the apple tree and the scarecrow sway.
+void UpdateAmbient(CStage_One& stage, const CCommonUI* ui) {
+    if (ui->gameOver || !ui->autoWalk || !CheckInterval(stage.animTick, kAmbientInterval)) {
+        return;
+    }
+    if (stage.backObj[13].state == BACK_ONSCREEN) {
+        const int last = back_frames::RunOf(13).frames - 1;
+        stage.back13Frame = stage.back13Frame < last ? stage.back13Frame + 1 : 0;
+    }
+    CollObj& scarecrow = stage.collObj[5];
+    if (scarecrow.state == COLL_ONSCREEN && scarecrow.frame < 2) {
+        scarecrow.frame = scarecrow.frame == 0 ? 1 : 0;
+    }
+}
+
+// An object placed on the stump (collision object 20) holds the frog's
+// sequence until the object is back in the bag.
+void EndObjectChains(CStage_One& stage, CCommonUI* ui, const CBag* bag) {
+    struct Chain {
+        std::uint8_t CStage_One::*pending;
+        int bagObject;
+    };
+    constexpr Chain kChains[] = {{&CStage_One::obj13ChainPending, 13}, {&CStage_One::obj10ChainPending, 10}};
+    for (const Chain& chain : kChains) {
+        std::uint8_t& pending = stage.*chain.pending;
+        if (!pending || bag->objects[chain.bagObject].state != BAG_OBJ_IN_BAG) {
+            continue;
+        }
+        pending = 0;
+        scroll_gates::SetAllGates(ui, 1);
+        if (stage.backObj[91].state == BACK_ANIMATING) {
+            stage.backObj[91].state = BACK_ONSCREEN;
+        }
+        if (stage.collObj[20].state == COLL_PLAYING) {
+            stage.collObj[20].state = COLL_ONSCREEN;
+        }
+    }
+}
+
+// A picture once shown stays through the game over; every frame without one
+// clears all three, so none is left over for the next game over.
+void UpdateGameOverPictures(CStage_One& stage, const CCommonUI* ui, const CBag* bag) {
+    std::uint8_t* shown = stage.supportShown;
+    if (!ui->gameStarted || !ui->gameOver) {
+        shown[0] = shown[1] = shown[2] = 0;
+        return;
+    }
+    if (stage.charObj[MODE_HIT].frame != 2) {
+        return;
+    }
+    const CollObj& nest = stage.collObj[2];
+    const CollObj& pot = stage.collObj[10];
+    const CollObj& acorn = stage.collObj[19];
+    if (bag->objects[0].state == BAG_OBJ_ONSCREEN && stage.gameOverArmed[0]) {
+        shown[0] = 1;
+    }
+    if (nest.state == COLL_ONSCREEN && nest.frame == 0 && stage.gameOverArmed[1]) {
+        shown[1] = 1;
+    }
+    if (stage.gameOverArmed[2] &&
+        ((pot.state == COLL_ONSCREEN && pot.frame == 5) || (acorn.state == COLL_ONSCREEN && acorn.frame == 0))) {
+        shown[2] = 1;
+    }
+}
+
+void UpdateWarning(CStage_One& stage) {
+    const CollObj& magpie = stage.collObj[14];
+    stage.supportShown[3] = magpie.state == COLL_ONSCREEN && 550 < magpie.x && magpie.x < 750;
+}
+
+}  // namespace
+
+void CStage_One::Update() {
+    CCommonUI* ui = CCommonUI::GetInstance();
+    CBag* bag = CBag::GetInstance();
+
+    if (returnToTitle) {
+        ui->titleMode = 1;
+        ui->titlePhase = 0;
+        CStageManager::GetInstance()->ChangeStage(STAGE_TITLE);
+        return;  // this stage is gone
+    }
+    if (endingStarted) {
+        // Only the book moves while the fade runs, and once more after the
+        // switch, which has freed this stage.
+        SmokeFadeTick(*this, ui);
+        ui->Update();
+        return;
+    }
+
+    if (ui->escMenuOpen) {
+        UpdateEscMenu(*this, ui);
+    } else {
+        ui->Update();
+        bag->UpdateRects();
+        UpdateHitBoxes();
+        ResolveInteractions();
+    }
+    UpdateGameOver(*this, ui);
+    UpdateBackVisibility(*this);
+    UpdateCopyVisibility(*this);
+    UpdateCollVisibility(*this);
+    if (!ui->tearAnimRunning) {
+        HandleKeys();
+    }
+    if (!ui->escMenuOpen) {
+        UpdateAmbient(*this, ui);
+        bag->Update();
+    }
+    EndObjectChains(*this, ui, bag);
+    if (!ui->autoWalk) {
+        ui->UpdateHelpTab();
+    }
+    if (ui->helpState != HELP_CLOSED && bag->panelOpen) {
+        bag->panelOpen = 0;
+    }
+    UpdateGameOverPictures(*this, ui, bag);
+    UpdateWarning(*this);
+    wsprintfA(stepText, "%d", ui->worldStep);
+}
+
+// The rectangles stay at the buttons' normal places; only the pictures take
+// the hover offset, so a pointer on a button's edge cannot make it flicker.
+void CStage_One::LayoutEscMenu() {
+    for (const EscButton& button : kEscButtons) {
+        const POINT at = button.normal;
+        this->*button.rect = RECT{at.x, at.y, at.x + kButtonWidth, at.y + kButtonHeight};
+    }
+}

@@ -1,0 +1,87 @@
+// The words every section of the walk step is written in: the scroll gates,
+// the frame cycles, and the state changes a -> b.
+#pragma once
+
+#include <cstdint>
+
+#include "book/CCommonUI.h"
+#include "stage_one/CBag.h"
+#include "stage_one/CStage_One.h"
+
+namespace walk_step {
+
+// One section's run: the stage, the shared state and the bag, the world step
+// the walk step started from, and its direction.
+struct Step {
+    CStage_One& stage;
+    CCommonUI& ui;
+    CBag& bag;
+    int step;
+    bool forward;
+
+    BackObj& Back(int i) const { return stage.backObj[i]; }
+    CollObj& Coll(int k) const { return stage.collObj[k]; }
+    BagObject& Obj(int n) const { return bag.objects[n]; }
+    std::int32_t& Stamp(int index) const { return stage.eventStamp[index]; }
+
+    // The scene's scroll: x -= dx forward, x += dx back; sense -1 moves
+    // against it.
+    template <typename T>
+    void Scroll(T& obj, int sense = 1) const {
+        obj.x += forward ? -sense * obj.dx : sense * obj.dx;
+    }
+};
+
+inline Step StepOf(CStage_One& stage, bool forward) {
+    CCommonUI* ui = CCommonUI::GetInstance();
+    return Step{stage, *ui, *CBag::GetInstance(), ui->worldStep, forward};
+}
+
+// gates off / on: the three scroll gates; "all" takes the placed-object gate
+// with them.
+inline void GatesOff(CCommonUI& ui) { ui.backScrollGate = ui.bagScrollGate = ui.collScrollGate = 0; }
+inline void GatesOn(CCommonUI& ui) { ui.backScrollGate = ui.bagScrollGate = ui.collScrollGate = 1; }
+inline void AllGatesOff(CCommonUI& ui) {
+    GatesOff(ui);
+    ui.placedMoveGate = 0;
+}
+inline void AllGatesOn(CCommonUI& ui) {
+    GatesOn(ui);
+    ui.placedMoveGate = 1;
+}
+
+// cycle up / down over a strip of frameCount frames.
+inline void CycleUp(std::int32_t& frame, std::int32_t frameCount) { frame = frame < frameCount - 1 ? frame + 1 : 0; }
+inline void CycleDown(std::int32_t& frame, std::int32_t frameCount) { frame = frame > 0 ? frame - 1 : frameCount - 1; }
+
+// a -> b: the state becomes to only when it is from; true when it changed.
+template <typename Obj>
+bool Turn(Obj& obj, int from, int to) {
+    if (obj.state != from) {
+        return false;
+    }
+    obj.state = to;
+    return true;
+}
+
+// a -> b at (x, y): the position is set together with the state change, and
+// only when the state changes.
+template <typename Obj>
+bool TurnAt(Obj& obj, int from, int to, std::int32_t x, std::int32_t y) {
+    if (!Turn(obj, from, to)) {
+        return false;
+    }
+    obj.x = x;
+    obj.y = y;
+    return true;
+}
+
+// := state at (x, y), whatever the state was.
+template <typename Obj>
+void PutAt(Obj& obj, int state, std::int32_t x, std::int32_t y) {
+    obj.state = state;
+    obj.x = x;
+    obj.y = y;
+}
+
+}  // namespace walk_step

@@ -1,0 +1,128 @@
+// Bad data files as a player would meet them, through the game's own loaders
+// on the real device: a picture that cannot be had leaves its slot empty and
+// draws nothing, a sound that cannot be had stays mute, and neither crashes
+// or asks for a message box.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "app/display.h"
+#include "app/texture_batch.h"
+#include "app/winmain.h"
+#include "game_on_sdl.h"
+#include "ogg_fixture.h"
+#include "png_writer.h"
+#include "sound/CSound.h"
+
+namespace sdlgame {
+namespace {
+
+std::vector<std::uint8_t> Cut(std::vector<std::uint8_t> bytes, std::size_t keep) {
+    bytes.resize(keep);
+    return bytes;
+}
+
+// Many colours, so that the pixel data is most of the file.
+std::vector<std::uint8_t> Picture() {
+    return RgbaPng(64, 64, [](int x, int y) { return 0xFF000000u | static_cast<std::uint32_t>(x * 7919 + y * 104729); });
+}
+
+// Two seconds of noise: many pages, so that a cut keeps some of them whole.
+std::vector<std::uint8_t> Noise() {
+    return soundtest::EncodeOgg(1, 22050, 22050 * 2, [](int, int i) {
+        const std::uint32_t h = static_cast<std::uint32_t>(i) * 2654435761u;
+        return static_cast<float>(h >> 8) / 16777216.0f - 0.5f;
+    });
+}
+
+struct BadFile {
+    const char* name;
+    bool sound;
+    std::function<std::vector<std::uint8_t>()> make;
+    bool loads;  // a picture in its slot, or a sound that plays
+};
+
+void PrintTo(const BadFile& f, std::ostream* os) { *os << f.name; }
+
+class BadDataTest : public GameOnSdlTest, public ::testing::WithParamInterface<BadFile> {};
+
+TEST_P(BadDataTest, ThePlayerSeesAnEmptySlotOrHearsNothingAndPlaysOn) {
+    const BadFile& f = GetParam();
+    const std::vector<std::uint8_t> bytes = f.make();
+    Write(f.sound ? "Data/bad.ogg" : "Data/bad.png", bytes);
+
+    if (f.sound) {
+        CSound sound;
+        ASSERT_EQ(sound.OnCreate(g_hWnd), 1);
+        EXPECT_EQ(sound.OpenOgg("Data\\bad.ogg"), f.loads ? 1 : 0);
+        EXPECT_EQ(sound.buffer != nullptr, f.loads);
+        if (sound.buffer) {
+            // What decoded before the cut stays, and nothing else.
+            const std::size_t decoded = soundtest::DecodeAll(bytes).size();
+            ASSERT_GT(decoded, 0u);
+            EXPECT_EQ(sound.buffer->bytes(), decoded);
+        }
+        EXPECT_EQ(sound.PlayOgg(0), f.loads ? 1 : 0);
+        sound.StopOgg();
+        sound.Release();
+    } else {
+        // Loaded alone, and decoded ahead by a batch as an Init's files are.
+        for (bool ahead : {false, true}) {
+            SCOPED_TRACE(ahead ? "decoded ahead" : "loaded alone");
+            const char* path = "Data\\bad.png";
+            CTexturePrefetch prefetch = ahead ? CTexturePrefetch(&path, 1) : CTexturePrefetch();
+            IDirect3DTexture9* slot = nullptr;
+            CDisplay::LoadTexture(slot, path);
+            prefetch.End();
+            EXPECT_EQ(slot != nullptr, f.loads);
+            // A frame that draws the slot shows the clear colour where it would be.
+            CDisplay* display = CDisplay::GetInstance();
+            display->device->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF204060, 1.0f, 0);
+            display->sprite->Begin(D3DXSPRITE_ALPHABLEND);
+            display->DrawSprite(slot, nullptr, 0, 0, 1.0f, 1.0f, 0.0f, 255);
+            display->sprite->End();
+            EXPECT_EQ(Pixel(0, 0) == 0xFF204060u, !f.loads);
+            CDisplay::ReleaseTexture(slot);
+        }
+    }
+    EXPECT_EQ(device_->messageBoxes, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadDataTest,
+    ::testing::Values(BadFile{"PngCutInItsPixels", false, [] { return Cut(Picture(), Picture().size() / 2); }, false},
+                      BadFile{"PngCutInItsHeader", false, [] { return Cut(Picture(), 20); }, false},
+                      // Its header alone asks for 1.6 GB of pixels: refused unread.
+                      BadFile{"PngOf20000By20000", false, [] { return BlackBitPng(20000, 20000); }, false},
+                      BadFile{"PngOnePixelWiderThanATexture", false,
+                              [] { return BlackBitPng(sdl::kMaxTextureSide + 1, 1); }, false},
+                      BadFile{"PngAsWideAsATexture", false, [] { return BlackBitPng(sdl::kMaxTextureSide, 2); },
+                              true},
+                      BadFile{"EmptyPng", false, [] { return std::vector<std::uint8_t>{}; }, false},
+                      BadFile{"OggCutInItsHeaders", true, [] { return Cut(Noise(), 100); }, false},
+                      BadFile{"OggCutInItsAudio", true, [] { return Cut(Noise(), Noise().size() * 3 / 4); }, true},
+                      BadFile{"EmptyOgg", true, [] { return std::vector<std::uint8_t>{}; }, false}),
+    [](const ::testing::TestParamInfo<BadFile>& i) { return std::string(i.param.name); });
+
+// The cut stream is shorter than the whole: what the player hears stops at
+// the cut, it does not repeat or run on.
+TEST_F(GameOnSdlTest, ACutSoundIsTheStartOfTheWholeOne) {
+    const std::vector<std::uint8_t> whole = Noise();
+    Write("Data/cut.ogg", Cut(whole, whole.size() * 3 / 4));
+    CSound sound;
+    ASSERT_EQ(sound.OnCreate(g_hWnd), 1);
+    ASSERT_EQ(sound.OpenOgg("Data\\cut.ogg"), 1);
+    const std::vector<std::uint8_t> all = soundtest::DecodeAll(whole);
+    ASSERT_LT(sound.buffer->bytes(), all.size());
+    void* memory = nullptr;
+    DWORD locked = 0;
+    ASSERT_EQ(sound.buffer->Lock(0, sound.buffer->bytes(), &memory, &locked, nullptr, nullptr, DSBLOCK_ENTIREBUFFER),
+              DS_OK);
+    EXPECT_TRUE(std::equal(static_cast<const std::uint8_t*>(memory), static_cast<const std::uint8_t*>(memory) + locked,
+                           all.begin()));
+    sound.buffer->Unlock(memory, locked, nullptr, 0);
+    sound.Release();
+}
+
+}  // namespace
+}  // namespace sdlgame

@@ -1,0 +1,192 @@
+// The checked reader of the data lists and object data files: what it takes,
+// and the one line and exit code 1 for everything it refuses.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/fake/fake_device.h"
+#include "stage_one/data_reader.h"
+#include "support/stage_fixture.h"
+
+namespace {
+
+using testing_support::LevelFiles;
+using testing_support::Pairs;
+using testing_support::StageTest;
+
+class ReaderTest : public StageTest {
+protected:
+    void WriteFile(const std::string& name, const std::string& text) {
+        std::ofstream(dir_ / name, std::ios::binary) << text;
+    }
+
+    // Runs read, which must end the program: the exit code and stderr.
+    template <typename Read>
+    std::pair<int, std::string> Refusal(Read read) {
+        testing::internal::CaptureStderr();
+        int code = -1;
+        try {
+            read();
+        } catch (const fake::ExitRequested& e) {
+            code = e.code;
+        }
+        return {code, testing::internal::GetCapturedStderr()};
+    }
+};
+
+struct PairsCase {
+    const char* name;
+    std::string text;
+    std::vector<std::int32_t> values;  // the first three pairs
+};
+
+class PairsReadTest : public ReaderTest, public testing::WithParamInterface<PairsCase> {};
+
+TEST_P(PairsReadTest, ReadsTheValuesInFileOrder) {
+    WriteFile("data.txt", GetParam().text);
+    std::int32_t values[3] = {7, 7, 7};
+    level_data::ReadPairs("data.txt", values, 3);
+    EXPECT_EQ(std::vector<std::int32_t>(values, values + 3), GetParam().values);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, PairsReadTest,
+    testing::Values(PairsCase{"OnePairPerLine", "x 10\ny 20\nw 30\n", {10, 20, 30}},
+                    PairsCase{"AllOnOneLine", "x 10 y 20 w 30", {10, 20, 30}},
+                    PairsCase{"TabsAndBlankLines", "\n\tx\t10\r\n\r\ny 20\n\n   w    30", {10, 20, 30}},
+                    PairsCase{"LabelOf19", "abcdefghijklmnopqrs 1\ny 2\nw 3\n", {1, 2, 3}},
+                    PairsCase{"LabelOf200", std::string(200, 'L') + " 1\ny 2\nw 3\n", {1, 2, 3}},
+                    PairsCase{"Negative", "x -60\ny -2147483648\nw +5\n", {-60, INT32_MIN, 5}},
+                    PairsCase{"PairsAfterTheLastIgnored", "x 1\ny 2\nw 3\nh 4\nnot a pair at all", {1, 2, 3}},
+                    PairsCase{"LargestValue", "x 2147483647\ny 0\nw 0\n", {INT32_MAX, 0, 0}}),
+    [](const testing::TestParamInfo<PairsCase>& i) { return std::string(i.param.name); });
+
+struct RefusedCase {
+    const char* name;
+    std::string text;
+    const char* says;  // what the one line must name
+};
+
+class PairsRefusedTest : public ReaderTest, public testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(PairsRefusedTest, EndsWithOneLineNamingTheFileAndExitCode1) {
+    WriteFile("data.txt", GetParam().text);
+    std::int32_t values[3] = {7, 7, 7};
+    auto [code, err] = Refusal([&] { level_data::ReadPairs("data.txt", values, 3); });
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_EQ(err.rfind("QuillMoss: data.txt: ", 0), 0u) << err;
+    EXPECT_NE(err.find(GetParam().says), std::string::npos) << err;
+    EXPECT_EQ(values[0], 7) << "nothing written from a refused file";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, PairsRefusedTest,
+    testing::Values(RefusedCase{"Empty", "", "holds 0 label and value pairs, 3 needed"},
+                    RefusedCase{"TooFewPairs", "x 1\ny 2\n", "holds 2 label and value pairs, 3 needed"},
+                    RefusedCase{"LabelWithoutValue", "x 1\ny 2\nw", "label \"w\" has no value"},
+                    RefusedCase{"WordForAnInteger", "x 1\ny ten\nw 3\n", "\"ten\", not an integer"},
+                    RefusedCase{"NumberWithTrailingText", "x 1\ny 2px\nw 3\n", "\"2px\", not an integer"},
+                    RefusedCase{"JustASign", "x -\ny 2\nw 3\n", "\"-\", not an integer"},
+                    RefusedCase{"OneAboveTheLargest", "x 2147483648\ny 2\nw 3\n", "\"2147483648\""},
+                    RefusedCase{"OneBelowTheSmallest", "x -2147483649\ny 2\nw 3\n", "\"-2147483649\""},
+                    RefusedCase{"Huge", "x 99999999999999999999999\ny 2\nw 3\n", "not an integer"}),
+    [](const testing::TestParamInfo<RefusedCase>& i) { return std::string(i.param.name); });
+
+TEST_F(ReaderTest, AMissingFileEndsTheProgram) {
+    std::int32_t values[2];
+    auto [code, err] = Refusal([&] { level_data::ReadPairs("Data\\Text\\nowhere.txt", values, 2); });
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(err, "QuillMoss: Data\\Text\\nowhere.txt: cannot be opened: No such file or directory\n");
+}
+
+TEST_F(ReaderTest, ListsTakeTheFirstPathsWholeAndIgnoreTheRest) {
+    const std::string longest(69, 'p');
+    WriteFile("list.txt", "Data\\a.png\n  Data\\b.png " + longest + "\nData\\ignored.png");
+    char table[3][70] = {};
+    level_data::ReadList("list.txt", table, 3);
+    EXPECT_STREQ(table[0], "Data\\a.png");
+    EXPECT_STREQ(table[1], "Data\\b.png");
+    EXPECT_EQ(std::string(table[2]), longest);
+}
+
+TEST_F(ReaderTest, AListPathTooLongForItsEntryIsRefusedNotCut) {
+    WriteFile("list.txt", "Data\\a.png " + std::string(70, 'p'));
+    char table[2][70] = {};
+    auto [code, err] = Refusal([&] { level_data::ReadList("list.txt", table, 2); });
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(err, "QuillMoss: list.txt: path 2 is 70 characters long, at most 69 fit\n");
+    EXPECT_STREQ(table[0], "") << "nothing written from a refused list";
+}
+
+TEST_F(ReaderTest, AListWithTooFewPathsIsRefused) {
+    WriteFile("list.txt", "Data\\a.png Data\\b.png");
+    char table[3][70] = {};
+    auto [code, err] = Refusal([&] { level_data::ReadList("list.txt", table, 3); });
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(err, "QuillMoss: list.txt: holds 2 paths, 3 needed\n");
+}
+
+// The stage's own files, each refused as a player would meet it: a new game
+// ends with one line naming the file.
+struct GameFileCase {
+    const char* name;
+    std::string file;
+    std::string text;  // "" removes the file
+    const char* says;
+};
+
+class GameFileTest : public ReaderTest, public testing::WithParamInterface<GameFileCase> {};
+
+TEST_P(GameFileTest, ANewGameEndsWithItsOneLine) {
+    LevelFiles files;
+    if (GetParam().text.empty()) {
+        files.Remove(GetParam().file);
+    } else {
+        files.Set(GetParam().file, GetParam().text);
+    }
+    UseLevelFiles(files);
+    testing::internal::CaptureStdout();
+    auto [code, err] = Refusal([&] { StartGame(); });
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(err, "QuillMoss: " + GetParam().file + ": " + GetParam().says + "\n");
+}
+
+std::string Frames(int x, int frames) { return Pairs({x, 450, 64, 60, frames}); }
+std::string CollFrames(int frames) { return Pairs({1000, 300, 30, 30, frames, 20}); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, GameFileTest,
+    testing::Values(
+        GameFileCase{"MissingObjectFile", LevelFiles::BackData(12), "",
+                     "cannot be opened: No such file or directory"},
+        GameFileCase{"MissingHeadFile", LevelFiles::HeadData(), "", "cannot be opened: No such file or directory"},
+        GameFileCase{"MissingList", "Data\\Address\\One\\Collision_OBJ.txt", "",
+                     "cannot be opened: No such file or directory"},
+        GameFileCase{"MissingBagFile", LevelFiles::BagAnimData(14), "",
+                     "cannot be opened: No such file or directory"},
+        GameFileCase{"ShortBackFile", LevelFiles::BackData(3), "x 1 y 2 w 3 h 4 dx 5",
+                     "holds 5 label and value pairs, 6 needed"},
+        GameFileCase{"ShortList", "Data\\Address\\One\\Char_Head.txt", "Data\\a.png Data\\b.png",
+                     "holds 2 paths, 6 needed"},
+        GameFileCase{"NoFrames", LevelFiles::CharData(3), Frames(75, 0), "frame count 0 is outside 1..256"},
+        GameFileCase{"NegativeFrames", LevelFiles::CollData(8), CollFrames(-1), "frame count -1 is outside 1..256"},
+        GameFileCase{"BillionFrames", LevelFiles::CharData(4), Frames(75, 1000000000),
+                     "frame count 1000000000 is outside 1..256"},
+        GameFileCase{"WalkWithMoreFramesThanTheHead", LevelFiles::CharData(0), Frames(75, 6),
+                     "frame count 6 is outside 1..5 (the head has five frames, picked by the walk's frame)"},
+        GameFileCase{"FatalAnimationOfOneFrame", LevelFiles::CharData(15), Frames(75, 1),
+                     "frame count 1 is outside 2..256 (its last frame is a game over: with one, every game is over "
+                     "from its first step)"},
+        GameFileCase{"FallWithoutItsThirdFrame", LevelFiles::CharData(6), Frames(75, 2),
+                     "frame count 2 is outside 3..256 (the fall is drawn with frame 2)"},
+        GameFileCase{"ScarecrowWithoutItsFifthFrame", LevelFiles::CollData(5), CollFrames(4),
+                     "frame count 4 is outside 5..256 (its one-shot counts up to frame 4)"},
+        GameFileCase{"TearingStripWithoutFrames", LevelFiles::BagAnimData(2), Pairs({20, 20, 50, 50, 0}),
+                     "frame count 0 is outside 1..256 (the torn piece is its last frame)"}),
+    [](const testing::TestParamInfo<GameFileCase>& i) { return std::string(i.param.name); });
+
+}  // namespace

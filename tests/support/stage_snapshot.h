@@ -1,0 +1,24 @@
+// Every value of the stage's and the bag's state by name (positions, states,
+// frames, keys, counters, stamps, flags, gates, the world step), without the
+// pictures and the path tables: for comparing one moment of a game with
+// another and naming what differs.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+class CStage_One;
+class CBag;
+
+namespace testing_support {
+
+using Snapshot = std::map<std::string, double>;
+
+Snapshot TakeSnapshot(const CStage_One& stage, const CBag& bag);
+
+// "name: before -> after" for each value that differs (and each one only in
+// one of them), at most limit lines.
+std::vector<std::string> Differences(const Snapshot& before, const Snapshot& after, std::size_t limit = 40);
+
+}  // namespace testing_support
