@@ -46,9 +46,14 @@ void CTextureBatch::Prefetch() {
 
 void CTextureBatch::Prefetch(CTexturePrefetch&& begun) { prefetch_ = std::move(begun); }
 
-void CTextureBatch::Load() {
-    for (const Picture& picture : pictures_) {
+void CTextureBatch::LoadNext(int count) {
+    for (; count > 0 && loaded_ < pictures_.size(); --count, ++loaded_) {
+        const Picture& picture = pictures_[loaded_];
         CDisplay::LoadTexture(*picture.slot, picture.path.c_str());
     }
+}
+
+void CTextureBatch::Load() {
+    LoadNext(static_cast<int>(pictures_.size() - loaded_));
     prefetch_.End();
 }

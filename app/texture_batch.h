@@ -2,6 +2,7 @@
 // that the files decoded ahead and the files loaded cannot differ.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,9 @@ public:
     void Prefetch();
     // Takes a prefetch of these files begun earlier instead.
     void Prefetch(CTexturePrefetch&& begun);
+    // Loads the next count pictures not loaded yet (fewer when fewer are left).
+    void LoadNext(int count);
+    // Loads the rest and ends the prefetch.
     void Load();
 
 private:
@@ -49,5 +53,6 @@ private:
         std::string path;
     };
     std::vector<Picture> pictures_;
+    std::size_t loaded_ = 0;
     CTexturePrefetch prefetch_;
 };

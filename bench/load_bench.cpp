@@ -3,6 +3,10 @@
 // other, on the same renderer).
 #include <SDL.h>
 #include <SDL_image.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include <functional>
 #include <memory>
@@ -14,6 +18,8 @@
 #include "game_world.h"
 #include "pair.h"
 #include "screens/CStage_Title.h"
+#include "stage_one/CBag.h"
+#include "stage_one/CStage_One.h"
 
 namespace bench {
 namespace {
@@ -55,13 +61,58 @@ public:
     void Unload() override { CCommonUI::GetInstance()->Release(); }
 };
 
+// The bag's Load. The stage's Init gets the bag first; from then on each
+// run loads it again.
+class BagLoad : public Loader {
+public:
+    BagLoad() { CBag::GetInstance()->Release(); }
+    void Load() override { CBag::GetInstance()->Load(); }
+    void Unload() override { CBag::GetInstance()->Release(); }
+};
+
+// The stage's Init writes its character paths on standard output, and the
+// bag names the pictures the generated Data folder lacks on standard error:
+// both sent away while it runs, so that they do not bury the report.
+class QuietInit : public Loader {
+public:
+    explicit QuietInit(std::unique_ptr<Loader> init) : init_(std::move(init)) {}
+    void Load() override {
+        std::fflush(stdout);
+        const int sink = open("/dev/null", O_WRONLY);
+        const int kept[2] = {dup(STDOUT_FILENO), dup(STDERR_FILENO)};
+        for (int fd : {STDOUT_FILENO, STDERR_FILENO}) {
+            if (sink >= 0 && kept[fd - 1] >= 0) {
+                dup2(sink, fd);
+            }
+        }
+        init_->Load();
+        std::fflush(stdout);
+        for (int fd : {STDOUT_FILENO, STDERR_FILENO}) {
+            if (kept[fd - 1] >= 0) {
+                dup2(kept[fd - 1], fd);
+                close(kept[fd - 1]);
+            }
+        }
+        if (sink >= 0) {
+            close(sink);
+        }
+    }
+    void Unload() override { init_->Unload(); }
+
+private:
+    std::unique_ptr<Loader> init_;
+};
+
 template <class T>
 std::unique_ptr<Loader> Make() {
     return std::make_unique<T>();
 }
 
-// The playable stage's Init joins as one more row once it loads its level
-// (with "stage_one/CStage_One.h"): {"StageOneInit", &Make<StageInit<CStage_One>>}.
+template <class T>
+std::unique_ptr<Loader> MakeQuiet() {
+    return std::make_unique<QuietInit>(Make<T>());
+}
+
 struct LoadRow {
     const char* name;
     std::unique_ptr<Loader> (*make)();
@@ -69,6 +120,8 @@ struct LoadRow {
 const LoadRow kLoads[] = {
     {"TitleInit", &Make<StageInit<CStage_Title>>},
     {"BookLoad", &Make<BookLoad>},
+    {"StageOneInit", &MakeQuiet<StageInit<CStage_One>>},
+    {"BagLoad", &MakeQuiet<BagLoad>},
 };
 
 double BareDecode(SDL_Renderer* renderer, const std::vector<std::string>& files) {
@@ -95,9 +148,10 @@ void RunLoad(benchmark::State& state, const LoadRow& row) {
         state.SkipWithError("no window or display");
         return;
     }
-    // The book exists, as it does for every Init but the first title's
-    // (which the start-up pair measures).
+    // The book and the bag exist, as they do for every Init but the first
+    // title's (which the start-up pair measures) and the first stage's.
     CCommonUI::GetInstance();
+    CBag::GetInstance();
     std::unique_ptr<Loader> loader = row.make();
     std::vector<std::string> files;
     auto game = [&] {

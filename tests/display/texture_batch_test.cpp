@@ -88,6 +88,27 @@ TEST_F(TextureBatchTest, APrefetchBegunEarlierIsTakenAndEndedByTheLoad) {
     EXPECT_TRUE(device_->loadsNotPrefetched().empty());
 }
 
+// Loaded in parts, with the caller's own work between them: each picture
+// once, in order, and the prefetch held open until the rest is loaded.
+TEST_F(TextureBatchTest, LoadedInPartsEachPictureLoadsOnceInOrder) {
+    CTextureBatch batch;
+    batch.Add(slots[0], "Data\\a.png");
+    batch.Add(slots[1], "Data\\b.png");
+    batch.Add(slots[2], "Data\\c.png");
+    batch.Prefetch();
+    batch.LoadNext(0);
+    batch.LoadNext(1);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"PrefetchTextures 1", "LoadTexture Data/a.png"}));
+    EXPECT_EQ(slots[1], nullptr);
+    batch.LoadNext(5);  // more than are left
+    batch.LoadNext(1);
+    batch.Load();
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"PrefetchTextures 1", "LoadTexture Data/a.png",
+                                                 "LoadTexture Data/b.png", "LoadTexture Data/c.png",
+                                                 "EndPrefetch 1"}));
+    EXPECT_EQ(PathOf(slots[2]), "Data/c.png");
+}
+
 TEST_F(TextureBatchTest, NothingToDecodeStartsNoBatch) {
     CDisplay::LoadTexture(slots[0], "Data\\a.png");
     device_->ClearRecords();
