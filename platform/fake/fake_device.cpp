@@ -198,15 +198,26 @@ void FakeDevice::EndTexturePrefetch(platform::PrefetchId batch) {
 }
 
 void FakeDevice::Clear(std::uint32_t) {
-    calls_.push_back("Clear");
-    frameDraws_.clear();
+    if (recording_) {
+        calls_.push_back("Clear");
+        frameDraws_.clear();
+    }
 }
 
-void FakeDevice::BeginScene() { calls_.push_back("BeginScene"); }
-void FakeDevice::BeginBatch() { calls_.push_back("BeginBatch"); }
+void FakeDevice::BeginScene() { Record("BeginScene"); }
+void FakeDevice::BeginBatch() { Record("BeginBatch"); }
+
+void FakeDevice::Record(const char* call) {
+    if (recording_) {
+        calls_.push_back(call);
+    }
+}
 
 void FakeDevice::DrawQuad(platform::TextureId texture, const platform::IntRect& src, const platform::Point2 dst[4],
                           std::uint8_t alpha) {
+    if (!recording_) {
+        return;
+    }
     calls_.push_back("Draw");
     DrawCall d;
     auto it = textures_.find(texture);
@@ -221,17 +232,22 @@ void FakeDevice::DrawQuad(platform::TextureId texture, const platform::IntRect& 
 }
 
 void FakeDevice::DrawText(const std::string& text, const platform::IntRect& rect, std::uint32_t argb) {
+    if (!recording_) {
+        return;
+    }
     calls_.push_back("Text");
     texts_.push_back({text, rect, argb});
 }
 
-void FakeDevice::EndBatch() { calls_.push_back("EndBatch"); }
-void FakeDevice::EndScene() { calls_.push_back("EndScene"); }
+void FakeDevice::EndBatch() { Record("EndBatch"); }
+void FakeDevice::EndScene() { Record("EndScene"); }
 
 void FakeDevice::Present() {
-    calls_.push_back("Present");
     ++presents_;
-    lastFrameDraws_ = frameDraws_;
+    if (recording_) {
+        calls_.push_back("Present");
+        lastFrameDraws_ = frameDraws_;
+    }
     if (onPresent_) {
         onPresent_(presents_);
     }

@@ -125,6 +125,9 @@ public:
     const std::vector<std::string>& loadsNotPrefetched() const { return loadsNotPrefetched_; }
     // Forgets the records (not the state): for looking at one frame.
     void ClearRecords();
+    // Off: the frame calls (Clear to Present) record nothing, so that a
+    // frame costs what the game spends on it; frames are still counted.
+    void SetRecording(bool on) { recording_ = on; }
     // The draws of the last presented frame (between its Clear and Present).
     std::vector<DrawCall> LastFrameDraws() const;
     // Called inside ShowMessageBox, as if the user did something while the
@@ -174,6 +177,7 @@ public:
     int fontHeight = 0;
 
 private:
+    void Record(const char* call);
     bool Fails(Fail what) const { return failures_.count(what) != 0; }
     bool FailsFor(Fail what, platform::InputUnit unit) const;
 
@@ -195,6 +199,7 @@ private:
     std::vector<PrefetchBatch> prefetches_;
     std::vector<std::string> loadsNotPrefetched_;
     std::string failureText_;
+    bool recording_ = true;
 
     std::vector<std::string> calls_;
     std::vector<DrawCall> draws_;
