@@ -5,7 +5,6 @@
 #pragma once
 
 #include "bench_device.h"
-#include "platform/sdl/sdl_audio.h"
 
 namespace bench {
 
@@ -23,7 +22,7 @@ public:
     void Close();
 
     BenchDevice device;
-    sdl::SdlAudio audio;  // after the device, so destroyed before it
+    BenchAudio audio;  // after the device, so destroyed before it
 };
 
 }  // namespace bench

@@ -3,10 +3,6 @@
 // other, on the same renderer).
 #include <SDL.h>
 #include <SDL_image.h>
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cstdio>
 
 #include <functional>
 #include <memory>
@@ -17,6 +13,7 @@
 #include "book/CCommonUI.h"
 #include "game_world.h"
 #include "pair.h"
+#include "quiet.h"
 #include "screens/CStage_Title.h"
 #include "stage_one/CBag.h"
 #include "stage_one/CStage_One.h"
@@ -70,32 +67,13 @@ public:
     void Unload() override { CBag::GetInstance()->Release(); }
 };
 
-// The stage's Init writes its character paths on standard output, and the
-// bag names the pictures the generated Data folder lacks on standard error:
-// both sent away while it runs, so that they do not bury the report.
+// The stage's Init and the bag's Load run quietly (quiet.h).
 class QuietInit : public Loader {
 public:
     explicit QuietInit(std::unique_ptr<Loader> init) : init_(std::move(init)) {}
     void Load() override {
-        std::fflush(stdout);
-        const int sink = open("/dev/null", O_WRONLY);
-        const int kept[2] = {dup(STDOUT_FILENO), dup(STDERR_FILENO)};
-        for (int fd : {STDOUT_FILENO, STDERR_FILENO}) {
-            if (sink >= 0 && kept[fd - 1] >= 0) {
-                dup2(sink, fd);
-            }
-        }
+        Quiet quiet;
         init_->Load();
-        std::fflush(stdout);
-        for (int fd : {STDOUT_FILENO, STDERR_FILENO}) {
-            if (kept[fd - 1] >= 0) {
-                dup2(kept[fd - 1], fd);
-                close(kept[fd - 1]);
-            }
-        }
-        if (sink >= 0) {
-            close(sink);
-        }
     }
     void Unload() override { init_->Unload(); }
 

@@ -47,11 +47,26 @@ void SummaryReporter::ReportRuns(const std::vector<Run>& runs) {
         // The median of the repetitions, or the one run there is.
         const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
         const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
-        if (run.error_occurred || !(median || single) || !run.counters.count("ratio")) {
+        if (run.error_occurred || !(median || single)) {
             continue;
         }
-        lines_.push_back(Line{run.run_name.function_name, run.counters.at("game_ms").value,
-                              run.counters.at("bare_ms").value, run.counters.at("ratio").value});
+        const std::string& name = run.run_name.function_name;
+        const auto& c = run.counters;
+        char text[256];
+        if (c.count("ratio")) {
+            lines_.push_back(Line{name, c.at("game_ms").value, c.at("bare_ms").value, c.at("ratio").value});
+        } else if (c.count("us_per_frame")) {
+            std::snprintf(text, sizeof text, "%-28s %12.2f us a frame", name.c_str(), c.at("us_per_frame").value);
+            notes_.push_back(text);
+        } else if (c.count("peak_mib")) {
+            std::snprintf(text, sizeof text,
+                          "%-28s peak resident %.1f MiB; alive at the end %.1f MiB (peak / alive %.2f); "
+                          "most alive at once %.1f MiB (peak / most %.2f)",
+                          name.c_str(), c.at("peak_mib").value, c.at("alive_mib").value,
+                          c.at("peak_per_alive").value, c.at("most_alive_mib").value,
+                          c.at("peak_per_most_alive").value);
+            notes_.push_back(text);
+        }
     }
     ConsoleReporter::ReportRuns(runs);
 }
@@ -61,6 +76,9 @@ void SummaryReporter::Finalize() {
     std::printf("\n%-28s %12s %12s %8s\n", "pair (medians)", "game ms", "bare ms", "ratio");
     for (const Line& line : lines_) {
         std::printf("%-28s %12.3f %12.3f %8.2f\n", line.name.c_str(), line.game, line.bare, line.ratio);
+    }
+    for (const std::string& note : notes_) {
+        std::printf("%s\n", note.c_str());
     }
     std::fflush(stdout);
 }

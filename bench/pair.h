@@ -1,13 +1,16 @@
 // Every benchmark here is a pair: the game's way of doing a thing and a bare
 // way of doing the same, timed alternately in the same run, so that both
 // figures see the same machine. Each reports game_ms, bare_ms and their
-// ratio (game / bare); the closing summary lists the medians.
+// ratio (game / bare); the closing summary lists the medians, then the
+// figures that have no bare twin (the game logic's time a frame, memory).
 #pragma once
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace bench {
 
@@ -39,6 +42,7 @@ private:
         double game = 0, bare = 0, ratio = 0;
     };
     std::vector<Line> lines_;
+    std::vector<std::string> notes_;  // the figures that are no pair
 };
 
 }  // namespace bench
