@@ -7,6 +7,14 @@
 CTexturePrefetch::CTexturePrefetch(const char* const* paths, int count)
     : batch_(BeginTexturePrefetch(paths, count)) {}
 
+CTexturePrefetch::CTexturePrefetch(const std::vector<std::string>& paths) {
+    std::vector<const char*> names;
+    for (const std::string& path : paths) {
+        names.push_back(path.c_str());
+    }
+    batch_ = BeginTexturePrefetch(names.data(), static_cast<int>(names.size()));
+}
+
 CTexturePrefetch::~CTexturePrefetch() { End(); }
 
 CTexturePrefetch::CTexturePrefetch(CTexturePrefetch&& other) noexcept : batch_(std::exchange(other.batch_, 0)) {}
@@ -33,15 +41,19 @@ void CTextureBatch::AddNumbered(IDirect3DTexture9** slots, int count, const char
     }
 }
 
-void CTextureBatch::Prefetch() {
-    prefetch_.End();
-    std::vector<const char*> paths;
+std::vector<std::string> CTextureBatch::Paths() const {
+    std::vector<std::string> paths;
     for (const Picture& picture : pictures_) {
         if (!*picture.slot) {  // a full slot is not loaded again
-            paths.push_back(picture.path.c_str());
+            paths.push_back(picture.path);
         }
     }
-    prefetch_ = CTexturePrefetch(paths.data(), static_cast<int>(paths.size()));
+    return paths;
+}
+
+void CTextureBatch::Prefetch() {
+    prefetch_.End();
+    prefetch_ = CTexturePrefetch(Paths());
 }
 
 void CTextureBatch::Prefetch(CTexturePrefetch&& begun) { prefetch_ = std::move(begun); }

@@ -14,6 +14,7 @@ class CTexturePrefetch {
 public:
     CTexturePrefetch() = default;
     CTexturePrefetch(const char* const* paths, int count);
+    explicit CTexturePrefetch(const std::vector<std::string>& paths);
     ~CTexturePrefetch();
     CTexturePrefetch(CTexturePrefetch&& other) noexcept;
     CTexturePrefetch& operator=(CTexturePrefetch&& other) noexcept;
@@ -40,6 +41,8 @@ public:
     void AddNumbered(IDirect3DTexture9** slots, int count, const char* prefix);
 
     void Prefetch();
+    // The files of the empty slots, as Prefetch names them.
+    std::vector<std::string> Paths() const;
     // Takes a prefetch of these files begun earlier instead.
     void Prefetch(CTexturePrefetch&& begun);
     // Loads the next count pictures not loaded yet (fewer when fewer are left).

@@ -77,6 +77,9 @@ int WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
         return kExitNoWindow;
     }
 
+    // The title's files decode while the display is set up.
+    CStage_Title::PrefetchResources();
+
     SetLastError(ERROR_SUCCESS);
     CDisplay* display = CDisplay::GetInstance();
     if (display->InitDevice() < 0) {

@@ -547,9 +547,10 @@ SDL_Surface* SdlDevice::TakePrefetched(const std::string& path, bool& failed) {
 }
 
 platform::PrefetchId SdlDevice::BeginTexturePrefetch(const std::vector<std::string>& paths) {
-    // Without a renderer every load fails before it decodes; and the
-    // workers need SDL_image started on this thread first.
-    if (paths.empty() || !renderer_ || !EnsureImage()) {
+    // The workers need SDL_image started on this thread first. A batch may
+    // begin before the renderer (start-up decodes while the display is set
+    // up); what a load then refuses, the batch's end frees.
+    if (paths.empty() || !EnsureImage()) {
         return 0;
     }
     if (!prefetch_) {

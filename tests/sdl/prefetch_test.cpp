@@ -305,11 +305,24 @@ TEST_F(PngPrefetchTest, BatchesEndAtTheirEndAndAtShutdown) {
     EXPECT_EQ(device->OpenPrefetches(), 0);
 }
 
-TEST_F(PngPrefetchTest, WithoutARendererNothingIsDecodedAhead) {
+// Start-up begins decoding before it sets up the display: a load without a
+// renderer still fails as it would without the batch, and once there is a
+// renderer the loads take what the batch decoded.
+TEST_F(PngPrefetchTest, ABatchBegunBeforeTheRendererServesTheLoadsAfterIt) {
     const std::string a = sdltest::WritePng("a.png", 3, 2, Gradient);
     device->ReleaseRenderer();
-    EXPECT_EQ(device->BeginTexturePrefetch({a}), 0u);
+    const platform::PrefetchId batch = device->BeginTexturePrefetch({a, a});
+    EXPECT_NE(batch, 0u);
+    int w = 0, h = 0;
+    EXPECT_EQ(device->LoadTexture(a, w, h), 0u);
+    ASSERT_TRUE(device->CreateRenderer(false, platform::DisplayMode{}));
+    const platform::TextureId id = device->LoadTexture(a, w, h);
+    EXPECT_NE(id, 0u);
+    EXPECT_EQ(w, 3);
+    EXPECT_EQ(h, 2);
+    device->EndTexturePrefetch(batch);
     EXPECT_EQ(device->OpenPrefetches(), 0);
+    device->ReleaseTexture(id);
 }
 
 }  // namespace

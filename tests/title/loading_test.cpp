@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "app/winmain.h"
+#include "platform/dsound.h"
+#include "platform/fake/fake_audio.h"
+#include "support/game_fixture.h"
 #include "support/prefetch_check.h"
 #include "title_fixture.h"
 
@@ -98,6 +102,63 @@ TEST_F(TitleTest, ATitleAfterAGameDecodesOnlyItsOwnPictures) {
     ASSERT_NE(title(), nullptr);
     ASSERT_EQ(device_->prefetches().size(), 1u);
     EXPECT_EQ(device_->prefetches()[0].paths, testing_support::PathsOf(TitlePictures(title())));
+    EXPECT_EQ(device_->openPrefetches(), 0);
+}
+
+// Start-up begins decoding the title's files (and the book's) before it sets
+// up the display; the title's Init takes that batch and begins no other.
+class StartUpLoadingTest : public testing_support::GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        platform::SetAudioDevice(&audio_);
+    }
+    void TearDown() override {
+        GameTest::TearDown();
+        platform::SetAudioDevice(nullptr);
+    }
+    int IndexOf(const std::string& call) const {
+        const std::vector<std::string>& calls = device_->calls();
+        for (std::size_t i = 0; i < calls.size(); ++i) {
+            if (calls[i] == call) {
+                return static_cast<int>(i);
+            }
+        }
+        return -1;
+    }
+    fake::FakeAudio audio_;
+};
+
+TEST_F(StartUpLoadingTest, TheTitlesFilesDecodeFromBeforeTheDisplayIsSetUp) {
+    const CStage_Title names;
+    const std::vector<std::string> title = PathsOf(TitlePictures(&names));
+    const std::vector<std::string> book = BookFiles();
+    for (const std::vector<std::string>* files : {&title, &book}) {
+        for (const std::string& path : *files) {
+            device_->AddImage(path, 40, 30);
+        }
+    }
+    device_->OnPresent([](int) { PostQuitMessage(0); });
+    WinMain(nullptr, nullptr, nullptr, 0);
+    device_->OnPresent({});
+
+    const fake::PrefetchBatch titleBatch = testing_support::BatchOf(*device_, title);
+    const fake::PrefetchBatch bookBatch = testing_support::BatchOf(*device_, book);
+    const int renderer = IndexOf("CreateRenderer");
+    ASSERT_GE(renderer, 0);
+    EXPECT_LT(IndexOf("PrefetchTextures " + std::to_string(titleBatch.id)), renderer);
+    EXPECT_LT(IndexOf("PrefetchTextures " + std::to_string(bookBatch.id)), renderer);
+    EXPECT_EQ(device_->prefetches().size(), 2u) << "no batch begun again";
+    EXPECT_TRUE(device_->loadsNotPrefetched().empty());
+    // Loaded as before: after the display, the title's in order, then the book's.
+    std::vector<std::string> loads;
+    for (const std::string& call : CallsOf({"LoadTexture"})) {
+        loads.push_back(call.substr(std::string("LoadTexture ").size()));
+    }
+    std::vector<std::string> expected = title;
+    expected.insert(expected.end(), book.begin(), book.end());
+    EXPECT_EQ(loads, expected);
+    EXPECT_GT(IndexOf("LoadTexture " + title.front()), renderer);
     EXPECT_EQ(device_->openPrefetches(), 0);
 }
 
