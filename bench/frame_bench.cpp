@@ -150,6 +150,7 @@ void RunFrame(benchmark::State& state, const char* renderer, Extra extra) {
         state.counters["draws"] = static_cast<double>(quads.size());
         state.counters["texts"] = texts;
         state.counters["step"] = Busiest().step;
+        state.counters["road_draws"] = Busiest().draws;  // as the road drew that frame
     }
     EndRoad();
     world.device.input = nullptr;

@@ -129,7 +129,10 @@ void RunLoad(benchmark::State& state, const LoadRow& row) {
     // The book and the bag exist, as they do for every Init but the first
     // title's (which the start-up pair measures) and the first stage's.
     CCommonUI::GetInstance();
-    CBag::GetInstance();
+    {
+        Quiet quiet;
+        CBag::GetInstance();
+    }
     std::unique_ptr<Loader> loader = row.make();
     std::vector<std::string> files;
     auto game = [&] {

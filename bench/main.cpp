@@ -3,11 +3,15 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_device.h"
+#include "memory_child.h"
 #include "pair.h"
 
 int main(int argc, char** argv) {
     if (!bench::PrepareEnvironment()) {
         return 1;
+    }
+    if (bench::MemoryChild()) {
+        return bench::RunMemoryChild();
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {

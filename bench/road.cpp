@@ -93,7 +93,6 @@ bool SetScene(RoadInput& input, Extra extra) {
         input.SetKey(key, false);
     }
     input.SetLeftButton(false);
-    input.QueueMouseMove(400, 300);
     CCommonUI* ui = CCommonUI::GetInstance();
     ui->pageTurnDir = TURN_FORWARD;
     ui->pageTurnFrame = 2;
