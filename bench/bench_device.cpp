@@ -52,8 +52,16 @@ void BenchDevice::DrawQuad(platform::TextureId texture, const platform::IntRect&
     }
 }
 
+bool BenchDevice::OpenFont(const char* face, int pixelHeight) {
+    fontPixelHeight = pixelHeight;
+    return SdlDevice::OpenFont(face, pixelHeight);
+}
+
 void BenchDevice::DrawText(const std::string& text, const platform::IntRect& rect, std::uint32_t argb) {
     ++frameTexts_;
+    if (recordTexts) {
+        recordTexts->push_back(TextDraw{text, rect, argb});
+    }
     if (drawing) {
         SdlDevice::DrawText(text, rect, argb);
     }

@@ -26,8 +26,16 @@ struct Quad {
     std::uint8_t alpha = 0;
 };
 
+// One DrawText as the game asked for it.
+struct TextDraw {
+    std::string text;
+    platform::IntRect rect;
+    std::uint32_t argb = 0;
+};
+
 class BenchDevice : public sdl::SdlDevice {
 public:
+    bool OpenFont(const char* face, int pixelHeight) override;
     platform::TextureId LoadTexture(const std::string& path, int& width, int& height) override;
     void ReleaseTexture(platform::TextureId texture) override;
     void Clear(std::uint32_t argb) override;
@@ -52,8 +60,11 @@ public:
     bool drawing = true;
     // Off: the names of the files drawn are not noted (the frames measured).
     bool watching = true;
-    // Set: every DrawQuad is noted there too.
+    // Set: every DrawQuad and DrawText is noted there too.
     std::vector<Quad>* record = nullptr;
+    std::vector<TextDraw>* recordTexts = nullptr;
+    // The font's pixel height, as the game asked for it.
+    int fontPixelHeight = 0;
 
     // Every path asked for, in order, loaded or not.
     std::vector<std::string> loads;

@@ -2,10 +2,14 @@
 // draws the most pictures, with a page turning and the bag's panel open or
 // an object carried. Update and Render through the SDL device, on the
 // software renderer and on OpenGL, against the same recorded draw list
-// replayed with bare SDL calls into a back buffer of the bare program's
-// own; and Update and Render on the fake device with its records off.
+// replayed with bare SDL calls (the quads and the step's text) into a back
+// buffer of the bare program's own; and Update and Render on the fake device
+// with its records off.
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
 
 #include <cstring>
 #include <map>
@@ -34,8 +38,26 @@ const BusiestFrame& Busiest() {
 // target, then shown.
 class BareReplay {
 public:
-    BareReplay(SDL_Renderer* renderer, const std::vector<Quad>& quads, const BenchDevice& device)
+    BareReplay(SDL_Renderer* renderer, const std::vector<Quad>& quads, const std::vector<TextDraw>& texts,
+               const BenchDevice& device)
         : renderer_(renderer) {
+        // Each text rendered once (the device keeps its lines so too), one
+        // line at the top left of its box.
+        if (TTF_Font* font = TTF_OpenFont(device.FontFile().c_str(), std::max(1, device.fontPixelHeight))) {
+            for (const TextDraw& text : texts) {
+                if (SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.text.c_str(), {255, 255, 255, 255})) {
+                    Line line;
+                    line.texture = SDL_CreateTextureFromSurface(renderer, s);
+                    line.where = SDL_Rect{text.rect.left, text.rect.top, s->w, s->h};
+                    line.clip = SDL_Rect{text.rect.left, text.rect.top, text.rect.right - text.rect.left,
+                                         text.rect.bottom - text.rect.top};
+                    line.argb = text.argb;
+                    SDL_FreeSurface(s);
+                    lines_.push_back(line);
+                }
+            }
+            TTF_CloseFont(font);
+        }
         target_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 800, 600);
         for (const Quad& q : quads) {
             const std::string file = device.FileOf(q.texture);
@@ -64,6 +86,9 @@ public:
         for (auto& [file, t] : textures_) {
             SDL_DestroyTexture(t.texture);
         }
+        for (Line& line : lines_) {
+            SDL_DestroyTexture(line.texture);
+        }
         SDL_DestroyTexture(target_);
     }
     BareReplay(const BareReplay&) = delete;
@@ -78,6 +103,13 @@ public:
         for (std::size_t i = 0; i < drawn_.size(); ++i) {
             SDL_RenderGeometry(renderer_, drawn_[i], &vertices_[i * 4], 4, kQuad, 6);
         }
+        for (const Line& line : lines_) {
+            SDL_RenderSetClipRect(renderer_, &line.clip);
+            SDL_SetTextureColorMod(line.texture, (line.argb >> 16) & 0xFF, (line.argb >> 8) & 0xFF, line.argb & 0xFF);
+            SDL_SetTextureAlphaMod(line.texture, (line.argb >> 24) & 0xFF);
+            SDL_RenderCopy(renderer_, line.texture, nullptr, &line.where);
+            SDL_RenderSetClipRect(renderer_, nullptr);
+        }
         SDL_SetRenderTarget(renderer_, nullptr);
         SDL_RenderCopy(renderer_, target_, nullptr, nullptr);
         SDL_RenderPresent(renderer_);
@@ -88,6 +120,11 @@ private:
     struct Texture {
         SDL_Texture* texture = nullptr;
         int w = 1, h = 1;
+    };
+    struct Line {
+        SDL_Texture* texture = nullptr;
+        SDL_Rect where{}, clip{};
+        std::uint32_t argb = 0;
     };
     Texture Load(const std::string& file) {
         Texture t;
@@ -107,6 +144,7 @@ private:
     std::map<std::string, Texture> textures_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<SDL_Texture*> drawn_;
+    std::vector<Line> lines_;
 };
 
 double GameFrame() {
@@ -141,14 +179,16 @@ void RunFrame(benchmark::State& state, const char* renderer, Extra extra) {
         for (int i = 0; i < 3; ++i) {
             RenderFrame();
         }
+        std::vector<TextDraw> texts;
         world.device.record = &quads;
+        world.device.recordTexts = &texts;
         RenderFrame();
         world.device.record = nullptr;
-        const int texts = world.device.lastFrameTexts;
-        BareReplay bare(RendererOf(world.device), quads, world.device);
+        world.device.recordTexts = nullptr;
+        BareReplay bare(RendererOf(world.device), quads, texts, world.device);
         RunPair(state, GameFrame, [&bare] { return bare.Frame(); });
         state.counters["draws"] = static_cast<double>(quads.size());
-        state.counters["texts"] = texts;
+        state.counters["texts"] = static_cast<double>(texts.size());
         state.counters["step"] = Busiest().step;
         state.counters["road_draws"] = Busiest().draws;  // as the road drew that frame
     }

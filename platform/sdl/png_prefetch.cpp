@@ -77,7 +77,12 @@ int PngPrefetch::DefaultWorkers() {
 void PngPrefetch::StartWorkers() {
     while (static_cast<int>(workers_.size()) < workerCount_) {
         try {
-            workers_.emplace_back([this] { Work(); });
+            workers_.emplace_back([this] {
+                Work();
+                // SDL frees the per-thread data (its error text) of its own
+                // threads only; a failed decode left some on this one.
+                SDL_TLSCleanup();
+            });
         } catch (const std::system_error&) {
             break;  // fewer workers; what none begins, the loads decode themselves
         }
