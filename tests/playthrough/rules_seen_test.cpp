@@ -477,7 +477,8 @@ TEST_F(RulesSeenTest, EveryRuleFiresInAPlaythroughOrSaysWhyItCannot) {
         EXPECT_NE(fired, excused) << r.name << (fired ? " fires, yet says why it cannot" : " fires in neither playthrough");
     }
     for (const Seen* seen : {&solve, &retry}) {
-        for (const auto& [name, step] : seen->rules) {
+        for (const auto& entry : seen->rules) {
+            const std::string& name = entry.first;
             const std::vector<Row> all = AllRules();
             EXPECT_TRUE(std::any_of(all.begin(), all.end(), [&](const Row& r) { return r.name == name; }))
                 << "a rule the table does not know: " << name;
