@@ -1,7 +1,8 @@
 // Starts the corpora of the data-file fuzz targets from the generated Data
 // folder: every list (with its number of paths), every object data file
 // (with its kind and record number) and, for the whole stage load, every
-// .txt with its place in name order.
+// .txt with its place in name order, and every object data file again with
+// its values at the largest and the smallest the reader takes.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -11,6 +12,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "stage_one/data_reader.h"
 
 namespace fs = std::filesystem;
 
@@ -32,6 +35,18 @@ int PairsKind(const std::string& rel) {
                                               {"Data/Text/Bag/Obj", 4},  {"Data/Text/Bag/Anim", 5}};
     auto it = kinds.find(fs::path(rel).parent_path().string());
     return it == kinds.end() ? -1 : it->second;
+}
+
+// The file's pairs with every value set to value, but its frame count (the
+// fifth value, for the kinds that have one).
+std::string AtTheEdge(const std::string& text, int kind, long value) {
+    std::istringstream in(text);
+    std::string out, label, number;
+    for (int i = 0; in >> label >> number; ++i) {
+        const bool frames = i == 4 && (kind == 0 || kind == 3 || kind == 5);
+        out += label + " " + (frames ? number : std::to_string(value)) + "\n";
+    }
+    return out;
 }
 
 }  // namespace
@@ -59,6 +74,11 @@ int main(int argc, char** argv) {
         const int kind = PairsKind(rel);
         if (kind >= 0) {
             Seed(pairs, name, std::string{static_cast<char>(kind), static_cast<char>(records[kind]++)}, text);
+            // The largest and smallest values an object data file may hold, for
+            // the layout's arithmetic to meet.
+            const std::string index{static_cast<char>(i & 0xFF), static_cast<char>(i >> 8)};
+            Seed(stage, name + "_largest", index, AtTheEdge(text, kind, level_data::kMaxObjectValue));
+            Seed(stage, name + "_smallest", index, AtTheEdge(text, kind, -level_data::kMaxObjectValue));
         } else {
             std::istringstream in(text);
             const auto count = std::distance(std::istream_iterator<std::string>(in), std::istream_iterator<std::string>());

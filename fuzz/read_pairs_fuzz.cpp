@@ -1,8 +1,8 @@
 // level_data::ReadPairs with the frame checks the loaders make, on arbitrary
 // bytes: the first byte picks the kind of record, the second its number, the
-// rest is the object data file. Either every value is read and the frame
-// count lies within the record's bounds, or the program is ended with its
-// one line and nothing is written.
+// rest is the object data file. Either every value is read and lies within
+// the bounds (the record's frame count, every value's magnitude), or the
+// program is ended with its one line.
 #include <cstdint>
 #include <cstdlib>
 
@@ -77,20 +77,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (kind.framesAt >= 0) {
             level_data::CheckFrameCount(path, values[kind.framesAt], limit.minFrames, limit.maxFrames, limit.why);
         }
+        level_data::CheckObjectValues(path, values, kind.pairs);
     });
     if (values[kind.pairs] != kUnwritten) {
         std::abort();  // written past the pairs asked for
     }
     if (outcome.refused) {
         fuzzing::ExpectOneLineRefusal(outcome, file.path());
-        // Refused by the reader (nothing written), or for the frame count.
+        // Refused by the reader (nothing written), or for a value out of bounds.
         bool untouched = true;
         for (int i = 0; i < kind.pairs; ++i) {
             untouched = untouched && values[i] == kUnwritten;
         }
-        const bool badFrames = kind.framesAt >= 0 && (values[kind.framesAt] < limit.minFrames ||
-                                                      values[kind.framesAt] > limit.maxFrames);
-        if (!untouched && !badFrames) {
+        bool outOfBounds = kind.framesAt >= 0 && (values[kind.framesAt] < limit.minFrames ||
+                                                  values[kind.framesAt] > limit.maxFrames);
+        for (int i = 0; i < kind.pairs; ++i) {
+            outOfBounds = outOfBounds || values[i] < -level_data::kMaxObjectValue || values[i] > level_data::kMaxObjectValue;
+        }
+        if (!untouched && !outOfBounds) {
             std::abort();
         }
         return 0;
@@ -100,6 +104,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (kind.framesAt >= 0 && (values[kind.framesAt] < limit.minFrames || values[kind.framesAt] > limit.maxFrames)) {
         std::abort();  // a frame count the rules cannot live with
+    }
+    for (int i = 0; i < kind.pairs; ++i) {
+        if (values[i] < -level_data::kMaxObjectValue || values[i] > level_data::kMaxObjectValue) {
+            std::abort();  // a value the layout's arithmetic cannot hold
+        }
     }
     return 0;
 }
