@@ -28,6 +28,10 @@ done
 export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$PWD/fuzz/lsan.supp:print_suppressions=1"
 for target in $targets; do
   options=(-max_len=4096 -dict=fuzz/data.dict)
+  # The stage names its character's pictures on stdout at every load.
+  if [ "$target" = stage_load ]; then
+    options+=(-close_fd_mask=1)
+  fi
   asan="${ASAN_OPTIONS:-}"
   if [ "$target" = open_ogg ]; then
     options=(-max_len=32768 -dict=fuzz/ogg.dict)
