@@ -55,10 +55,7 @@ int ShutDown(HINSTANCE module) {
     return 0;
 }
 
-int WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
-    HINSTANCE module = GetModuleHandleA(nullptr);
-    ShowCursor(FALSE);
-
+HWND CreateGameWindow(HINSTANCE module) {
     WNDCLASSEXA wc{};
     wc.cbSize = sizeof(WNDCLASSEXA);
     wc.style = CS_CLASSDC;
@@ -66,13 +63,22 @@ int WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     wc.hInstance = module;
     wc.lpszClassName = kClassName;
     RegisterClassExA(&wc);
+    return CreateWindowExA(0, kClassName, kClassName, WS_OVERLAPPEDWINDOW, 100, 100, 800, 600, nullptr, nullptr,
+                           module, nullptr);
+}
 
-    g_hWnd = CreateWindowExA(0, kClassName, kClassName, WS_OVERLAPPEDWINDOW, 100, 100, 800, 600, nullptr, nullptr,
-                             module, nullptr);
+int WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+    HINSTANCE module = GetModuleHandleA(nullptr);
+    ShowCursor(FALSE);
+
+    g_hWnd = CreateGameWindow(module);
     if (!g_hWnd) {
         ReportStartFailure("the game window could not be created", nullptr);
         return kExitNoWindow;
     }
+
+    // The title's files decode while the display is set up.
+    CStage_Title::PrefetchResources();
 
     SetLastError(ERROR_SUCCESS);
     CDisplay* display = CDisplay::GetInstance();

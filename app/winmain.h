@@ -16,6 +16,8 @@ constexpr int kExitNoWindow = 2;
 constexpr int kExitNoDisplay = 3;
 
 int WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR commandLine, int showCommand);
+// Start-up's window class and hidden window (null when there is none).
+HWND CreateGameWindow(HINSTANCE module);
 LRESULT WndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam);
 void RenderFrame();
 // When the loop ends: the current stage's Release, the input devices given

@@ -1,11 +1,42 @@
 #include "book/CCommonUI.h"
 
+#include <utility>
+
 #include "app/display.h"
 #include "app/stage_manager.h"
+#include "app/texture_batch.h"
 #include "platform/crt.h"
+#include "sound/ogg_prefetch.h"
 
 namespace {
 CCommonUI* g_commonUI = nullptr;
+
+// The book's pictures, in the order Load loads them into its slots.
+constexpr int kPictureCount = 15;
+const char* const kPictures[kPictureCount] = {
+    "Data\\image\\Common\\back.png",         "Data\\image\\Common\\front02.png",
+    "Data\\image\\Common\\front1_1.png",     "Data\\image\\Common\\front2_1.png",
+    "Data\\image\\Common\\front3_1.png",     "Data\\image\\Common\\front1_2.png",
+    "Data\\image\\Common\\front2_2.png",     "Data\\image\\Common\\front3_2.png",
+    "Data\\image\\Common\\next01.png",       "Data\\image\\Common\\next02.png",
+    "Data\\image\\Common\\next03.png",       "Data\\image\\Common\\help_p.png",
+    "Data\\image\\Support\\Not_page.png",    "Data\\image\\Support\\Cursor_Rock.png",
+    "Data\\image\\Support\\Cursor_Fist.png",
+};
+
+// Begun before the book existed, for its first Load.
+CTexturePrefetch* g_earlyPictures = nullptr;
+}  // namespace
+
+void CCommonUI::PrefetchPictures() {
+    if (g_commonUI || g_earlyPictures) {
+        return;
+    }
+    g_earlyPictures = new CTexturePrefetch(kPictures, kPictureCount);
+    crt::atexit([] {
+        delete g_earlyPictures;
+        g_earlyPictures = nullptr;
+    });
 }
 
 CCommonUI* CCommonUI::GetInstance() {
@@ -49,29 +80,34 @@ void CCommonUI::Load() {
     helpTick = GetTickCount();
     pageTurnTick = GetTickCount();
 
+    // Everything decodes at once: the sounds each on a thread of their own,
+    // the pictures on the device's workers (or have since the first title's
+    // Init), while the sounds are opened.
+    const char* const sounds[] = {"Data\\Sound\\tear.ogg", "Data\\Sound\\page.ogg", "Data\\Sound\\help.ogg"};
+    COggPrefetch decodingSounds(sounds, 3);
+    IDirect3DTexture9** const slots[kPictureCount] = {
+        &backTex,         &frameTex,        &pageLeftTex[0], &pageLeftTex[1], &pageLeftTex[2],
+        &pageRightTex[0], &pageRightTex[1], &pageRightTex[2], &pageTurnTex[0], &pageTurnTex[1],
+        &pageTurnTex[2],  &helpPanelTex,    &notPageTex,      &cursorRockTex,  &cursorFistTex};
+    CTextureBatch pictures;
+    for (int i = 0; i < kPictureCount; ++i) {
+        pictures.Add(*slots[i], kPictures[i]);
+    }
+    if (g_earlyPictures) {
+        pictures.Prefetch(std::move(*g_earlyPictures));
+    } else {
+        pictures.Prefetch();
+    }
+
     HWND hWnd = CStageManager::GetInstance()->hWnd;
     tearSound.OnCreate(hWnd);
-    tearSound.OpenOgg("Data\\Sound\\tear.ogg");
+    tearSound.OpenOgg(sounds[0]);
     pageSound.OnCreate(hWnd);
-    pageSound.OpenOgg("Data\\Sound\\page.ogg");
+    pageSound.OpenOgg(sounds[1]);
     helpSound.OnCreate(hWnd);
-    helpSound.OpenOgg("Data\\Sound\\help.ogg");
+    helpSound.OpenOgg(sounds[2]);
 
-    CDisplay::LoadTexture(backTex, "Data\\image\\Common\\back.png");
-    CDisplay::LoadTexture(frameTex, "Data\\image\\Common\\front02.png");
-    CDisplay::LoadTexture(pageLeftTex[0], "Data\\image\\Common\\front1_1.png");
-    CDisplay::LoadTexture(pageLeftTex[1], "Data\\image\\Common\\front2_1.png");
-    CDisplay::LoadTexture(pageLeftTex[2], "Data\\image\\Common\\front3_1.png");
-    CDisplay::LoadTexture(pageRightTex[0], "Data\\image\\Common\\front1_2.png");
-    CDisplay::LoadTexture(pageRightTex[1], "Data\\image\\Common\\front2_2.png");
-    CDisplay::LoadTexture(pageRightTex[2], "Data\\image\\Common\\front3_2.png");
-    CDisplay::LoadTexture(pageTurnTex[0], "Data\\image\\Common\\next01.png");
-    CDisplay::LoadTexture(pageTurnTex[1], "Data\\image\\Common\\next02.png");
-    CDisplay::LoadTexture(pageTurnTex[2], "Data\\image\\Common\\next03.png");
-    CDisplay::LoadTexture(helpPanelTex, "Data\\image\\Common\\help_p.png");
-    CDisplay::LoadTexture(notPageTex, "Data\\image\\Support\\Not_page.png");
-    CDisplay::LoadTexture(cursorRockTex, "Data\\image\\Support\\Cursor_Rock.png");
-    CDisplay::LoadTexture(cursorFistTex, "Data\\image\\Support\\Cursor_Fist.png");
+    pictures.Load();
 }
 
 void CCommonUI::ResetState() {

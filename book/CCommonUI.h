@@ -26,6 +26,9 @@ enum PageTurnDir {
 class CCommonUI {
 public:
     static CCommonUI* GetInstance();
+    // Starts decoding the book's pictures before the book exists, for the
+    // Load of its first use; nothing once it exists.
+    static void PrefetchPictures();
 
     // Start values, sounds and pictures.
     void Load();

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/paths.h"
 #include "platform/win32.h"
@@ -249,4 +250,20 @@ HRESULT D3DXCreateTextureFromFileExA(IDirect3DDevice9* device, LPCSTR path, UINT
     }
     *out = new IDirect3DTexture9(device, id, width, height);
     return S_OK;
+}
+
+DWORD BeginTexturePrefetch(const char* const* paths, int count) {
+    std::vector<std::string> files;
+    for (int i = 0; i < count; ++i) {
+        if (paths[i]) {
+            files.push_back(platform::ResolveDataPath(paths[i]));
+        }
+    }
+    return files.empty() ? 0 : platform::device().BeginTexturePrefetch(files);
+}
+
+void EndTexturePrefetch(DWORD batch) {
+    if (batch != 0) {
+        platform::device().EndTexturePrefetch(batch);
+    }
 }

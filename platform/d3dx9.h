@@ -92,3 +92,11 @@ HRESULT D3DXCreateFontA(IDirect3DDevice9* device, int height, UINT width, UINT w
 HRESULT D3DXCreateTextureFromFileExA(IDirect3DDevice9* device, LPCSTR path, UINT width, UINT height, UINT mipLevels,
                                      DWORD usage, D3DFORMAT format, D3DPOOL pool, DWORD filter, DWORD mipFilter,
                                      D3DCOLOR colourKey, void* srcInfo, void* palette, IDirect3DTexture9** out);
+
+// Beyond D3DX: the files (the game's Data\... paths) that the
+// D3DXCreateTextureFromFileExA calls to come will load, in their order, so
+// that the device can decode them ahead meanwhile; each load still gives
+// what it would have given without. EndTexturePrefetch drops what no load
+// took. 0: no batch was started (ending it does nothing).
+DWORD BeginTexturePrefetch(const char* const* paths, int count);
+void EndTexturePrefetch(DWORD batch);

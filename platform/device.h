@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -28,7 +29,8 @@ struct Point2 {
     float x = 0.0f, y = 0.0f;
 };
 
-using TextureId = std::uint32_t;  // 0 means "no texture"
+using TextureId = std::uint32_t;   // 0 means "no texture"
+using PrefetchId = std::uint32_t;  // 0 means "no batch"
 
 struct DeviceEvent {
     enum Type {
@@ -120,6 +122,16 @@ public:
     // (already mapped from the game's Data\... form). 0 when it cannot be read.
     virtual TextureId LoadTexture(const std::string& path, int& width, int& height) = 0;
     virtual void ReleaseTexture(TextureId texture) = 0;
+    // Decoding ahead: the files (as LoadTexture takes them) that the
+    // LoadTexture calls to come will name, in their order. The device may
+    // decode them meanwhile, off the game's thread; each LoadTexture still
+    // answers exactly as it would have without the batch (the same picture,
+    // or the same failure). A path the batch does not name, or names fewer
+    // times than it is loaded, LoadTexture decodes itself. Batches may
+    // overlap; 0 means no batch was started.
+    virtual PrefetchId BeginTexturePrefetch(const std::vector<std::string>& paths) = 0;
+    // Drops whatever the batch decoded that no LoadTexture took.
+    virtual void EndTexturePrefetch(PrefetchId batch) = 0;
 
     // Frame calls, in the order RenderFrame makes them.
     virtual void Clear(std::uint32_t argb) = 0;

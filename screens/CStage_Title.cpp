@@ -1,13 +1,17 @@
 #include "screens/CStage_Title.h"
 
-#include <string>
+#include <memory>
+#include <utility>
 
 #include "app/display.h"
 #include "app/input.h"
 #include "app/interval.h"
 #include "app/stage_manager.h"
+#include "app/texture_batch.h"
 #include "app/winmain.h"
+#include "platform/crt.h"
 #include "book/CCommonUI.h"
+#include "sound/ogg_prefetch.h"
 #include "stage_one/CBag.h"
 
 namespace {
@@ -24,13 +28,6 @@ void TearOnce(CCommonUI* ui) {
 void StopTear(CCommonUI* ui) {
     ui->tearSound.StopOgg();
     ui->tearSoundStarted = 0;
-}
-
-void LoadNumbered(IDirect3DTexture9** slots, int count, const char* prefix) {
-    for (int i = 0; i < count; ++i) {
-        const std::string path = std::string(prefix) + std::to_string(i + 1) + ".png";
-        CDisplay::LoadTexture(slots[i], path.c_str());
-    }
 }
 
 }  // namespace
@@ -74,33 +71,88 @@ void CStage_Title::Init() {
     LoadResources();
 }
 
+namespace {
+
+const char* const kSounds[] = {"Data\\Sound\\click.ogg", "Data\\Sound\\menu.ogg", "Data\\Sound\\Opening.ogg"};
+constexpr int kSoundCount = 3;
+
+// The 76 pictures, in load order, with their slots.
+void AddPictures(CStage_Title& t, CTextureBatch& pictures) {
+    pictures.AddNumbered(t.tovrelLogoTex, 7, "Data\\image\\Title\\Tovrel_");
+    pictures.AddNumbered(t.quillMossLogoTex, 7, "Data\\image\\Title\\QuillMoss_");
+    pictures.AddNumbered(t.helpPageTex, 3, "Data\\image\\Title\\help");
+    pictures.Add(t.schoolTex, "Data\\image\\Title\\School.png");
+    pictures.Add(t.kestruneTex, "Data\\image\\Title\\Kestrune.png");
+    pictures.Add(t.teamNameTex, "Data\\image\\Title\\TeamName.png");
+    pictures.Add(t.menuBarTex, "Data\\image\\Title\\MenuBar.png");
+    pictures.Add(t.buttonTex[0], "Data\\image\\Title\\main_start.png");
+    pictures.Add(t.buttonTex[1], "Data\\image\\Title\\main_help.png");
+    pictures.Add(t.buttonTex[2], "Data\\image\\Title\\main_credits.png");
+    pictures.Add(t.buttonTex[3], "Data\\image\\Title\\main_quit.png");
+    pictures.Add(t.creditsTex, "Data\\image\\Title\\credits.png");
+    pictures.Add(t.openingSkipTex, "Data\\image\\Title\\Opening\\Opening_skip.png");
+    pictures.Add(t.openingCharTex, "Data\\image\\Title\\Opening\\OpeningChar.png");
+    pictures.Add(t.openingHillTex, "Data\\image\\Title\\Opening\\OpeningHill.png");
+    pictures.AddNumbered(t.openingPicTex, 3, "Data\\image\\Title\\Opening\\Opening_");
+    pictures.AddNumbered(t.openingEndTex, 2, "Data\\image\\Title\\Opening\\OpeningEnd_");
+    pictures.AddNumbered(t.openingHandTex, 42, "Data\\image\\Title\\Opening\\Openinghand_");
+}
+
+// Begun at start-up, for the first LoadResources.
+CTexturePrefetch* g_earlyPictures = nullptr;
+COggPrefetch* g_earlySounds = nullptr;
+
+void DropEarly() {
+    delete g_earlyPictures;
+    g_earlyPictures = nullptr;
+    delete g_earlySounds;
+    g_earlySounds = nullptr;
+}
+
+}  // namespace
+
+void CStage_Title::PrefetchResources() {
+    if (g_earlyPictures || g_earlySounds) {
+        return;
+    }
+    g_earlySounds = new COggPrefetch(kSounds, kSoundCount);
+    CStage_Title names;
+    CTextureBatch pictures;
+    AddPictures(names, pictures);
+    g_earlyPictures = new CTexturePrefetch(pictures.Paths());
+    crt::atexit(DropEarly);
+    CCommonUI::PrefetchPictures();
+}
+
 void CStage_Title::LoadResources() {
+    // Everything decodes at once: the sounds each on a thread of their own,
+    // the pictures on the device's workers, while the sounds are opened (or
+    // has since start-up).
+    std::unique_ptr<COggPrefetch> decodingSounds;
+    if (!g_earlySounds) {
+        decodingSounds = std::make_unique<COggPrefetch>(kSounds, kSoundCount);
+    }
+    CTextureBatch pictures;
+    AddPictures(*this, pictures);
+    if (g_earlyPictures) {
+        pictures.Prefetch(std::move(*g_earlyPictures));
+    } else {
+        pictures.Prefetch();
+    }
+    // The first title is the book's first user: the book loads in its first
+    // Update, so its pictures may decode meanwhile too.
+    CCommonUI::PrefetchPictures();
+
     HWND window = CStageManager::GetInstance()->hWnd;
     clickSound.OnCreate(window);
-    clickSound.OpenOgg("Data\\Sound\\click.ogg");
+    clickSound.OpenOgg(kSounds[0]);
     menuSound.OnCreate(window);
-    menuSound.OpenOgg("Data\\Sound\\menu.ogg");
+    menuSound.OpenOgg(kSounds[1]);
     openingSound.OnCreate(window);
-    openingSound.OpenOgg("Data\\Sound\\Opening.ogg");
+    openingSound.OpenOgg(kSounds[2]);
+    DropEarly();
 
-    LoadNumbered(tovrelLogoTex, 7, "Data\\image\\Title\\Tovrel_");
-    LoadNumbered(quillMossLogoTex, 7, "Data\\image\\Title\\QuillMoss_");
-    LoadNumbered(helpPageTex, 3, "Data\\image\\Title\\help");
-    CDisplay::LoadTexture(schoolTex, "Data\\image\\Title\\School.png");
-    CDisplay::LoadTexture(kestruneTex, "Data\\image\\Title\\Kestrune.png");
-    CDisplay::LoadTexture(teamNameTex, "Data\\image\\Title\\TeamName.png");
-    CDisplay::LoadTexture(menuBarTex, "Data\\image\\Title\\MenuBar.png");
-    CDisplay::LoadTexture(buttonTex[0], "Data\\image\\Title\\main_start.png");
-    CDisplay::LoadTexture(buttonTex[1], "Data\\image\\Title\\main_help.png");
-    CDisplay::LoadTexture(buttonTex[2], "Data\\image\\Title\\main_credits.png");
-    CDisplay::LoadTexture(buttonTex[3], "Data\\image\\Title\\main_quit.png");
-    CDisplay::LoadTexture(creditsTex, "Data\\image\\Title\\credits.png");
-    CDisplay::LoadTexture(openingSkipTex, "Data\\image\\Title\\Opening\\Opening_skip.png");
-    CDisplay::LoadTexture(openingCharTex, "Data\\image\\Title\\Opening\\OpeningChar.png");
-    CDisplay::LoadTexture(openingHillTex, "Data\\image\\Title\\Opening\\OpeningHill.png");
-    LoadNumbered(openingPicTex, 3, "Data\\image\\Title\\Opening\\Opening_");
-    LoadNumbered(openingEndTex, 2, "Data\\image\\Title\\Opening\\OpeningEnd_");
-    LoadNumbered(openingHandTex, 42, "Data\\image\\Title\\Opening\\Openinghand_");
+    pictures.Load();
 }
 
 void CStage_Title::Release() {

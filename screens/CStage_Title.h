@@ -24,6 +24,10 @@ public:
 
     // The three sounds and the 76 pictures.
     void LoadResources();
+    // Starts decoding the title's sounds and pictures, and the book's
+    // pictures, before a title exists (start-up, while the display is being
+    // set up); the next LoadResources takes them.
+    static void PrefetchResources();
 
     // Top-left corners of the buttons (start, help, credits, quit) when no
     // pointer is over them.

@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev fonts-dejavu-core libgl1-mesa-dri
   libvorbis-dev libcairo2-dev zlib1g-dev
-  googletest libgtest-dev
+  googletest libgtest-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick sox openbox
   clang libclang-rt-14-dev
 )

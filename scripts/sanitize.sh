@@ -20,4 +20,10 @@ cmake --build "$build" -j"$(nproc)"
 # check but the leak check. Every other test runs with all of them.
 real_machine='^(e2e_|sdl_.*in_x_server)'
 ctest --test-dir "$build" -j"$(nproc)" --output-on-failure -E "$real_machine"
-ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0" ctest --test-dir "$build" -j4 --output-on-failure -R "$real_machine"
+# A sanitized frame can outlast a 150 ms key press, so presses are held
+# longer. The long walks along the road (the far walk, the whole
+# playthroughs) count on every press landing on its step; their game code
+# runs sanitized above on the fake device, so here only the short runs go.
+long_walks='^e2e_(world_|playthrough_(solve|retry))'
+QM_E2E_HOLD_MS=300 QM_E2E_GAP_MS=250 ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0" \
+  ctest --test-dir "$build" -j4 --output-on-failure -R "$real_machine" -E "$long_walks"

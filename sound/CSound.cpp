@@ -1,20 +1,85 @@
 #include "sound/CSound.h"
 
+#include <algorithm>
 #include <cstring>
 
-#include "platform/crt.h"
+#include "sound/ogg_decode.h"
+#include "sound/ogg_prefetch.h"
+#include "sound/pcm_blocks.h"
 
 namespace sound_detail {
 namespace {
-DWORD g_tempBufferBytes = kTempBufferBytes;
+DWORD g_pcmCapBytes = kPcmCapBytes;
 }
-void SetTempBufferBytes(DWORD bytes) { g_tempBufferBytes = bytes; }
-DWORD TempBufferBytes() { return g_tempBufferBytes; }
+void SetPcmCapBytes(DWORD bytes) { g_pcmCapBytes = bytes; }
+DWORD PcmCapBytes() { return g_pcmCapBytes; }
 }  // namespace sound_detail
 
 namespace {
 
 void ShowError(const char* text) { MessageBoxA(nullptr, text, "ERROR", MB_ICONERROR | MB_OK); }
+
+WAVEFORMATEX PcmFormat(int channels, long rate) {
+    WAVEFORMATEX format;
+    std::memset(&format, 0, sizeof format);
+    format.wFormatTag = WAVE_FORMAT_PCM;
+    format.nChannels = static_cast<WORD>(channels);
+    format.nSamplesPerSec = static_cast<DWORD>(rate);
+    format.wBitsPerSample = 16;
+    format.nBlockAlign = static_cast<WORD>(format.nChannels * 2);
+    format.nAvgBytesPerSec = format.nSamplesPerSec * format.nBlockAlign;
+    return format;
+}
+
+DSBUFFERDESC BufferDesc(WAVEFORMATEX* format, DWORD bytes) {
+    DSBUFFERDESC desc;
+    std::memset(&desc, 0, sizeof desc);
+    desc.dwSize = sizeof desc;
+    desc.dwFlags = DSBCAPS_GETCURRENTPOSITION2;
+    desc.dwBufferBytes = bytes;
+    desc.dwReserved = 0;
+    desc.lpwfxFormat = format;
+    desc.guid3DAlgorithm = GUID_NULL;
+    return desc;
+}
+
+// A buffer of desc's size, locked whole. Null (nothing left behind) when
+// either step fails.
+IDirectSoundBuffer* CreateLocked(IDirectSound8* directSound, const DSBUFFERDESC& desc, void*& memory,
+                                 DWORD& locked) {
+    IDirectSoundBuffer* buffer = nullptr;
+    if (directSound->CreateSoundBuffer(&desc, &buffer, nullptr) < 0) {
+        return nullptr;
+    }
+    if (buffer->Lock(0, desc.dwBufferBytes, &memory, &locked, nullptr, nullptr, DSBLOCK_ENTIREBUFFER) < 0) {
+        buffer->Release();
+        return nullptr;
+    }
+    return buffer;
+}
+
+// A buffer of exactly the decoded size (head, then rest), filled in one
+// copy. Null when the size is 0 or the buffer cannot be made or locked.
+IDirectSoundBuffer* KeepDecoded(IDirectSound8* directSound, WAVEFORMATEX* format, const char* head, DWORD headBytes,
+                                const PcmBlocks& rest) {
+    const DWORD total = headBytes + static_cast<DWORD>(rest.size());
+    if (total == 0) {
+        return nullptr;
+    }
+    const DSBUFFERDESC desc = BufferDesc(format, total);
+    void* memory = nullptr;
+    DWORD locked = 0;
+    IDirectSoundBuffer* buffer = CreateLocked(directSound, desc, memory, locked);
+    if (buffer) {
+        const DWORD fromHead = std::min(headBytes, locked);
+        if (fromHead > 0) {
+            std::memcpy(memory, head, fromHead);
+        }
+        rest.CopyTo(static_cast<char*>(memory) + fromHead, std::min(total, locked) - fromHead);
+        buffer->Unlock(memory, locked, nullptr, 0);
+    }
+    return buffer;
+}
 
 }  // namespace
 
@@ -38,12 +103,21 @@ int CSound::OpenOgg(const char* path) {
         ShowError("DirectSound 초기화가 되어있지않음(CSound::OpenOgg())");
         return 0;
     }
-    std::FILE* file = crt::fopen(path, "rb");
-    if (!file) {
-        return 0;
+    if (!directSound) {
+        return 0;  // released: the sound stays mute
     }
-    if (ov_open(file, &oggFile, nullptr, 0) != 0) {
-        std::fclose(file);
+    DecodedOgg ahead;
+    if (COggPrefetch::Take(path, ahead)) {
+        if (!ahead.opened) {
+            return 0;
+        }
+        WAVEFORMATEX format = PcmFormat(ahead.channels, ahead.rate);
+        buffer = KeepDecoded(directSound, &format, nullptr, 0, ahead.pcm);
+        return buffer ? 1 : 0;
+    }
+
+    OggSource source;
+    if (!source.Open(path, &oggFile)) {
         return 0;
     }
     const vorbis_info* info = ov_info(&oggFile, -1);
@@ -51,72 +125,43 @@ int CSound::OpenOgg(const char* path) {
         ov_clear(&oggFile);
         return 0;
     }
+    WAVEFORMATEX format = PcmFormat(info->channels, info->rate);
 
-    WAVEFORMATEX format;
-    std::memset(&format, 0, sizeof format);
-    format.wFormatTag = WAVE_FORMAT_PCM;
-    format.nChannels = static_cast<WORD>(info->channels);
-    format.nSamplesPerSec = static_cast<DWORD>(info->rate);
-    format.wBitsPerSample = 16;
-    format.nBlockAlign = static_cast<WORD>(format.nChannels * 2);
-    format.nAvgBytesPerSec = format.nSamplesPerSec * format.nBlockAlign;
-
-    const DWORD tempBytes = sound_detail::TempBufferBytes();
-    DSBUFFERDESC desc;
-    std::memset(&desc, 0, sizeof desc);
-    desc.dwSize = sizeof desc;
-    desc.dwFlags = DSBCAPS_GETCURRENTPOSITION2;
-    desc.dwBufferBytes = tempBytes;
-    desc.dwReserved = 0;
-    desc.lpwfxFormat = &format;
-    desc.guid3DAlgorithm = GUID_NULL;
-
-    IDirectSoundBuffer* temp = nullptr;
-    if (directSound->CreateSoundBuffer(&desc, &temp, nullptr) < 0) {
-        ov_clear(&oggFile);
-        return 0;
-    }
-    void* tempMemory = nullptr;
-    DWORD tempLocked = 0;
-    if (temp->Lock(0, tempBytes, &tempMemory, &tempLocked, nullptr, nullptr, DSBLOCK_ENTIREBUFFER) < 0) {
-        temp->Release();
-        ov_clear(&oggFile);
-        return 0;
-    }
-
-    // The whole stream in one pass; a decoding error keeps what came before.
-    char* pcm = static_cast<char*>(tempMemory);
-    DWORD decoded = 0;
-    int bitstream = 0;
-    while (decoded < tempLocked) {
-        long got = ov_read(&oggFile, pcm + decoded, static_cast<int>(tempLocked - decoded), 0, 2, 1, &bitstream);
-        if (got <= 0) {
-            break;
-        }
-        decoded += static_cast<DWORD>(got);
-    }
-
-    bool kept = false;
-    if (decoded > 0) {
-        desc.dwBufferBytes = decoded;
-        if (directSound->CreateSoundBuffer(&desc, &buffer, nullptr) >= 0) {
-            void* memory = nullptr;
-            DWORD locked = 0;
-            if (buffer->Lock(0, decoded, &memory, &locked, nullptr, nullptr, DSBLOCK_ENTIREBUFFER) >= 0) {
-                std::memcpy(memory, pcm, locked < decoded ? locked : decoded);
-                buffer->Unlock(memory, locked, nullptr, 0);
-                kept = true;
-            } else {
-                buffer->Release();
-                buffer = nullptr;
-            }
+    // The whole stream in one pass, cut at the cap (whole frames of it).
+    // Decoded straight into a buffer of the size the stream gives for itself;
+    // only when that size proves wrong (a damaged stream, a stream that does
+    // not tell) do the bytes move, once, into a buffer of the decoded size.
+    const DWORD limit = PcmLimit(info->channels);
+    void* guessMemory = nullptr;
+    DWORD guessLocked = 0;
+    IDirectSoundBuffer* guess = nullptr;
+    const DSBUFFERDESC desc = BufferDesc(&format, StreamPcmBytes(&oggFile, limit));
+    if (desc.dwBufferBytes > 0) {
+        guess = CreateLocked(directSound, desc, guessMemory, guessLocked);
+        if (!guess) {
+            ov_clear(&oggFile);
+            return 0;
         }
     }
-
-    temp->Unlock(tempMemory, tempLocked, nullptr, 0);
-    temp->Release();
+    bool ended = false;
+    const DWORD decoded = guess ? DecodePcm(&oggFile, static_cast<char*>(guessMemory), guessLocked, ended) : 0;
+    PcmBlocks rest;
+    if (!ended && decoded < limit) {
+        DecodePcmRest(&oggFile, rest, limit - decoded);
+    }
     ov_clear(&oggFile);
-    return kept ? 1 : 0;
+
+    if (guess && rest.size() == 0 && decoded == guessLocked) {
+        guess->Unlock(guessMemory, guessLocked, nullptr, 0);
+        buffer = guess;
+        return 1;
+    }
+    buffer = KeepDecoded(directSound, &format, static_cast<const char*>(guessMemory), decoded, rest);
+    if (guess) {
+        guess->Unlock(guessMemory, guessLocked, nullptr, 0);
+        guess->Release();
+    }
+    return buffer ? 1 : 0;
 }
 
 int CSound::PlayOgg(int loop) {

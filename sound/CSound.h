@@ -21,7 +21,8 @@ public:
     // message box.
     int OnCreate(HWND hWnd);
     // Decodes the file into the sound's buffer. 1 on success; 0 (mute) when
-    // the file is missing, is no Ogg Vorbis stream or decodes to nothing.
+    // the file is missing, is no Ogg Vorbis stream or decodes to nothing,
+    // and after Release.
     int OpenOgg(const char* path);
     // Plays from the current position, looping when loop is non-zero; a sound
     // that is playing goes on. 0 when there is no DirectSound object or no
@@ -39,9 +40,9 @@ public:
 };
 
 namespace sound_detail {
-// The size of the temporary buffer that OpenOgg decodes into, and so the
-// longest sound it keeps (in bytes of PCM). Tests make it small.
-constexpr DWORD kTempBufferBytes = 62914560;  // 60 MiB
-void SetTempBufferBytes(DWORD bytes);
-DWORD TempBufferBytes();
+// The longest sound OpenOgg keeps, in bytes of PCM (whole frames of it): a
+// longer stream is cut there. Tests make it small.
+constexpr DWORD kPcmCapBytes = 62914560;  // 60 MiB
+void SetPcmCapBytes(DWORD bytes);
+DWORD PcmCapBytes();
 }  // namespace sound_detail

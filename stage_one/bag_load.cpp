@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/display.h"
+#include "app/texture_batch.h"
 #include "platform/crt.h"
 #include "stage_one/CBag.h"
 #include "stage_one/data_reader.h"
@@ -55,22 +56,28 @@ void CBag::Load() {
     level_data::ReadList("Data\\Text\\Bag\\Tear_OBJ.txt", objDataPath, kBagObjects);
     level_data::ReadList("Data\\Text\\Bag\\Tearing_OBJ.txt", animDataPath, kBagObjects);
 
+    // Every picture listed once, in load order, and decoded ahead on the
+    // device's workers from here on.
+    CTextureBatch pictures;
+    for (int i = 0; i < kBagObjects; ++i) {
+        pictures.Add(objTex[i], objTexPath[i]);
+        pictures.Add(tearTex[i], tearTexPath[i]);
+        pictures.Add(holeTex[i], holeTexPath[i]);
+        pictures.Add(iconTex[i], iconTexPath[i]);
+    }
+    pictures.Add(sunEffectTex, "Data\\image\\Support\\sun_effect.png");
+    pictures.Add(fullWarningTex, "Data\\image\\Support\\inven_full.png");
+    pictures.Add(inventoryTex, "Data\\image\\Support\\Inventory.png");
+    pictures.Add(stoneEffectTex, "Data\\image\\Support\\Stone_effect.png");
+    pictures.Add(pageNumberTex, "Data\\image\\Support\\inventoryNum.png");
+    pictures.Add(blueTex, "Data\\Blue.png");
+    pictures.Add(yellowTex, "Data\\Yellow.png");
+    pictures.Add(pinkTex, "Data\\Pink.png");
+    pictures.Prefetch();
+
     Reset();
 
-    for (int i = 0; i < kBagObjects; ++i) {
-        CDisplay::LoadTexture(objTex[i], objTexPath[i]);
-        CDisplay::LoadTexture(tearTex[i], tearTexPath[i]);
-        CDisplay::LoadTexture(holeTex[i], holeTexPath[i]);
-        CDisplay::LoadTexture(iconTex[i], iconTexPath[i]);
-    }
-    CDisplay::LoadTexture(sunEffectTex, "Data\\image\\Support\\sun_effect.png");
-    CDisplay::LoadTexture(fullWarningTex, "Data\\image\\Support\\inven_full.png");
-    CDisplay::LoadTexture(inventoryTex, "Data\\image\\Support\\Inventory.png");
-    CDisplay::LoadTexture(stoneEffectTex, "Data\\image\\Support\\Stone_effect.png");
-    CDisplay::LoadTexture(pageNumberTex, "Data\\image\\Support\\inventoryNum.png");
-    CDisplay::LoadTexture(blueTex, "Data\\Blue.png");
-    CDisplay::LoadTexture(yellowTex, "Data\\Yellow.png");
-    CDisplay::LoadTexture(pinkTex, "Data\\Pink.png");
+    pictures.Load();
 }
 
 void CBag::Reset() {

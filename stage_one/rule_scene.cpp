@@ -2,6 +2,8 @@
 // that reads "as" another row's effects calls the same outcome).
 #include "stage_one/rule_scene.h"
 
+RuleWatcher g_RuleWatcher = nullptr;
+
 bool Touches(const RECT& a, const RECT& b) {
     RECT common;
     return IntersectRect(&common, &a, &b) != FALSE;

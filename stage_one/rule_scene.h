@@ -101,6 +101,27 @@ private:
     CCommonUI& ui_;
 };
 
+// Who watches the rules at work: called with a rule's name each time its
+// effects are applied, and with the bag object for the pieces' rules and
+// the lodging (-1 otherwise). Null in the game, so that a rule costs one
+// more test and no call; the tests that measure which rules a whole game
+// fires set it.
+using RuleWatcher = void (*)(const char* rule, int piece);
+extern RuleWatcher g_RuleWatcher;
+
+inline void RuleFired(const char* rule, int piece = -1) {
+    if (g_RuleWatcher) {
+        g_RuleWatcher(rule, piece);
+    }
+}
+
+// The piece a family of blocks adds to its rows, if any.
+inline int PieceOf() { return -1; }
+template <typename Context>
+int PieceOf(const Context& context) {
+    return context.object;
+}
+
 // One rule of a table. Context is what a family of blocks adds to every rule
 // of its rows (the piece, for the pieces' blocks).
 template <typename... Context>
@@ -118,6 +139,7 @@ void RunRules(RuleScene& s, const Rule<Context...> (&rules)[N], const Context&..
     for (const Rule<Context...>& rule : rules) {
         if (rule.condition(s, context...) && rule.touch(s, context...)) {
             rule.effects(s, context...);
+            RuleFired(rule.name, PieceOf(context...));
         }
     }
 }

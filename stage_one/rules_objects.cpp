@@ -83,9 +83,11 @@ void Obj11Rule(RuleScene& s) {
     if (Touches(s.ObjRect(11), s.Extra(5))) {
         s.stage().obj11Set = 1;
         s.Stamp(STAMP_OBJ11_SET);
+        RuleFired("2.1 on its target");
     } else {
         s.Obj(11).state = BAG_OBJ_USED;
         s.BackShown(30, s.Obj(11).x - 27, s.Obj(11).y - 8);
+        RuleFired("2.1 used up");
     }
 }
 

@@ -99,6 +99,7 @@ void LodgePieces(RuleScene& s) {
                 Touches(p.target(s), s.Hot(p.object))) {
                 bag.pieceLodged[p.entry] = 1;
                 bag.pieceFixed[p.entry] = 1;
+                RuleFired("14", p.object);
             }
         } else if (s.ObjIs(p.object, BAG_OBJ_IN_BAG)) {
             // Back in the bag: it has left its target.

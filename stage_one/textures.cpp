@@ -3,15 +3,16 @@
 #include <cstdio>
 
 #include "app/display.h"
+#include "app/texture_batch.h"
 #include "stage_one/CStage_One.h"
 #include "stage_one/frame_arrays.h"
 
 namespace {
 
 template <int N>
-void LoadAll(IDirect3DTexture9* (&slots)[N], const char (&paths)[N][kPathChars]) {
+void AddAll(CTextureBatch& batch, IDirect3DTexture9* (&slots)[N], const char (&paths)[N][kPathChars]) {
     for (int i = 0; i < N; ++i) {
-        CDisplay::LoadTexture(slots[i], paths[i]);
+        batch.Add(slots[i], paths[i]);
     }
 }
 
@@ -25,29 +26,32 @@ void ReleaseAll(IDirect3DTexture9* (&slots)[N]) {
 }  // namespace
 
 void CStage_One::LoadTextures() {
+    // Every picture listed once, in load order: the device decodes them
+    // ahead on its workers while they are loaded here one by one.
+    CTextureBatch pictures;
+    AddAll(pictures, charTex, charTexPath);
+    AddAll(pictures, headTex, headTexPath);
+    AddAll(pictures, backTex, backTexPath);
+    AddAll(pictures, collTex, collTexPath);
+    pictures.Add(escMenuTex[0], "Data\\image\\One\\esc.png");
+    pictures.Add(escMenuTex[1], "Data\\image\\One\\esc_quit.png");
+    pictures.Add(escMenuTex[2], "Data\\image\\One\\esc_main.png");
+    pictures.Add(escMenuTex[3], "Data\\image\\One\\esc_resume.png");
+    pictures.Add(supportTex[0], "Data\\image\\Support\\gameover1.png");
+    pictures.Add(supportTex[1], "Data\\image\\Support\\gameover2.png");
+    pictures.Add(supportTex[2], "Data\\image\\Support\\gameover3.png");
+    pictures.Add(supportTex[3], "Data\\image\\Support\\warning.png");
+    pictures.Add(supportTex[4], "Data\\image\\Support\\gameover4.png");
+    pictures.AddNumbered(smokeTex, 8, "Data\\image\\One\\Back_OBJ\\smoke");
+    pictures.Add(tentBurnTex, "Data\\image\\One\\Back_OBJ\\tent_burn.png");
+    pictures.Prefetch();
+
     for (int i = 0; i < kCharCount; ++i) {
-        CDisplay::LoadTexture(charTex[i], charTexPath[i]);
+        pictures.LoadNext(1);
         std::printf("%s\n", charTexPath[i]);
     }
     std::fflush(stdout);
-    LoadAll(headTex, headTexPath);
-    LoadAll(backTex, backTexPath);
-    LoadAll(collTex, collTexPath);
-    CDisplay::LoadTexture(escMenuTex[0], "Data\\image\\One\\esc.png");
-    CDisplay::LoadTexture(escMenuTex[1], "Data\\image\\One\\esc_quit.png");
-    CDisplay::LoadTexture(escMenuTex[2], "Data\\image\\One\\esc_main.png");
-    CDisplay::LoadTexture(escMenuTex[3], "Data\\image\\One\\esc_resume.png");
-    CDisplay::LoadTexture(supportTex[0], "Data\\image\\Support\\gameover1.png");
-    CDisplay::LoadTexture(supportTex[1], "Data\\image\\Support\\gameover2.png");
-    CDisplay::LoadTexture(supportTex[2], "Data\\image\\Support\\gameover3.png");
-    CDisplay::LoadTexture(supportTex[3], "Data\\image\\Support\\warning.png");
-    CDisplay::LoadTexture(supportTex[4], "Data\\image\\Support\\gameover4.png");
-    for (int i = 0; i < 8; ++i) {
-        char path[48];
-        std::snprintf(path, sizeof path, "Data\\image\\One\\Back_OBJ\\smoke%d.png", i + 1);
-        CDisplay::LoadTexture(smokeTex[i], path);
-    }
-    CDisplay::LoadTexture(tentBurnTex, "Data\\image\\One\\Back_OBJ\\tent_burn.png");
+    pictures.Load();
 }
 
 void CStage_One::Release() {

@@ -1,5 +1,6 @@
 #include "platform/fake/fake_device.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/png_header.h"
@@ -48,12 +49,19 @@ void FakeDevice::AddImage(const std::string& path, int width, int height) { imag
 
 void FakeDevice::ClearRecords() {
     calls_.clear();
+    prefetches_.clear();
+    loadsNotPrefetched_.clear();
     draws_.clear();
     texts_.clear();
     messageBoxes_.clear();
 }
 
 std::vector<DrawCall> FakeDevice::LastFrameDraws() const { return lastFrameDraws_; }
+
+std::string FakeDevice::texturePath(platform::TextureId texture) const {
+    auto it = textures_.find(texture);
+    return it == textures_.end() ? std::string() : it->second;
+}
 
 std::uint32_t FakeDevice::Ticks() {
     const std::uint32_t now = ticks_;
@@ -141,6 +149,18 @@ bool FakeDevice::OpenFont(const char* face, int pixelHeight) {
 
 platform::TextureId FakeDevice::LoadTexture(const std::string& path, int& width, int& height) {
     calls_.push_back("LoadTexture " + path);
+    bool prefetched = false;
+    for (auto it = openPrefetches_.rbegin(); it != openPrefetches_.rend() && !prefetched; ++it) {
+        std::vector<std::string>& left = it->second;
+        auto named = std::find(left.begin(), left.end(), path);
+        if (named != left.end()) {
+            left.erase(named);
+            prefetched = true;
+        }
+    }
+    if (!prefetched) {
+        loadsNotPrefetched_.push_back(path);
+    }
     auto it = images_.find(path);
     if (it != images_.end()) {
         width = it->second.first;
@@ -164,16 +184,40 @@ void FakeDevice::ReleaseTexture(platform::TextureId texture) {
     textures_.erase(it);
 }
 
-void FakeDevice::Clear(std::uint32_t) {
-    calls_.push_back("Clear");
-    frameDraws_.clear();
+platform::PrefetchId FakeDevice::BeginTexturePrefetch(const std::vector<std::string>& paths) {
+    const platform::PrefetchId id = nextPrefetch_++;
+    calls_.push_back("PrefetchTextures " + std::to_string(id));
+    prefetches_.push_back({id, paths});
+    openPrefetches_[id] = paths;
+    return id;
 }
 
-void FakeDevice::BeginScene() { calls_.push_back("BeginScene"); }
-void FakeDevice::BeginBatch() { calls_.push_back("BeginBatch"); }
+void FakeDevice::EndTexturePrefetch(platform::PrefetchId batch) {
+    calls_.push_back("EndPrefetch " + std::to_string(batch));
+    openPrefetches_.erase(batch);
+}
+
+void FakeDevice::Clear(std::uint32_t) {
+    if (recording_) {
+        calls_.push_back("Clear");
+        frameDraws_.clear();
+    }
+}
+
+void FakeDevice::BeginScene() { Record("BeginScene"); }
+void FakeDevice::BeginBatch() { Record("BeginBatch"); }
+
+void FakeDevice::Record(const char* call) {
+    if (recording_) {
+        calls_.push_back(call);
+    }
+}
 
 void FakeDevice::DrawQuad(platform::TextureId texture, const platform::IntRect& src, const platform::Point2 dst[4],
                           std::uint8_t alpha) {
+    if (!recording_) {
+        return;
+    }
     calls_.push_back("Draw");
     DrawCall d;
     auto it = textures_.find(texture);
@@ -188,17 +232,22 @@ void FakeDevice::DrawQuad(platform::TextureId texture, const platform::IntRect& 
 }
 
 void FakeDevice::DrawText(const std::string& text, const platform::IntRect& rect, std::uint32_t argb) {
+    if (!recording_) {
+        return;
+    }
     calls_.push_back("Text");
     texts_.push_back({text, rect, argb});
 }
 
-void FakeDevice::EndBatch() { calls_.push_back("EndBatch"); }
-void FakeDevice::EndScene() { calls_.push_back("EndScene"); }
+void FakeDevice::EndBatch() { Record("EndBatch"); }
+void FakeDevice::EndScene() { Record("EndScene"); }
 
 void FakeDevice::Present() {
-    calls_.push_back("Present");
     ++presents_;
-    lastFrameDraws_ = frameDraws_;
+    if (recording_) {
+        calls_.push_back("Present");
+        lastFrameDraws_ = frameDraws_;
+    }
     if (onPresent_) {
         onPresent_(presents_);
     }

@@ -55,6 +55,11 @@ struct TextCall {
     std::uint32_t argb = 0;
 };
 
+struct PrefetchBatch {
+    platform::PrefetchId id = 0;
+    std::vector<std::string> paths;
+};
+
 struct MessageBoxCall {
     std::string text;
     std::string caption;
@@ -93,7 +98,8 @@ public:
     // "Clear", "BeginScene", "BeginBatch", "Draw", "Text", "EndBatch",
     // "EndScene", "Present", "LoadTexture <path>", "ReleaseTexture <path>",
     // "MessageBox", "OpenVideo", "CreateRenderer", "CreateSpriteBatch",
-    // "OpenFont", "ReleaseRenderer", "DestroyWindow", "Shutdown", and
+    // "OpenFont", "ReleaseRenderer", "DestroyWindow", "Shutdown",
+    // "PrefetchTextures <batch id>", "EndPrefetch <batch id>", and
     // "Input <step> keyboard|mouse" for each input creation step asked for
     // (DirectInputObject, InputDevice, CooperativeLevel, DataFormat, Acquire).
     const std::vector<std::string>& calls() const { return calls_; }
@@ -103,6 +109,8 @@ public:
     int presents() const { return presents_; }
     int textureLoads() const { return textureLoads_; }
     int liveTextures() const { return static_cast<int>(textures_.size()); }
+    // The file a live texture was loaded from ("" for none).
+    std::string texturePath(platform::TextureId texture) const;
     int keyboardReads() const { return keyboardReads_; }
     int mouseReads() const { return mouseReads_; }
     bool windowVisible() const { return windowVisible_; }
@@ -110,8 +118,16 @@ public:
     bool rendererFullscreen() const { return fullscreen_; }
     const platform::DisplayMode& rendererMode() const { return mode_; }
     bool systemCursorShown() const { return cursorShown_; }
+    // Every prefetch batch begun, with its paths, in order.
+    const std::vector<PrefetchBatch>& prefetches() const { return prefetches_; }
+    int openPrefetches() const { return static_cast<int>(openPrefetches_.size()); }
+    // LoadTexture paths that no open batch had left to give.
+    const std::vector<std::string>& loadsNotPrefetched() const { return loadsNotPrefetched_; }
     // Forgets the records (not the state): for looking at one frame.
     void ClearRecords();
+    // Off: the frame calls (Clear to Present) record nothing, so that a
+    // frame costs what the game spends on it; frames are still counted.
+    void SetRecording(bool on) { recording_ = on; }
     // The draws of the last presented frame (between its Clear and Present).
     std::vector<DrawCall> LastFrameDraws() const;
     // Called inside ShowMessageBox, as if the user did something while the
@@ -139,6 +155,8 @@ public:
     bool OpenFont(const char* face, int pixelHeight) override;
     platform::TextureId LoadTexture(const std::string& path, int& width, int& height) override;
     void ReleaseTexture(platform::TextureId texture) override;
+    platform::PrefetchId BeginTexturePrefetch(const std::vector<std::string>& paths) override;
+    void EndTexturePrefetch(platform::PrefetchId batch) override;
     void Clear(std::uint32_t argb) override;
     void BeginScene() override;
     void BeginBatch() override;
@@ -159,6 +177,7 @@ public:
     int fontHeight = 0;
 
 private:
+    void Record(const char* call);
     bool Fails(Fail what) const { return failures_.count(what) != 0; }
     bool FailsFor(Fail what, platform::InputUnit unit) const;
 
@@ -174,7 +193,13 @@ private:
     std::map<platform::TextureId, std::string> textures_;
     platform::TextureId nextTexture_ = 1;
     std::vector<platform::DisplayMode> modes_;
+    // The paths each open batch has not given to a load yet.
+    std::map<platform::PrefetchId, std::vector<std::string>> openPrefetches_;
+    platform::PrefetchId nextPrefetch_ = 1;
+    std::vector<PrefetchBatch> prefetches_;
+    std::vector<std::string> loadsNotPrefetched_;
     std::string failureText_;
+    bool recording_ = true;
 
     std::vector<std::string> calls_;
     std::vector<DrawCall> draws_;

@@ -16,6 +16,7 @@
 #include "platform/crt.h"
 #include "platform/png_header.h"
 #include "platform/sdl/keymap.h"
+#include "platform/sdl/png_prefetch.h"
 #include "platform/sdl/quad_split.h"
 #include "platform/sdl/text_layout.h"
 
@@ -481,14 +482,11 @@ platform::TextureId SdlDevice::LoadTexture(const std::string& path, int& width, 
         std::fprintf(stderr, "QuillMoss: no renderer to load %s into\n", path.c_str());
         return 0;
     }
-    if (!imageUp_) {
-        if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
-            Report("cannot start SDL_image");
-            return 0;
-        }
-        imageUp_ = true;
+    if (!EnsureImage()) {
+        return 0;
     }
     // Refused from its header: decoding would cost four bytes a pixel first.
+    // A batch's workers skip such a file too; the batch's end frees its entry.
     int fileW = 0, fileH = 0;
     const int limit = MaxTextureSide();
     if (platform::ReadPngSize(path, fileW, fileH) && (fileW > limit || fileH > limit)) {
@@ -496,7 +494,11 @@ platform::TextureId SdlDevice::LoadTexture(const std::string& path, int& width, 
                      path.c_str(), fileW, fileH, limit);
         return 0;
     }
-    SDL_Surface* surface = IMG_Load(path.c_str());
+    bool failed = false;
+    SDL_Surface* surface = TakePrefetched(path, failed);
+    if (!surface && !failed) {
+        surface = IMG_Load(path.c_str());
+    }
     if (!surface) {
         Report("cannot read", path);
         return 0;
@@ -520,6 +522,55 @@ platform::TextureId SdlDevice::LoadTexture(const std::string& path, int& width, 
     height = h;
     return id;
 }
+
+bool SdlDevice::EnsureImage() {
+    if (!imageUp_) {
+        if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
+            Report("cannot start SDL_image");
+            return false;
+        }
+        imageUp_ = true;
+    }
+    return true;
+}
+
+SDL_Surface* SdlDevice::TakePrefetched(const std::string& path, bool& failed) {
+    if (!prefetch_) {
+        return nullptr;
+    }
+    PngPrefetch::Decoded decoded = prefetch_->Take(path);
+    if (decoded.failed) {
+        failed = true;
+        SDL_SetError("%s", decoded.error.c_str());
+    }
+    return decoded.surface;
+}
+
+platform::PrefetchId SdlDevice::BeginTexturePrefetch(const std::vector<std::string>& paths) {
+    // The workers need SDL_image started on this thread first. A batch may
+    // begin before the renderer (start-up decodes while the display is set
+    // up); what a load then refuses, the batch's end frees.
+    if (paths.empty() || !EnsureImage()) {
+        return 0;
+    }
+    if (!prefetch_) {
+        prefetch_ = std::make_unique<PngPrefetch>(PngPrefetch::DefaultWorkers());
+    }
+    if (nextPrefetch_ == 0) {
+        nextPrefetch_ = 1;
+    }
+    const platform::PrefetchId id = nextPrefetch_++;
+    prefetch_->Begin(id, paths, MaxTextureSide());
+    return id;
+}
+
+void SdlDevice::EndTexturePrefetch(platform::PrefetchId batch) {
+    if (prefetch_) {
+        prefetch_->End(batch);
+    }
+}
+
+int SdlDevice::OpenPrefetches() const { return prefetch_ ? prefetch_->OpenBatches() : 0; }
 
 int SdlDevice::MaxTextureSide() const {
     SDL_RendererInfo info{};
@@ -706,6 +757,7 @@ void SdlDevice::Exit(int code) {
 }
 
 void SdlDevice::Shutdown() {
+    prefetch_.reset();  // before IMG_Quit: no worker may be decoding then
     DropRenderer();
     if (font_) {
         TTF_CloseFont(font_);

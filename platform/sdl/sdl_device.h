@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,9 +15,12 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
 struct _TTF_Font;
 
 namespace sdl {
+
+class PngPrefetch;
 
 // Window coordinates to back-buffer pixels through the stretch of the
 // 800x600 buffer over a clientW x clientH client area. False (and nothing
@@ -68,6 +72,8 @@ public:
     bool OpenFont(const char* face, int pixelHeight) override;
     platform::TextureId LoadTexture(const std::string& path, int& width, int& height) override;
     void ReleaseTexture(platform::TextureId texture) override;
+    platform::PrefetchId BeginTexturePrefetch(const std::vector<std::string>& paths) override;
+    void EndTexturePrefetch(platform::PrefetchId batch) override;
     void Clear(std::uint32_t argb) override;
     void BeginScene() override;
     void BeginBatch() override;
@@ -94,6 +100,7 @@ public:
     const std::string& FontFile() const { return fontFile_; }
     int FontLineHeight() const { return fontLineHeight_; }
     int LiveTextures() const { return static_cast<int>(textures_.size()); }
+    int OpenPrefetches() const;
     // kMaxTextureSide, or the renderer's own limit when smaller.
     int MaxTextureSide() const;
 
@@ -107,6 +114,10 @@ private:
     // Keeps why a call that the start-up reports failed; returns false.
     bool Fail(const char* what);
     bool EnsureVideo();
+    bool EnsureImage();
+    // The picture an open batch decoded ahead for path, or null; failed when
+    // a batch found the file undecodable (SDL's error is then set).
+    SDL_Surface* TakePrefetched(const std::string& path, bool& failed);
     bool TargetBackBuffer();
     const Texture* TextTexture(const std::string& line);
     void DropTextCache();
@@ -131,6 +142,8 @@ private:
     std::map<platform::TextureId, Texture> textures_;
     platform::TextureId nextTexture_ = 1;
     std::map<std::string, Texture> textCache_;
+    std::unique_ptr<PngPrefetch> prefetch_;  // from the first batch on
+    platform::PrefetchId nextPrefetch_ = 1;
 };
 
 }  // namespace sdl

@@ -56,9 +56,9 @@ TEST_F(BookSoundTest, EachSoundHoldsItsOwnFile) {
     EXPECT_TRUE(device_->messageBoxes().empty());
 }
 
-// Each open creates two buffers (the decoding one and the sound's own), so
-// letting only the first 2n creations succeed gives a buffer to the first n
-// sounds opened: the order is tear, page, help.
+// Each open of a whole stream creates one buffer, so letting only the first
+// n creations succeed gives a buffer to the first n sounds opened: the order
+// is tear, page, help.
 class SoundOrderTest : public BookSoundTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(SoundOrderTest, SoundsOpenInTheOrderTearPageHelp) {
@@ -66,7 +66,7 @@ TEST_P(SoundOrderTest, SoundsOpenInTheOrderTearPageHelp) {
     WriteSound("tear.ogg", 1);
     WriteSound("page.ogg", 1);
     WriteSound("help.ogg", 1);
-    audio_.SetFailure(fake::AudioFail::CreateBuffer, 2 * opened);
+    audio_.SetFailure(fake::AudioFail::CreateBuffer, opened);
     CCommonUI* ui = CCommonUI::GetInstance();
     EXPECT_EQ(ui->tearSound.buffer != nullptr, opened >= 1);
     EXPECT_EQ(ui->pageSound.buffer != nullptr, opened >= 2);

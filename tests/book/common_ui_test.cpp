@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "book_fixture.h"
+#include "support/prefetch_check.h"
 
 namespace {
 
@@ -79,6 +81,28 @@ TEST_F(CommonUITest, LoadsItsPicturesInOrderOnce) {
         expected.push_back("LoadTexture " + path);
     }
     EXPECT_EQ(CallsOf({"LoadTexture"}), expected);
+}
+
+TEST_F(CommonUITest, LoadPutsThePicturesItDecodedAheadIntoTheirSlots) {
+    const std::set<std::string> missing = {"Data/image/Common/front2_1.png", "Data/image/Support/Cursor_Fist.png"};
+    for (const std::string& path : BookPictures()) {
+        if (!missing.count(path)) {
+            device_->AddImage(path, kPictureW, kPictureH);
+        }
+    }
+    device_->ClearRecords();
+    CCommonUI* ui = CCommonUI::GetInstance();
+    IDirect3DTexture9* const* slots[] = {
+        &ui->backTex,         &ui->frameTex,        &ui->pageLeftTex[0], &ui->pageLeftTex[1], &ui->pageLeftTex[2],
+        &ui->pageRightTex[0], &ui->pageRightTex[1], &ui->pageRightTex[2], &ui->pageTurnTex[0], &ui->pageTurnTex[1],
+        &ui->pageTurnTex[2],  &ui->helpPanelTex,    &ui->notPageTex,      &ui->cursorRockTex,  &ui->cursorFistTex};
+    std::vector<testing_support::SlotFile> pictures;
+    for (std::size_t i = 0; i < BookPictures().size(); ++i) {
+        pictures.push_back({slots[i], BookPictures()[i]});
+    }
+    testing_support::ExpectLoadedAsPrefetched(*device_, testing_support::BatchOf(*device_, BookPictures()), pictures,
+                                              missing);
+    EXPECT_EQ(device_->openPrefetches(), 0);
 }
 
 TEST_F(CommonUITest, ResetStateStartsANewGameButKeepsTheTitleAndThePanel) {

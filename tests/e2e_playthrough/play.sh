@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Plays a script of tests/playthrough/scripts into the real program under
 # Xvfb, with the timings the fake device plays it with: each press held
-# 150 ms, each click's button held 150 ms. expect lines are skipped (the real
+# 150 ms, each click's button held 150 ms (QM_E2E_HOLD_MS, with
+# QM_E2E_GAP_MS after each, for a slower build whose frames may outlast a
+# press). expect lines are skipped (the real
 # program cannot be looked into), until lines wait their whole time, shot
 # lines take a screenshot NAME.png into the output folder.
 # usage: play.sh GAME DATA_DIR SCRIPT OUT_DIR
@@ -17,6 +19,7 @@ trap 'rm -rf "$work"' EXIT
 cp -r "$data" "$work/Data"
 cd "$work"
 export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
+export QM_E2E_HOLD_MS="${QM_E2E_HOLD_MS:-150}" QM_E2E_GAP_MS="${QM_E2E_GAP_MS:-100}"
 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   set -u
   script=$1 out=$2
@@ -33,11 +36,12 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
         n=1
         [ $# -ge 3 ] && n=${3#x}
         for i in $(seq 1 "$n"); do
-          xdotool keydown --window "$win" "$2"; ms 150; xdotool keyup --window "$win" "$2"; ms 100
+          xdotool keydown --window "$win" "$2"; ms $QM_E2E_HOLD_MS
+          xdotool keyup --window "$win" "$2"; ms $QM_E2E_GAP_MS
         done ;;
       click)
         xdotool mousemove --window "$win" "$2" "$3"; ms 50
-        xdotool mousedown 1; ms 150; xdotool mouseup 1; ms 100 ;;
+        xdotool mousedown 1; ms $QM_E2E_HOLD_MS; xdotool mouseup 1; ms $QM_E2E_GAP_MS ;;
       move) xdotool mousemove --window "$win" "$2" "$3"; ms 50 ;;
       wait) ms "$2" ;;
       until) ms "$5" ;;

@@ -31,7 +31,8 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   import -window "$win" school.png
   sleep 3.3
   import -window "$win" logo.png
-  xdotool key --window "$win" Return
+  # Held as a hand holds it: a frame under a loaded Xvfb can outlast a tap.
+  xdotool keydown --window "$win" Return; sleep 0.15; xdotool keyup --window "$win" Return
   sleep 1
   import -window "$win" menu.png
   # A press as long as a hand makes it (a frame under Xvfb can outlast

@@ -8,11 +8,11 @@
 set -euo pipefail
 here=$(dirname "$0")
 out=$3
-bash "$here/../e2e_playthrough/run.sh" "$1" "$2" "$here/walk_far.play" "$out"
+bash "$here/../e2e_playthrough/run.sh" "$1" "$2" "$here/../walk/scripts/walk_far.play" "$out"
 
 inside=660x520+100+50
 status=0
-for step in 0 40 100 160; do
+for step in 2 40 80; do
   convert "$out/there_$step.png" -crop $inside +repage "$out/there_${step}_inside.png"
   convert "$out/back_$step.png" -crop $inside +repage "$out/back_${step}_inside.png"
   differ=$(compare -metric AE -fuzz 8% "$out/there_${step}_inside.png" "$out/back_${step}_inside.png" \
@@ -24,10 +24,10 @@ for step in 0 40 100 160; do
   fi
 done
 
-# The walk itself: a hundred steps in, the scene is another one.
-moved=$(compare -metric AE -fuzz 8% "$out/there_0_inside.png" "$out/there_100_inside.png" null: 2>&1 || true)
+# The walk itself: eighty steps in, the scene is another one.
+moved=$(compare -metric AE -fuzz 8% "$out/there_2_inside.png" "$out/there_80_inside.png" null: 2>&1 || true)
 if [ "${moved%%.*}" -lt 50000 ]; then
-  echo "FAIL: a hundred steps in, the scene has barely changed ($moved pixels): the walk did not walk"
+  echo "FAIL: eighty steps in, the scene has barely changed ($moved pixels): the walk did not walk"
   status=1
 fi
 

@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
     Road, HazardTest,
     testing::Values(
         Hazard{"StoneOnTheRoad", [](const PlanAction& a) { return Uses(a, 0); }, 28, MODE_HIT, 1},
-        Hazard{"SeedPodTakingRoot", [](const PlanAction& a) { return Uses(a, 13); }, 127, MODE_FATAL14, 0},
+        Hazard{"SeedPodTakingRoot", [](const PlanAction& a) { return Uses(a, 13); }, 126, MODE_FATAL14, 0},
         // Without the turnip the snail sleeps on: the walker climbs over it and
         // meets the nest on foot.
         Hazard{"HornetsNestOnFoot", [](const PlanAction& a) { return Uses(a, 2, "placeon"); }, 205, MODE_HIT, 2},

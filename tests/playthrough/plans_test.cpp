@@ -53,7 +53,7 @@ TEST_P(PlanTest, ReachesTheCottageAndItsScriptIsWhatThePlanMakes) {
     EXPECT_EQ(Read(path), run.script) << "the plan changed, or the level: QM_UPDATE_SCRIPTS=1 writes " << path;
 }
 
-INSTANTIATE_TEST_SUITE_P(Plans, PlanTest, testing::Values(PlanCase{"solve"}),
+INSTANTIATE_TEST_SUITE_P(Plans, PlanTest, testing::Values(PlanCase{"solve"}, PlanCase{"retry"}),
                          [](const testing::TestParamInfo<PlanCase>& i) { return std::string(i.param.name); });
 
 }  // namespace

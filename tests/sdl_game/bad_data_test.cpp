@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "app/display.h"
+#include "app/texture_batch.h"
 #include "app/winmain.h"
 #include "game_on_sdl.h"
 #include "ogg_fixture.h"
@@ -72,17 +73,24 @@ TEST_P(BadDataTest, ThePlayerSeesAnEmptySlotOrHearsNothingAndPlaysOn) {
         sound.Release();
         sound_detail::SetTempBufferBytes(sound_detail::kTempBufferBytes);
     } else {
-        IDirect3DTexture9* slot = nullptr;
-        CDisplay::LoadTexture(slot, "Data\\bad.png");
-        EXPECT_EQ(slot != nullptr, f.loads);
-        // A frame that draws the slot shows the clear colour where it would be.
-        CDisplay* display = CDisplay::GetInstance();
-        display->device->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF204060, 1.0f, 0);
-        display->sprite->Begin(D3DXSPRITE_ALPHABLEND);
-        display->DrawSprite(slot, nullptr, 0, 0, 1.0f, 1.0f, 0.0f, 255);
-        display->sprite->End();
-        EXPECT_EQ(Pixel(0, 0) == 0xFF204060u, !f.loads);
-        CDisplay::ReleaseTexture(slot);
+        // Loaded alone, and decoded ahead by a batch as an Init's files are.
+        for (bool ahead : {false, true}) {
+            SCOPED_TRACE(ahead ? "decoded ahead" : "loaded alone");
+            const char* path = "Data\\bad.png";
+            CTexturePrefetch prefetch = ahead ? CTexturePrefetch(&path, 1) : CTexturePrefetch();
+            IDirect3DTexture9* slot = nullptr;
+            CDisplay::LoadTexture(slot, path);
+            prefetch.End();
+            EXPECT_EQ(slot != nullptr, f.loads);
+            // A frame that draws the slot shows the clear colour where it would be.
+            CDisplay* display = CDisplay::GetInstance();
+            display->device->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF204060, 1.0f, 0);
+            display->sprite->Begin(D3DXSPRITE_ALPHABLEND);
+            display->DrawSprite(slot, nullptr, 0, 0, 1.0f, 1.0f, 0.0f, 255);
+            display->sprite->End();
+            EXPECT_EQ(Pixel(0, 0) == 0xFF204060u, !f.loads);
+            CDisplay::ReleaseTexture(slot);
+        }
     }
     EXPECT_EQ(device_->messageBoxes, 0);
 }

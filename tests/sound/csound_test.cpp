@@ -1,10 +1,14 @@
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <climits>
+#include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "sound_fixture.h"
 
@@ -31,6 +35,8 @@ class DecodedSize : public SoundTest, public ::testing::WithParamInterface<Strea
 TEST_P(DecodedSize, BufferHoldsTheWholeStreamAsDecoded) {
     const StreamCase& c = GetParam();
     std::vector<std::uint8_t> ogg = EncodeTone(c.channels, c.rate, c.frames);
+    // One buffer: the stream is decoded straight into the sound's own.
+    audio_.SetFailure(fake::AudioFail::CreateBuffer, 1);
     CSound sound;
     ASSERT_EQ(Open(sound, WriteOgg("s.ogg", ogg)), 1);
     ASSERT_NE(sound.buffer, nullptr);
@@ -53,6 +59,70 @@ INSTANTIATE_TEST_SUITE_P(Streams, DecodedSize,
                                            StreamCase{"Stereo44100OneSecond", 2, 44100, 44100, 176400},
                                            StreamCase{"LowestRate", 1, 100, 250, 500},
                                            StreamCase{"ThreeFrames", 2, 8000, 3, 12}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A chained file (links of other channel counts) keeps what the decoder
+// gives for it, whatever lengths the links give for themselves.
+TEST_F(SoundTest, ChainedStreamKeepsWhatTheDecoderGives) {
+    auto tone = [](int, int i) { return 0.4f * std::sin(static_cast<float>(i) / 9.0f); };
+    std::vector<std::uint8_t> ogg = EncodeOgg(1, 22050, 30001, tone, 1);
+    const std::vector<std::uint8_t> second = EncodeOgg(2, 22050, 1503, tone, 2);
+    ogg.insert(ogg.end(), second.begin(), second.end());
+    const std::vector<std::uint8_t> all = DecodeAll(ogg);
+    ASSERT_FALSE(all.empty());
+    CSound sound;
+    ASSERT_EQ(Open(sound, WriteOgg("chained.ogg", ogg)), 1);
+    EXPECT_EQ(sound.buffer->format().nChannels, 1) << "the first link's format";
+    EXPECT_EQ(Contents(sound), all);
+    sound.Release();
+}
+
+// A stream read from a pipe cannot tell its length before the end: it is
+// decoded all the same, and cut at the cap.
+struct PipeCase {
+    const char* name;
+    int channels;
+    int frames;
+    DWORD cap;
+};
+void PrintTo(const PipeCase& c, std::ostream* os) { *os << c.name; }
+
+class StreamOfUnknownLength : public SoundTest, public ::testing::WithParamInterface<PipeCase> {};
+
+TEST_P(StreamOfUnknownLength, IsDecodedWhole) {
+    const PipeCase& c = GetParam();
+    const std::vector<std::uint8_t> ogg = EncodeTone(c.channels, 44100, c.frames);
+    std::vector<std::uint8_t> expected = DecodeAll(ogg);
+    const std::size_t limit = c.cap - c.cap % (2 * c.channels);
+    if (expected.size() > limit) {
+        expected.resize(limit);
+    }
+    const std::string path = Path("pipe.ogg");
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    sound_detail::SetPcmCapBytes(c.cap);
+    // The reader may stop early (the cap): the writer then meets a closed pipe.
+    void (*oldPipe)(int) = std::signal(SIGPIPE, SIG_IGN);
+    std::thread writer([&] {
+        if (std::FILE* f = std::fopen(path.c_str(), "wb")) {
+            std::fwrite(ogg.data(), 1, ogg.size(), f);
+            std::fclose(f);
+        }
+    });
+    CSound sound;
+    const int opened = Open(sound, path);
+    writer.join();
+    std::signal(SIGPIPE, oldPipe);
+    ASSERT_EQ(opened, 1);
+    EXPECT_EQ(sound.buffer->bytes(), expected.size());
+    EXPECT_EQ(Contents(sound), expected);
+    sound.Release();
+}
+
+INSTANTIATE_TEST_SUITE_P(Pipes, StreamOfUnknownLength,
+                         ::testing::Values(PipeCase{"ShortMono", 1, 4410, sound_detail::kPcmCapBytes},
+                                           // 352,800 bytes: more than the first few blocks.
+                                           PipeCase{"TwoSecondsStereo", 2, 88200, sound_detail::kPcmCapBytes},
+                                           PipeCase{"CutInsideABlock", 2, 88200, 200002}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SoundTest, GamePathsWithBackslashesAreFound) {
@@ -84,7 +154,7 @@ class SizeCap : public SoundTest, public ::testing::WithParamInterface<CapCase> 
 TEST_P(SizeCap, LongerStreamsAreCutAtTheCap) {
     const CapCase& c = GetParam();
     std::vector<std::uint8_t> ogg = EncodeTone(c.channels, 22050, 22050);
-    sound_detail::SetTempBufferBytes(c.cap);
+    sound_detail::SetPcmCapBytes(c.cap);
     CSound sound;
     ASSERT_EQ(Open(sound, WriteOgg("long.ogg", ogg)), 1);
     ASSERT_NE(sound.buffer, nullptr);
@@ -104,8 +174,9 @@ INSTANTIATE_TEST_SUITE_P(Caps, SizeCap,
                                            CapCase{"CapAboveStream", 1, 50000, 44100}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The 60 MiB temporary buffer costs only the pages the decoder writes.
-TEST_F(SoundTest, TemporaryBufferTouchesOnlyWhatIsDecoded) {
+// Opening costs little more memory than the sound itself: nothing of the
+// cap's size is touched.
+TEST_F(SoundTest, OpeningTouchesLittleMoreThanTheSound) {
     std::string path = WriteOgg("s.ogg", EncodeTone(2, 44100, 44100));
     auto readKb = [](const char* key) {
         std::ifstream status("/proc/self/status");
@@ -182,17 +253,27 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"RateBelowRange", [] { return EncodeTone(1, 99, 99); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SoundTest, DecodingErrorKeepsWhatCameBefore) {
+// Two seconds of noise, its bytes damaged at 70 %: it decodes to less than
+// its pages say it holds.
+std::vector<std::uint8_t> DamagedStream(std::vector<std::uint8_t>* clean = nullptr) {
     unsigned seed = 1;
     std::vector<std::uint8_t> ogg = EncodeOgg(2, 44100, 88200, [&](int, int) {
         seed = seed * 1103515245u + 12345u;
         return static_cast<float>((seed >> 16) & 0x7FFF) / 32768.0f - 0.5f;
     });
-    std::vector<std::uint8_t> clean = DecodeAll(ogg);
+    if (clean) {
+        *clean = DecodeAll(ogg);
+    }
     const std::size_t at = ogg.size() * 7 / 10;
     for (std::size_t i = at; i < at + 64; ++i) {
         ogg[i] ^= 0x5A;
     }
+    return ogg;
+}
+
+TEST_F(SoundTest, DecodingErrorKeepsWhatCameBefore) {
+    std::vector<std::uint8_t> clean;
+    std::vector<std::uint8_t> ogg = DamagedStream(&clean);
     CSound sound;
     ASSERT_EQ(Open(sound, WriteOgg("broken.ogg", ogg)), 1);
     ASSERT_NE(sound.buffer, nullptr);
@@ -207,11 +288,14 @@ TEST_F(SoundTest, DecodingErrorKeepsWhatCameBefore) {
 }
 
 // Every buffer step of the open that can fail: the sound stays mute, silently,
-// and nothing is left behind.
+// and nothing is left behind. A whole stream is decoded straight into the
+// sound's buffer; a damaged one, decoding short of what its pages say, moves
+// into a second buffer of the decoded size.
 struct StepFailure {
     const char* name;
     fake::AudioFail what;
     int after;  // uses that still succeed
+    bool damaged;
 };
 void PrintTo(const StepFailure& c, std::ostream* os) { *os << c.name; }
 
@@ -219,7 +303,7 @@ class BufferStepFails : public SoundTest, public ::testing::WithParamInterface<S
 
 TEST_P(BufferStepFails, SoundStaysMute) {
     const StepFailure& c = GetParam();
-    std::string path = WriteOgg("s.ogg", EncodeTone(1, 22050, 22050));
+    std::string path = WriteOgg("s.ogg", c.damaged ? DamagedStream() : EncodeTone(1, 22050, 22050));
     const int fds = OpenFileDescriptors();
     CSound sound;
     ASSERT_EQ(sound.OnCreate(window_), 1);
@@ -234,10 +318,10 @@ TEST_P(BufferStepFails, SoundStaysMute) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, BufferStepFails,
-                         ::testing::Values(StepFailure{"TemporaryBuffer", fake::AudioFail::CreateBuffer, 0},
-                                           StepFailure{"TemporaryLock", fake::AudioFail::LockBuffer, 0},
-                                           StepFailure{"SoundBuffer", fake::AudioFail::CreateBuffer, 1},
-                                           StepFailure{"SoundLock", fake::AudioFail::LockBuffer, 1}),
+                         ::testing::Values(StepFailure{"SoundBuffer", fake::AudioFail::CreateBuffer, 0, false},
+                                           StepFailure{"SoundLock", fake::AudioFail::LockBuffer, 0, false},
+                                           StepFailure{"DecodedSizeBuffer", fake::AudioFail::CreateBuffer, 1, true},
+                                           StepFailure{"DecodedSizeLock", fake::AudioFail::LockBuffer, 1, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- playing --------------------------------------------------------------
@@ -383,6 +467,20 @@ TEST_F(SoundTest, ReleaseTwiceReleasesNothingTheSecondTime) {
     // Released, the sound is mute but makes no noise about it.
     EXPECT_EQ(sound.PlayOgg(0), 0);
     EXPECT_TRUE(device_.messageBoxes().empty());
+}
+
+// Opening is once per sound, before any release; an open after the release
+// finds no DirectSound object and leaves the sound mute.
+TEST_F(SoundTest, OpenAfterReleaseIsMute) {
+    const std::string path = WriteOgg("s.ogg", EncodeTone(1, 22050, 2205));
+    CSound sound;
+    ASSERT_EQ(Open(sound, path), 1);
+    sound.Release();
+    EXPECT_EQ(sound.OpenOgg(path.c_str()), 0);
+    EXPECT_EQ(sound.buffer, nullptr);
+    EXPECT_EQ(sound.PlayOgg(0), 0);
+    EXPECT_TRUE(device_.messageBoxes().empty());
+    EXPECT_EQ(platform::LiveSoundObjects(), 0);
 }
 
 TEST_F(SoundTest, SoundsShareOneOutputOpenedByTheFirstClosedWithTheLast) {

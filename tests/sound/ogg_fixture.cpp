@@ -22,7 +22,7 @@ void Append(std::vector<std::uint8_t>& out, const ogg_page& page) {
 }  // namespace
 
 std::vector<std::uint8_t> EncodeOgg(int channels, int rate, int frames,
-                                    const std::function<float(int, int)>& sample) {
+                                    const std::function<float(int, int)>& sample, int serial) {
     vorbis_info vi;
     vorbis_info_init(&vi);
     if (vorbis_encode_init_vbr(&vi, channels, rate, 0.2f) != 0) {
@@ -36,7 +36,7 @@ std::vector<std::uint8_t> EncodeOgg(int channels, int rate, int frames,
     vorbis_block vb;
     vorbis_block_init(&vd, &vb);
     ogg_stream_state os;
-    ogg_stream_init(&os, 12345);
+    ogg_stream_init(&os, serial);
 
     std::vector<std::uint8_t> out;
     ogg_packet header, comments, codebooks;

@@ -10,8 +10,9 @@
 namespace soundtest {
 
 // sample(channel, frame) in -1..1. frames 0 gives a valid stream with no audio.
+// Streams of other serial numbers, one after the other, make a chained file.
 std::vector<std::uint8_t> EncodeOgg(int channels, int rate, int frames,
-                                    const std::function<float(int, int)>& sample);
+                                    const std::function<float(int, int)>& sample, int serial = 12345);
 // A tone of the given frequency at half scale on every channel.
 std::vector<std::uint8_t> EncodeTone(int channels, int rate, int frames, float hz = 440.0f);
 

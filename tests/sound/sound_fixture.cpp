@@ -20,7 +20,7 @@ void SoundTest::SetUp() {
 void SoundTest::TearDown() {
     EXPECT_EQ(platform::LiveSoundObjects(), 0) << "a DirectSound object or buffer leaked";
     EXPECT_EQ(audio_.liveVoices(), 0);
-    sound_detail::SetTempBufferBytes(sound_detail::kTempBufferBytes);
+    sound_detail::SetPcmCapBytes(sound_detail::kPcmCapBytes);
     platform::SetAudioDevice(nullptr);
     platform::SetDevice(nullptr);
     std::error_code ec;

@@ -191,7 +191,10 @@ void RoadPlayer::Tear(const PlanAction& a, RoadRun& run) {
         Press(DIK_W, "w");  // the open panel keeps what lies behind it out of reach
     }
     Click(x, y);
-    Frames(500);
+    // The tearing strip takes six frames; a busy machine's real program can
+    // draw as few as six a second, and a step taken before the strip ends is
+    // refused.
+    Frames(1000);
     if (bag->objects[a.obj].state != BAG_OBJ_IN_BAG) {
         run.problems.push_back("line " + std::to_string(a.line) + ": bag object " + std::to_string(a.obj) +
                                " did not go into the bag");

@@ -9,6 +9,7 @@
 #include "app/stage_manager.h"
 #include "ogg_fixture.h"
 #include "platform/dsound.h"
+#include "sound/ogg_prefetch.h"
 #include "support/recording_stage.h"
 #include "title_fixture.h"
 
@@ -70,6 +71,21 @@ TEST_F(TitleSoundTest, MenuMusicLoopsFromTheFirstUpdate) {
     EXPECT_TRUE(Looping(title()->menuSound));
     for (int i = 0; i < 5; ++i) Frame(1000);
     EXPECT_EQ(Log(), std::vector<std::string>{"menu loop"}) << "started once";
+}
+
+// Decoded all at once, each sound still ends with its own file.
+TEST_F(TitleSoundTest, EachSoundHoldsItsOwnFile) {
+    const std::pair<const char*, int> frames[] = {{"click", 800}, {"menu", 4000}, {"Opening", 2400}};
+    for (const auto& [name, count] : frames) {
+        soundtest::WriteFile(std::string("Data/Sound/") + name + ".ogg", soundtest::EncodeTone(1, 8000, count));
+    }
+    CStage_Title* t = StartTitle();
+    const CSound* sounds[] = {&t->clickSound, &t->menuSound, &t->openingSound};
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_NE(sounds[i]->buffer, nullptr) << frames[i].first;
+        EXPECT_EQ(sounds[i]->buffer->bytes(), static_cast<DWORD>(2 * frames[i].second)) << frames[i].first;
+    }
+    EXPECT_EQ(COggPrefetch::Open(), 0) << "the title's decoding ends with its Init";
 }
 
 TEST_F(TitleSoundTest, MenuMusicStartsAgainInATitleMadeAfterAGame) {

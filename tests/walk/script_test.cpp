@@ -5,6 +5,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "support/script_fixture.h"
 
@@ -13,7 +14,22 @@ namespace {
 
 using testing_support::ScriptAction;
 
-class WalkScriptTest : public testing_support::ScriptTest {};
+class WalkScriptTest : public testing_support::ScriptTest {
+protected:
+    // Plays a walking script; each screenshot as "name:step:gameover".
+    std::vector<std::string> StepsAtShots(const std::string& script) {
+        std::vector<std::string> shots;
+        testing_support::ScriptRun run =
+            Play(std::string(QM_WALK_SCRIPTS_DIR) + "/" + script, [&](const ScriptAction& a) {
+                if (a.kind == ScriptAction::Shot) {
+                    shots.push_back(a.name + ":" + testing_support::Probe("step") + ":" +
+                                    testing_support::Probe("gameover"));
+                }
+            });
+        EXPECT_EQ(run.failures, std::vector<std::string>{});
+        return shots;
+    }
+};
 
 // The world step at each screenshot: ten steps by hand forward, ten back to
 // where walking by hand began, and the title's menu after the main button.
@@ -39,6 +55,20 @@ TEST_F(WalkScriptTest, TenForwardAndTenBackByHandThenTheMainButton) {
     EXPECT_EQ(steps["menu_again"], "title");
     RunExit();
     EXPECT_EQ(device_->liveTextures(), 0);
+}
+
+// The far walk of the real program's world test: the stone torn, a hundred
+// and sixteen steps on with the goat's leap and the snail's wake, and back;
+// the script's own expect lines hold the steps and that no hazard bit.
+TEST_F(WalkScriptTest, FarAlongTheRoadAndBackWithoutAGameOver) {
+    EXPECT_EQ(StepsAtShots("walk_far.play"), (std::vector<std::string>{"there_2:2:0", "there_40:40:0", "there_80:80:0", "there_118:118:0",
+                                               "back_80:80:0", "back_40:40:0", "back_2:2:0"}));
+}
+
+// The stone left on the road: the walker trips on it at the step the road
+// puts it, walking on stops there, and the steps back undo the fall.
+TEST_F(WalkScriptTest, TheStoneTripsTheWalkerAndStepsBackUndoIt) {
+    EXPECT_EQ(StepsAtShots("stone.play"), (std::vector<std::string>{"before:20:0", "lost:28:1", "after:20:0"}));
 }
 
 }  // namespace

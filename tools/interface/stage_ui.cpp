@@ -91,12 +91,16 @@ void Drawing(cairo_t* cr, Mishap m, Rng& rng) {
             PaintShape(cr, pal::sun, 2.5, rng);
             HandText(cr, "!", 110, 160, Lettering(70, pal::ink, true), rng, Align::kCentre);
             break;
-        case Mishap::kFire:
-            WobblyPath(cr, {{40, 190}, {110, 70}, {180, 190}}, 2, rng);
-            PaintShape(cr, Mix(pal::leaf, pal::earth, 0.5), 2.0, rng);  // a tent
+        case Mishap::kFire:  // the camp fire: crossed logs in a ring of stones, flames leaping
+            InkLine(cr, {50, 188}, {170, 160}, 9, rng, pal::bark);
+            InkLine(cr, {50, 160}, {170, 188}, 9, rng, Shade(pal::bark, 0.8));
+            for (int i = 0; i < 6; ++i) {
+                BlobPath(cr, 40 + i * 28, 192, 11, 7, 1.0, rng);
+                PaintShape(cr, pal::stone, 1.4, rng);
+            }
             for (int i = 0; i < 4; ++i) {
-                const double x = 70 + i * 25;
-                WobblyPath(cr, {{x - 12, 150}, {x, 100.0 - (i % 2) * 20}, {x + 12, 150}}, 2, rng);
+                const double x = 72 + i * 25;
+                WobblyPath(cr, {{x - 14, 172}, {x, 70.0 + (i % 2) * 30}, {x + 14, 172}}, 2, rng);
                 Wash(cr, i % 2 ? pal::sun : pal::rust, rng, 0.9);
                 Ink(cr, 1.2, rng, pal::rust);
             }
@@ -132,7 +136,7 @@ void Notes(const gen::Options& o) {
     Note(o, "Data\\image\\Support\\gameover3.png", Mishap::kFall, "Bonk! It fell on your head", back);
     Note(o, "Data\\image\\Support\\warning.png", Mishap::kWarning, "Careful, mind your bag!",
          "something sneaky is coming this way");
-    Note(o, "Data\\image\\Support\\gameover4.png", Mishap::kFire, "The tent is on fire!", back);
+    Note(o, "Data\\image\\Support\\gameover4.png", Mishap::kFire, "Too close to the camp fire!", back);
 }
 
 // Smoke 1..3 grow around one point, (520, 426) on the screen, drawn at scale

@@ -92,6 +92,11 @@ double WalkBob(int j);
 // A big garden snail (shell centre, scale); the rider sits on the shell.
 void Snail(Frame& f, double x, double y, double s, double stretch, bool eyesOut);
 
+// The bramble holding the walker up on its stalk: its mound at (mound,
+// ground), the walker dangling with its hips at `hold`, wound round by
+// `coils` tendrils.
+void BrambleHolding(Frame& f, double mound, double ground, paint::Pt hold, int coils, bool walker);
+
 // --- motif factories (art_scene.cpp, art_things.cpp, art_chars.cpp) ---------
 
 // Scenery.
@@ -114,6 +119,7 @@ Draw Well();
 Draw HayBales();
 Draw BirdhousePost();
 Draw Branch();             // the foreground branch at the top left
+Draw ThornBranch();        // the hedge and bough the hornets' nest hangs from
 Draw Boardwalk();
 Draw TileWall(int piece, int holeX, int holeY, int holeW, int holeH);  // hole in drawn pixels / 2
 Draw Easel();

@@ -187,26 +187,8 @@ void DrawMode(Frame& f, int mode) {
             Angular(f, {{w * 0.74, deck}, {r, deck}, {r, deck + 7}, {w * 0.74, deck + 7}}, wood, 0.9, 0.3);
             break;
         }
-        case 14: {  // caught in the bramble: it closes round the walker and pulls it down
-            const double sink[3] = {8, 14, 22};
-            cairo_save(f.cr);
-            cairo_rectangle(f.cr, 0, 0, w, h - 12);
-            cairo_clip(f.cr);
-            Walker(f, {32, feet + sink[j % 3], 0.82, 0.1 * j, 0.5, 2.6, true, 3, 0});
-            cairo_restore(f.cr);
-            const double base = Ground(f), top = base - 16 - 4 * j;
-            std::vector<Puff> clump;
-            for (int i = 0; i < 5; ++i) {
-                clump.push_back({kMargin + 8 + (w - 2 * kMargin - 16) * i / 4.0, base - 7 - (i % 2) * 3, 8, 6.5});
-            }
-            clump.push_back({w / 2, (top + base) / 2, w * 0.3, (base - top) / 2});
-            Clump(f, clump, pal::mossDark, 1.0, 0.7);
-            for (int i = 0; i < 2 + j; ++i) {  // tendrils wrapping the body
-                const double y = top - 4 - i * 7;
-                Poly(f, {{w * 0.2, y + 6}, {w * 0.4, y - 3}, {w * 0.62, y + 3}, {w * 0.8, y - 2}}, pal::mossDark, 1.3, 0.5,
-                     false);
-                Poly(f, {{w * 0.44, y - 4}, {w * 0.47, y - 7}, {w * 0.5, y - 4}}, pal::mossDark, 0.5, 0.1);
-            }
+        case 14: {  // caught: held up high on the bramble's stalk, wound in tighter each frame
+            BrambleHolding(f, w * 0.62, Ground(f), {w * 0.48, 50.0 + 2 * j}, 2 + j, true);
             break;
         }
         case 15: {  // dazzled by the sun sprite: glare from the upper right, an arm over

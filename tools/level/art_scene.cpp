@@ -144,6 +144,53 @@ Draw Tree(int kind) {
     };
 }
 
+Draw ThornBranch() {
+    return [](Frame& f) {
+        // A blackthorn hedge growing from the ground line (image y 121, where
+        // the road's grass meets the page at y 570 on screen), one long
+        // thorny bough arching up and out to the right; the hornets' nest
+        // hangs from its tip at the top right. Below the ground: nothing.
+        const double ground = 121;
+        GroundShadow(f, 42, ground, 40, 2.5);
+        const Rgb wood = Mix(pal::bark, pal::ink, 0.25), leaves = Mix(pal::mossDark, pal::moss, 0.3);
+        auto thorns = [&](const std::vector<Pt>& bough) {
+            for (std::size_t k = 1; k < bough.size(); ++k) {
+                const Pt a = bough[k - 1], b = bough[k];
+                for (int t = 1; t <= 2; ++t) {
+                    const double u = t / 3.0, x = a.x + (b.x - a.x) * u, y = a.y + (b.y - a.y) * u;
+                    const double side = (k + t) % 2 ? -1 : 1;
+                    Stroke(f, {x, y}, {x + 1.5, y + side * 4}, 0.7, wood);
+                }
+            }
+        };
+        // The bough: from deep in the hedge up to the nest's twig (x 104..119, y 6).
+        const std::vector<Pt> bough{{30, 100}, {46, 62}, {66, 34}, {88, 15}, {106, 7}, {122, 6}};
+        Poly(f, bough, wood, 3.2, 0.4, false);
+        Poly(f, bough, Shade(pal::bark, 1.1), 1.6, 0.3, false);
+        thorns(bough);
+        const std::vector<Pt> twig{{70, 30}, {78, 40}, {86, 44}};
+        Poly(f, twig, wood, 1.4, 0.2, false);
+        thorns(twig);
+        for (int i = 0; i < 6; ++i) {  // leaves along the bough
+            const Pt p = bough[1 + i % 4];
+            Blob(f, p.x + 5 - (i % 2) * 8, p.y + 3 + (i % 3), 3.2, 2, pal::leaf, 0.5, 0.3);
+        }
+        // The hedge itself, standing on the ground.
+        std::vector<Puff> hedge{{40, 96, 34, 22}, {18, 104, 14, 16}, {64, 104, 15, 15}, {30, 76, 15, 14},
+                                {52, 78, 14, 13}, {40, 62, 11, 10}, {74, 112, 8, 8}};
+        Clump(f, hedge, leaves, 1.0, 0.7);
+        cairo_set_line_width(f.cr, 0.7);
+        for (int i = 0; i < 30; ++i) {  // thorny twigs poking out of the leaves
+            const double a = f.rng.Range(M_PI, 2 * M_PI), x = 40 + std::cos(a) * 30, y = 92 + std::sin(a) * 26;
+            Stroke(f, {x, y}, {x + std::cos(a) * 4, y + std::sin(a) * 4}, 0.6, wood);
+        }
+        for (int i = 0; i < 9; ++i) {  // sloes and white blossom
+            const double x = 12 + f.rng.Range(0, 62), y = f.rng.Range(66, ground - 8);
+            Blob(f, x, y, 1.7, 1.7, i % 3 ? Mix(pal::plum, pal::skyDeep, 0.3) : pal::cream, 0.4, 0.1);
+        }
+    };
+}
+
 Draw Bush(Rgb c) {
     return [c](Frame& f) {
         // A rounded shrub filling its frame: a ring of leaf puffs round a

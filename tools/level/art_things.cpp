@@ -168,31 +168,80 @@ Draw Scarecrow() {
 
 Draw Goat() {
     return [](Frame& f) {
-        const double w = f.w, h = f.h;
-        const Rgb fur{0.90, 0.87, 0.80};
-        // A big goat standing on a rock; it munches in frames 1 and 2.
-        const double base = Ground(f);
-        Angular(f, {{kMargin + 2, base}, {w * 0.05, h * 0.86}, {w * 0.13, h * 0.79}, {w * 0.35, h * 0.755},
-                    {w * 0.6, h * 0.77}, {w * 0.83, h * 0.745}, {w * 0.93, h * 0.81}, {w - kMargin - 2, base}},
+        const double w = f.w, h = f.h, base = Ground(f);
+        const Rgb fur{0.93, 0.90, 0.83}, patch = Mix(pal::earth, fur, 0.35), horn{0.72, 0.63, 0.50};
+        const Rgb hoof = Mix(pal::ink, pal::bark, 0.3);
+        // A billy goat on its rock, facing left to the turnip held out at its
+        // mouth (the turnip stands left of the muzzle, over image x 72..112).
+        // Frames: waiting with its mouth open, munching, content.
+        const double rockTop = h * 0.75;
+        Angular(f, {{kMargin + 2, base}, {w * 0.05, h * 0.86}, {w * 0.13, h * 0.79}, {w * 0.35, rockTop + 1},
+                    {w * 0.6, rockTop + 3}, {w * 0.83, rockTop - 1}, {w * 0.93, h * 0.81}, {w - kMargin - 2, base}},
                 pal::stone, 1.1, 1.2);
-        for (int i = 0; i < 4; ++i) {
-            const double x = w * (0.25 + 0.15 * i);
-            Stroke(f, {x, h * 0.55}, {x + (i % 2 ? 2 : -2), h * 0.78}, 3, Shade(fur, 0.75));
+        for (int i = 0; i < 3; ++i) {  // cracks in the rock
+            const double x = w * (0.25 + 0.25 * i);
+            Stroke(f, {x, rockTop + 10}, {x + 5, rockTop + 24 + 4 * i}, 0.6, pal::inkSoft);
         }
-        Blob(f, w * 0.5, h * 0.5, w * 0.32, h * 0.12, fur, 1.2, 1.5);
-        Poly(f, {{w * 0.72, h * 0.44}, {w * 0.8, h * 0.28}, {w * 0.86, h * 0.3}, {w * 0.82, h * 0.48}}, fur, 1.0, 0.6);
-        const double chew = f.index == 1 ? 2 : 0;
-        Blob(f, w * 0.84, h * 0.26, w * 0.1, h * 0.06, fur, 1.1, 0.8);
-        Poly(f, {{w * 0.82, h * 0.2}, {w * 0.72, h * 0.1}, {w * 0.78, h * 0.2}}, pal::bark, 0.8, 0.3);
-        Poly(f, {{w * 0.88, h * 0.2}, {w * 0.9, h * 0.09}, {w * 0.93, h * 0.21}}, pal::bark, 0.8, 0.3);
-        Eye(f, w * 0.86, h * 0.24, 2.2);
-        Poly(f, {{w * 0.86, h * 0.3 + chew}, {w * 0.9, h * 0.36}, {w * 0.84, h * 0.36}}, Shade(fur, 0.9), 0.7, 0.3);
-        if (f.index == 0) {  // mouth open, waiting
-            Blob(f, w * 0.93, h * 0.29, 3, 2.5, Shade(pal::berry, 0.7), 0.7, 0.2);
-        } else if (f.index == 1) {  // a turnip leaf sticking out while it chews
-            Poly(f, {{w * 0.93, h * 0.29}, {w * 0.99, h * 0.24}, {w * 0.97, h * 0.31}}, pal::leaf, 0.7, 0.3);
-        } else {  // content: eyes closed
-            Stroke(f, {w * 0.84, h * 0.23}, {w * 0.88, h * 0.23}, 0.9);
+        // Legs with knees and cloven hooves, planted on the rock.
+        const double hip = h * 0.58, feet = rockTop + 1;
+        const double legX[4] = {w * 0.57, w * 0.63, w * 0.82, w * 0.88};
+        for (int i = 0; i < 4; ++i) {
+            const double x = legX[i], knee = hip + (feet - hip) * 0.5, back = i % 2 ? 0.9 : 1.0;
+            const Rgb leg = Shade(fur, 0.9 * back);
+            Stroke(f, {x, hip}, {x + (i < 2 ? -1.5 : 1.5), knee}, 5.6, leg);
+            Stroke(f, {x + (i < 2 ? -1.5 : 1.5), knee}, {x, feet - 4}, 4.2, leg);
+            Angular(f, {{x - 2.6, feet - 5}, {x + 2.6, feet - 5}, {x + 3, feet}, {x - 3, feet}}, hoof, 0.6, 0.1);
+            Stroke(f, {x, feet - 3}, {x, feet}, 0.5, pal::cream);
+        }
+        // The body: a deep barrel with a brown saddle and a short tail flicked up.
+        Poly(f, {{w * 0.9, h * 0.44}, {w * 0.96, h * 0.38}, {w * 0.95, h * 0.46}}, fur, 0.8, 0.3);
+        Blob(f, w * 0.72, h * 0.5, w * 0.22, h * 0.1, fur, 1.2, 0.8);
+        Blob(f, w * 0.76, h * 0.46, w * 0.12, h * 0.045, patch, 0.0, 0.6);
+        Stroke(f, {w * 0.58, h * 0.56}, {w * 0.66, h * 0.58}, 0.6, pal::inkSoft);  // shaggy belly
+        // The neck rises to the head, bent down toward the turnip.
+        const double chew = f.index == 1 ? 2.0 : 0.0;
+        Poly(f, {{w * 0.55, h * 0.47}, {w * 0.65, h * 0.27}, {w * 0.72, h * 0.25}, {w * 0.67, h * 0.44}}, fur, 1.0, 0.5);
+        // Horns sweeping back over the neck, ringed.
+        for (int k = 0; k < 2; ++k) {
+            const double o = k * 4.0;
+            Poly(f, {{w * 0.68 + o, h * 0.21}, {w * 0.74 + o, h * 0.1}, {w * 0.84 + o, h * 0.08}, {w * 0.86 + o, h * 0.12},
+                     {w * 0.78 + o, h * 0.13}, {w * 0.73 + o, h * 0.22}},
+                 k == 0 ? Shade(horn, 0.85) : horn, 0.8, 0.2);
+            for (int r = 0; r < 3; ++r) {
+                const double x = w * (0.72 + 0.04 * r) + o;
+                Stroke(f, {x, h * (0.17 - 0.03 * r)}, {x + 2.5, h * (0.19 - 0.03 * r)}, 0.4, pal::inkSoft);
+            }
+        }
+        // The head: a long face ending in a muzzle, the jaw dropping as it chews.
+        Poly(f, {{w * 0.76, h * 0.23}, {w * 0.7, h * 0.2}, {w * 0.64, h * 0.22}, {w * 0.6, h * 0.26},
+                 {w * 0.64 - 1, h * 0.29 + chew}, {w * 0.71, h * 0.31 + chew}, {w * 0.76, h * 0.28}},
+             fur, 1.1, 0.4);
+        Blob(f, w * 0.615, h * 0.265, 3.2, 2.6, Mix(fur, pal::berry, 0.2), 0.6, 0.1);  // the nose
+        Blob(f, w * 0.6, h * 0.262, 0.8, 0.6, pal::ink, 0.0, 0.05);
+        Poly(f, {{w * 0.76, h * 0.22}, {w * 0.84, h * 0.21}, {w * 0.83, h * 0.235}}, Shade(fur, 0.85), 0.8, 0.2);  // ear
+        // The beard under the chin.
+        Poly(f, {{w * 0.65, h * 0.29 + chew}, {w * 0.7, h * 0.3 + chew}, {w * 0.675, h * 0.38 + chew}}, Shade(fur, 0.8),
+             0.8, 0.3);
+        const double ex = w * 0.69, ey = h * 0.23;
+        if (f.index == 2) {  // content: eyes shut, a little smile
+            cairo_set_line_width(f.cr, 0.9);
+            paint::SetColour(f.cr, pal::ink);
+            cairo_arc(f.cr, ex, ey - 1, 2.2, 0.3, M_PI - 0.3);
+            cairo_stroke(f.cr);
+            cairo_arc(f.cr, w * 0.65, h * 0.275, 3, 0.4, M_PI - 0.6);
+            cairo_stroke(f.cr);
+        } else {  // the goat's eye: a bar of a pupil
+            Blob(f, ex, ey, 2.6, 2.2, Mix(pal::sun, pal::cream, 0.3), 0.6, 0.1);
+            Stroke(f, {ex - 1.6, ey}, {ex + 1.6, ey}, 1.0);
+        }
+        if (f.index == 0) {  // mouth open for the turnip
+            Blob(f, w * 0.625, h * 0.29, 2.6, 1.8, Shade(pal::berry, 0.6), 0.6, 0.1);
+        } else if (f.index == 1) {  // the turnip's leaves sticking out as it munches
+            Poly(f, {{w * 0.61, h * 0.29}, {w * 0.55, h * 0.25}, {w * 0.58, h * 0.3}}, pal::leaf, 0.7, 0.2);
+            Poly(f, {{w * 0.61, h * 0.295}, {w * 0.54, h * 0.31}, {w * 0.6, h * 0.31}}, pal::mossDark, 0.6, 0.2);
+            for (int i = 0; i < 3; ++i) {  // crumbs
+                Blob(f, w * (0.57 + 0.03 * i), h * (0.35 + 0.02 * i), 1.2, 1.0, pal::cream, 0.4, 0.1);
+            }
         }
     };
 }
@@ -350,7 +399,10 @@ Draw Badger(int kind) {
         // kind 0: sitting up in the cart (which hides its lower half) and
         // driving; from frame 3 it winds up, throws the pot (gone in frame 7).
         // kind 1: running off on all fours.
-        const double w = f.w, h = f.h;
+        // The badger fills a square at the left of its frame; the driver's
+        // frames are wider than it (transparent on the right), so that it
+        // counts as on screen for as long as the cart's wheel can be reached.
+        const double w = std::min(f.w, f.h), h = f.h;
         const Rgb grey{0.60, 0.58, 0.57}, black = Mix(pal::ink, pal::plum, 0.1);
         auto head = [&](double cx, double cy, double s) {
             Poly(f, {{cx - 7 * s, cy - 5 * s}, {cx + 2 * s, cy - 6 * s}, {cx + 11 * s, cy + 1 * s}, {cx + 2 * s, cy + 6 * s},
@@ -420,6 +472,59 @@ Draw Pot(bool broken) {
     };
 }
 
+namespace {
+// A thick thorny stem along pts.
+void ThornyStem(Frame& f, const std::vector<Pt>& pts, double width) {
+    const Rgb stem = Shade(pal::mossDark, 0.85);
+    Poly(f, pts, Shade(stem, 0.7), width + 1.2, 0.4, false);
+    Poly(f, pts, stem, width, 0.3, false);
+    for (std::size_t k = 1; k < pts.size(); ++k) {
+        const Pt a = pts[k - 1], b = pts[k];
+        const double side = k % 2 ? -1 : 1;
+        const Pt m{(a.x + b.x) / 2, (a.y + b.y) / 2};
+        Poly(f, {{m.x - 1.5, m.y}, {m.x + side * 3, m.y - 3.5}, {m.x + 1.5, m.y}}, pal::cream, 0.5, 0.1);
+        if (k % 2 == 0) {
+            Blob(f, b.x + 3 * side, b.y + 1, 3, 1.8, pal::leaf, 0.5, 0.2);
+        }
+    }
+}
+
+// The bramble's body: a thorny mound on the ground with two eyes.
+void BrambleMound(Frame& f, double cx, double ground, double rx, double ry, bool glaring) {
+    // Every puff ends on the ground line, the ink just above the frame's foot.
+    ground -= 1.5;
+    Clump(f, {{cx, ground - ry * 0.8, rx, ry * 0.8}, {cx - rx * 0.55, ground - ry * 0.5, rx * 0.45, ry * 0.5},
+              {cx + rx * 0.55, ground - ry * 0.5, rx * 0.45, ry * 0.5}},
+          pal::mossDark, 1.1, 0.7);
+    const double ey = ground - ry * 1.05;
+    Eye(f, cx - rx * 0.3, ey, 3);
+    Eye(f, cx + rx * 0.3, ey, 3);
+    if (glaring) {
+        Stroke(f, {cx - rx * 0.45, ey - 5}, {cx - rx * 0.15, ey - 3}, 0.9);
+        Stroke(f, {cx + rx * 0.45, ey - 5}, {cx + rx * 0.15, ey - 3}, 0.9);
+    }
+    Blob(f, cx - rx * 0.55, ground - ry * 0.5, 2.5, 2.5, pal::berry, 0.5, 0.1);
+    Blob(f, cx + rx * 0.5, ground - ry * 0.3, 2.5, 2.5, pal::berry, 0.5, 0.1);
+}
+}  // namespace
+
+void BrambleHolding(Frame& f, double mound, double ground, Pt hold, int coils, bool walker) {
+    // As wide as the frame leaves room for on the right.
+    const double rx = std::min(22.0, (f.w - kMargin - 2 - mound) / 1.1);
+    BrambleMound(f, mound, ground, rx, 20, true);
+    // The stalk rises from the mound, bending over to the walker it holds.
+    ThornyStem(f, {{mound, ground - 30}, {mound + 4, (ground + hold.y) * 0.5 + 10}, {hold.x + 12, hold.y + 26},
+                   {hold.x + 4, hold.y + 12}},
+               3.4);
+    if (walker) {  // dangling, arms flung up, scared
+        Walker(f, {hold.x, hold.y + 21, 0.85, 0.15, 0.4, 2.7, true, 3, 0});
+    }
+    for (int i = 0; i < coils; ++i) {  // tendrils wound round the body
+        const double y = hold.y + 8 - i * 7;
+        ThornyStem(f, {{hold.x - 12, y + 3}, {hold.x - 4, y - 2}, {hold.x + 6, y + 2}, {hold.x + 13, y - 3}}, 1.6);
+    }
+}
+
 Draw Bramble(int kind) {
     return [kind](Frame& f) {
         const double w = f.w, h = f.h, base = Ground(f) - 1;
@@ -459,18 +564,28 @@ Draw Bramble(int kind) {
                 Blob(f, w * 0.7, h * 0.55, 3, 3, pal::berry, 0.5, 0.1);
                 break;
             }
-            case 2: {  // gobbling: jaws open wider, then close over the walker
-                const double open = f.index < 3 ? 0.2 + 0.25 * f.index : 0.05;
-                Blob(f, w * 0.5, base - h * 0.37, w * 0.44, h * 0.36, pal::mossDark, 1.2, 1.0);
-                Poly(f, {{w * 0.12, h * 0.45}, {w * 0.5, h * (0.45 - open * 0.4)}, {w * 0.88, h * 0.45},
-                         {w * 0.5, h * (0.45 + open * 0.5)}},
-                     Shade(pal::berry, 0.5), 0.9, 0.4);
-                for (int i = 0; i < 6; ++i) {
-                    const double x = w * (0.2 + 0.12 * i);
-                    Poly(f, {{x - 3, h * 0.45}, {x, h * (0.45 - open * 0.2)}, {x + 3, h * 0.45}}, pal::cream, 0.5, 0.1);
-                }
+            case 2: {
+                // Snatching the walker: it rears up beside the walker (drawn
+                // under this picture on the ground, its feet at the bottom
+                // left), throws its tendrils round it and, once the walker
+                // is hidden (frame 3), holds it up high on its stalk.
+                const double ground = Ground(f), mound = w * 0.6;
                 if (f.index >= 3) {
-                    Blob(f, w * 0.5, h * 0.3, 5, 4, pal::cream, 0.0, 0.5);  // a burp of leaves
+                    BrambleHolding(f, mound, ground, {w * 0.45, h * (f.index == 3 ? 0.3 : 0.32)}, f.index == 3 ? 1 : 2,
+                                   true);
+                    break;
+                }
+                BrambleMound(f, mound, ground, 26, 22 + 3 * f.index, f.index > 0);
+                const double reach = 0.5 + 0.25 * f.index;
+                // Two arms reaching left for the walker, then round it.
+                for (int k = 0; k < 2; ++k) {
+                    const double y = ground - 24 - 16 * k;
+                    ThornyStem(f, {{mound - 12, y}, {mound - 24 * reach, y - 10}, {w * 0.12 + 6 * (1 - reach), y - 4},
+                                   {w * 0.18, y + 6 * reach}},
+                               2.0);
+                }
+                if (f.index == 2) {  // the stalk surging up to lift it
+                    ThornyStem(f, {{mound, ground - 40}, {mound - 4, h * 0.45}, {mound + 6, h * 0.3}}, 3.2);
                 }
                 break;
             }
@@ -585,18 +700,22 @@ Draw Acorn() {
 
 Draw Stump() {
     return [](Frame& f) {
-        const double w = f.w, h = f.h, base = Ground(f);
+        // It scrolls a little slower than the road, so it stands on the far
+        // edge of the road (its foot half-way down the picture), not on the
+        // near ground line where it would seem to slide; its top lies high in
+        // the picture: the frog drawn above sits on it.
+        const double w = f.w, h = f.h, base = h * 0.52;
         GroundShadow(f, w / 2, base, w * 0.45, 2);
-        Angular(f, {{w * 0.14, h * 0.25}, {w * 0.86, h * 0.25}, {w * 0.88, base - 5}, {w - kMargin - 2, base},
+        Angular(f, {{w * 0.14, h * 0.19}, {w * 0.86, h * 0.19}, {w * 0.88, base - 5}, {w - kMargin - 2, base},
                     {kMargin + 2, base}, {w * 0.12, base - 5}},
                 pal::bark, 1.1, 0.4);
         for (int i = 0; i < 4; ++i) {  // bark furrows
             const double x = w * (0.22 + 0.18 * i);
-            Stroke(f, {x, h * 0.35}, {x + f.rng.Jitter(2), base - 3}, 0.6, Shade(pal::bark, 0.6));
+            Stroke(f, {x, h * 0.3}, {x + f.rng.Jitter(1), base - 2}, 0.6, Shade(pal::bark, 0.6));
         }
-        Blob(f, w / 2, h * 0.25, w * 0.36, h * 0.13, Mix(pal::sun, pal::earth, 0.5), 1.0, 0.3);
+        Blob(f, w / 2, h * 0.19, w * 0.36, h * 0.1, Mix(pal::sun, pal::earth, 0.5), 1.0, 0.3);
         for (int i = 1; i < 3; ++i) {
-            paint::BlobPath(f.cr, w / 2, h * 0.25, w * 0.12 * i, h * 0.045 * i, 0.3, f.rng);
+            paint::BlobPath(f.cr, w / 2, h * 0.19, w * 0.12 * i, h * 0.035 * i, 0.3, f.rng);
             paint::Ink(f.cr, 0.5, f.rng, pal::inkSoft);
         }
     };
@@ -698,37 +817,105 @@ Draw Crates() {
     };
 }
 
+namespace {
+// The camp fire's ring of stones and logs beside the tent at (x, base).
+// Big enough to be seen coming: walking into it is what singes the walker.
+void CampFire(Frame& f, double x, double base, bool lit) {
+    Blob(f, x, base - 3.5, 14, 3, pal::bark, 0.8, 0.4);
+    for (int i = 0; i < 5; ++i) {
+        Blob(f, x - 16 + i * 8, base - 2, 3.2, 2.2, pal::stone, 0.6, 0.2);
+    }
+    if (lit) {
+        Glow(f, x, base - 14, 22, pal::sun, 0.45);
+        Fire(f, x, base - 5, 18, 42);
+        return;
+    }
+    // Put out: charred logs and one thin wisp of smoke.
+    Stroke(f, {x - 7, base - 5}, {x + 6, base - 3}, 2.2, Mix(pal::ink, pal::bark, 0.3));
+    Stroke(f, {x - 5, base - 2}, {x + 7, base - 6}, 2.2, Mix(pal::ink, pal::bark, 0.4));
+    for (int i = 0; i < 3; ++i) {
+        Blob(f, x + 2 + (i % 2 ? 2 : -1), base - 12 - i * 7, 2.5 + i * 0.8, 2 + i * 0.5, pal::smoke, 0.3, 0.4);
+    }
+}
+
+// Smoke curling up from (x, base): puffs that grow and fade as they rise.
+void SmokeColumn(Frame& f, double x, double base, double height, int puffs) {
+    for (int i = 0; i < puffs; ++i) {
+        const double k = static_cast<double>(i) / std::max(1, puffs - 1);
+        const double y = base - height * k, sway = std::sin(k * 4 + x) * 5 * k;
+        cairo_push_group(f.cr);
+        Blob(f, x + sway, y, 4 + 7 * k, 3 + 5 * k, Mix(pal::smoke, pal::ink, 0.25 * (1 - k)), 0.5, 0.8);
+        cairo_pop_group_to_source(f.cr);
+        cairo_paint_with_alpha(f.cr, 0.85 - 0.45 * k);
+    }
+}
+}  // namespace
+
 Draw Tent(bool burning) {
     return [burning](Frame& f) {
-        const double w = f.w, h = f.h, base = Ground(f), l = kMargin + 2, r = w - kMargin - 2;
-        const Rgb canvas = burning ? Mix(pal::rust, pal::ink, 0.25 * f.index) : Mix(pal::cream, pal::sun, 0.35);
-        const double peakY = h * 0.12;
-        GroundShadow(f, w / 2, base, w * 0.45, 3);
-        Angular(f, {{l + w * 0.03, base}, {w * 0.5, peakY}, {r - w * 0.03, base}}, canvas, 1.3, 0.8);
-        Angular(f, {{w * 0.42, base}, {w * 0.5, h * 0.45}, {w * 0.6, base}}, Shade(canvas, 0.55), 1.0, 0.4);
-        for (int i = 0; i < 3; ++i) {
-            Stroke(f, {w * 0.5, peakY}, {w * (0.17 + 0.33 * i), base}, 0.5, pal::inkSoft);
-        }
-        const double poleTop = kMargin + 2;
-        Stroke(f, {w * 0.5, peakY}, {w * 0.5, poleTop}, 1.5, pal::bark);
-        // The flag on the pole flutters; once the tent has been set off (frame 1)
-        // it droops.
-        Angular(f, {{w * 0.5, poleTop + 1}, {w * 0.6, poleTop + (f.index == 0 ? 3.0 : 8.0)}, {w * 0.5, poleTop + 8}},
-                pal::berry, 0.8, 0.3);
-        // A camp fire beside the tent.
-        Blob(f, w * 0.82, base - 3, 10, 2.5, pal::bark, 0.8, 0.4);
-        if (!burning && f.index == 0) {
-            Fire(f, w * 0.82, base - 4, 9, 18);
-        }
-        if (burning) {  // flames, higher on the later frames
-            for (int i = 0; i < 4; ++i) {
-                const double x = w * (0.28 + 0.15 * i);
-                const double tall = (base - peakY) * (0.4 + 0.25 * f.index + 0.08 * (i % 2));
-                Fire(f, x, base - 1, tall * 0.5, tall);
-            }
+        const double w = f.w, h = f.h, base = Ground(f), l = kMargin + 2;
+        const Rgb canvas = Mix(pal::cream, pal::sun, 0.35);
+        const double peakY = h * 0.12, poleTop = kMargin + 2, fireX = w * 0.86;
+        auto standing = [&](Rgb c) {
+            Angular(f, {{l + w * 0.03, base}, {w * 0.5, peakY}, {w * 0.78, base}}, c, 1.3, 0.8);
+            Angular(f, {{w * 0.38, base}, {w * 0.5, h * 0.45}, {w * 0.58, base}}, Shade(c, 0.55), 1.0, 0.4);
             for (int i = 0; i < 3; ++i) {
-                Blob(f, w * (0.4 + 0.1 * i), kMargin + 10 + 5 * i, 12, 7, pal::smoke, 0.6, 1.0);
+                Stroke(f, {w * 0.5, peakY}, {w * (0.14 + 0.3 * i), base}, 0.5, pal::inkSoft);
             }
+            Stroke(f, {w * 0.5, peakY}, {w * 0.5, poleTop}, 1.5, pal::bark);
+        };
+        GroundShadow(f, w / 2, base, w * 0.45, 3);
+        if (!burning && f.index == 0) {  // pitched, its flag flying, the camp fire lit beside it
+            standing(canvas);
+            Angular(f, {{w * 0.5, poleTop + 1}, {w * 0.6, poleTop + 3}, {w * 0.5, poleTop + 8}}, pal::berry, 0.8,
+                    0.3);
+            CampFire(f, fireX, base, true);
+            return;
+        }
+        if (!burning) {  // knocked down: the canvas slumped over its broken pole, the fire out
+            Angular(f, {{l + w * 0.02, base}, {w * 0.18, base - h * 0.22}, {w * 0.4, base - h * 0.3},
+                        {w * 0.62, base - h * 0.2}, {w * 0.76, base}},
+                    canvas, 1.3, 1.0);
+            Angular(f, {{w * 0.3, base}, {w * 0.42, base - h * 0.14}, {w * 0.5, base}}, Shade(canvas, 0.55), 1.0, 0.4);
+            Stroke(f, {w * 0.4, base - h * 0.3}, {w * 0.18, base}, 0.5, pal::inkSoft);
+            Stroke(f, {w * 0.4, base - h * 0.3}, {w * 0.66, base}, 0.5, pal::inkSoft);
+            Stroke(f, {w * 0.38, base - h * 0.28}, {w * 0.47, base - h * 0.37}, 1.5, pal::bark);  // the pole's stub
+            Angular(f, {{w * 0.6, base - 1}, {w * 0.68, base - 4}, {w * 0.66, base - 1}}, pal::berry, 0.7, 0.2);
+            CampFire(f, fireX, base, false);
+            return;
+        }
+        if (f.index == 0) {
+            // Catching fire on its near (left) flank, where the sun sprite
+            // touched it: the walker sees the flames as it comes.
+            standing(canvas);
+            Angular(f, {{w * 0.5, poleTop + 1}, {w * 0.6, poleTop + 6}, {w * 0.5, poleTop + 8}}, pal::berry, 0.8,
+                    0.3);
+            Angular(f, {{w * 0.36, h * 0.42}, {w * 0.2, base - h * 0.16}, {w * 0.17, base}, {w * 0.36, base}},
+                    Mix(canvas, pal::ink, 0.45), 0.0, 0.8);  // scorched canvas
+            Fire(f, w * 0.22, base - 1, 30, 80);
+            Fire(f, w * 0.33, base - h * 0.18, 24, 74);
+            Fire(f, w * 0.42, base - 1, 20, 50);
+            CampFire(f, fireX, base, true);
+            SmokeColumn(f, w * 0.3, base - h * 0.62, h * 0.3, 5);
+            return;
+        }
+        // Burnt down: a low heap of charred canvas, smouldering embers and
+        // a few curls of smoke; the blackened pole stub leans out of it.
+        const Rgb char1 = Mix(pal::ink, pal::bark, 0.3), char2 = Mix(pal::ink, pal::smoke, 0.35);
+        Blob(f, w * 0.42, base - 3, w * 0.36, 4, Mix(pal::smoke, pal::paper, 0.3), 0.6, 0.8);  // ash
+        Angular(f, {{w * 0.14, base}, {w * 0.22, base - 12}, {w * 0.36, base - 20}, {w * 0.48, base - 16},
+                    {w * 0.6, base - 22}, {w * 0.7, base - 9}, {w * 0.74, base}},
+                char1, 1.1, 1.4);
+        Angular(f, {{w * 0.28, base - 2}, {w * 0.38, base - 13}, {w * 0.5, base - 4}}, char2, 0.6, 0.6);
+        Stroke(f, {w * 0.44, base - 14}, {w * 0.52, base - 40}, 2.0, char1);
+        CampFire(f, fireX, base, false);
+        for (int i = 0; i < 7; ++i) {  // embers glowing in the heap
+            const double x = w * (0.2 + 0.075 * i), y = base - 5 - (i % 3) * 4;
+            Glow(f, x, y, 5, pal::rust, 0.8);
+            Blob(f, x, y, 1.6, 1.1, Mix(pal::sun, pal::rust, 0.4), 0.0, 0.2);
+        }
+        for (int i = 0; i < 3; ++i) {
+            SmokeColumn(f, w * (0.3 + 0.14 * i), base - 16, h * (0.2 + 0.05 * (i % 2)), 4);
         }
     };
 }
@@ -738,9 +925,10 @@ Draw Frog(int kind) {
         const double w = f.w, h = f.h;
         const Rgb green{0.45, 0.66, 0.36};
         const double hop = kind == 1 ? std::sin(f.t() * M_PI) * h * 0.25 : 0;
-        const double cy = h * 0.7 - hop;
+        // Low in its frame, so that it sits on the stump's top drawn just below it.
+        const double cy = h * 0.8 - hop;
         GroundShadow(f, w / 2, h - 2, w * 0.35, 2);
-        Blob(f, w * 0.5, cy, w * 0.38, h * 0.2, green, 1.0, 0.6);
+        Blob(f, w * 0.5, cy, w * 0.38, h * 0.15, green, 1.0, 0.6);
         Blob(f, w * 0.32, cy - h * 0.18, w * 0.12, w * 0.12, green, 0.9, 0.3);
         Blob(f, w * 0.68, cy - h * 0.18, w * 0.12, w * 0.12, green, 0.9, 0.3);
         const bool blink = kind == 0 && f.index == 1;
@@ -759,8 +947,8 @@ Draw Frog(int kind) {
         paint::SetColour(f.cr, pal::ink);
         cairo_arc(f.cr, w * 0.5, cy - h * 0.02, w * (kind == 2 ? 0.16 : 0.12), 0.3, M_PI - 0.3);
         cairo_stroke(f.cr);
-        Stroke(f, {w * 0.2, cy + h * 0.1}, {w * 0.1, h - 2 - hop * 0.3}, 1.4, Shade(green, 0.7));
-        Stroke(f, {w * 0.8, cy + h * 0.1}, {w * 0.9, h - 2 - hop * 0.3}, 1.4, Shade(green, 0.7));
+        Stroke(f, {w * 0.2, cy + h * 0.08}, {w * 0.1, h - kMargin - hop * 0.3}, 1.4, Shade(green, 0.7));
+        Stroke(f, {w * 0.8, cy + h * 0.08}, {w * 0.9, h - kMargin - hop * 0.3}, 1.4, Shade(green, 0.7));
     };
 }
 
@@ -971,15 +1159,29 @@ Draw Wheel() {
 
 Draw SeedPod() {
     return [](Frame& f) {
-        const double cx = f.w / 2, cy = f.h * 0.55;
-        if (f.index == 0) {
-            Blob(f, cx, cy, f.w * 0.32, f.h * 0.38, Mix(pal::moss, pal::sun, 0.3), 1.0, 0.4);
-            Stroke(f, {cx, cy - f.h * 0.35}, {cx + 3, 2}, 1.0, pal::mossDark);
-            Stroke(f, {cx - 2, cy - f.h * 0.2}, {cx - 3, cy + f.h * 0.25}, 0.6, pal::inkSoft);
-        } else {  // split open, shoots peeping out
-            Blob(f, cx - f.w * 0.15, cy, f.w * 0.18, f.h * 0.34, Mix(pal::moss, pal::sun, 0.3), 1.0, 0.4);
-            Blob(f, cx + f.w * 0.15, cy, f.w * 0.18, f.h * 0.34, Mix(pal::moss, pal::sun, 0.3), 1.0, 0.4);
-            Poly(f, {{cx - 1, cy}, {cx - 5, cy - f.h * 0.4}, {cx + 1, cy - 2}}, pal::mossDark, 0.7, 0.2);
+        const double w = f.w, h = f.h, cx = w / 2;
+        const Rgb pod = Mix(pal::moss, pal::sun, 0.3);
+        if (f.index == 0) {  // drifting: the pod hangs under a crown of fluff that carries it
+            const Pt hub{cx, h * 0.36};
+            cairo_set_line_width(f.cr, 0.7);
+            for (int i = 0; i < 11; ++i) {
+                const double a = M_PI * (1.08 + 0.84 * i / 10.0);
+                const Pt tip{hub.x + std::cos(a) * w * 0.4, hub.y + std::sin(a) * h * 0.3};
+                paint::SetColour(f.cr, pal::inkSoft, 0.9);
+                cairo_move_to(f.cr, hub.x, hub.y);
+                cairo_line_to(f.cr, tip.x, tip.y);
+                cairo_stroke(f.cr);
+                // Inked tufts with a cool halo, so the white fluff shows on the page.
+                Glow(f, tip.x, tip.y, 3.0, Mix(pal::sky, pal::cream, 0.4), 0.8);
+                Blob(f, tip.x, tip.y, 1.3, 1.2, {1, 1, 0.97}, 0.45, 0.1);
+            }
+            Stroke(f, hub, {cx, h * 0.55}, 0.7, pal::mossDark);  // the stalk
+            Blob(f, cx, h * 0.72, w * 0.17, h * 0.17, pod, 0.9, 0.3);
+            Stroke(f, {cx - 1, h * 0.62}, {cx - 1.5, h * 0.82}, 0.5, pal::inkSoft);
+        } else {  // come down and split open, shoots peeping out
+            Blob(f, cx - w * 0.15, h * 0.6, w * 0.18, h * 0.3, pod, 1.0, 0.4);
+            Blob(f, cx + w * 0.15, h * 0.6, w * 0.18, h * 0.3, pod, 1.0, 0.4);
+            Poly(f, {{cx - 1, h * 0.55}, {cx - 5, h * 0.2}, {cx + 1, h * 0.5}}, pal::mossDark, 0.7, 0.2);
         }
     };
 }

@@ -1,6 +1,6 @@
 // The level and the bag: the 13 lists, the 168 object data files and every
-// picture they name. The numbers here are the first layout; docs/level.md
-// says what each object is, where it stands and why.
+// picture they name. The numbers here lay out the road of puzzles;
+// docs/level.md says what each object is, where it stands and why.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -38,7 +38,7 @@ const CharSpec kChars[17] = {
     {"thrown", 147, 269, 156, 169, 3},      {"snail_leap", 75, 205, 155, 181, 5},
     {"dismount", 155, 236, 172, 167, 5},    {"pull_rope", 104, 411, 64, 80, 5},
     {"balloon_fly", 9, 388, 110, 66, 2},    {"gap_fall", 109, 431, 64, 70, 3},
-    {"bramble_caught", 0, 0, 64, 64, 3},    {"sun_dazzled", 102, 370, 64, 80, 3},
+    {"bramble_caught", 0, 0, 64, 169, 3},    {"sun_dazzled", 102, 370, 64, 80, 3},
     {"singed", 0, 0, 64, 80, 3},
 };
 
@@ -64,7 +64,7 @@ std::vector<BackSpec> BackObjects() {
         {"b07_wall_flower", 150, 140, 1, 0, 0, 20, kShown, TileWall(2, 73, 75, 40, 48)},
         {"b08_wall_leaf", 110, 70, 1, 0, 0, 20, kShown, TileWall(3, 19, 6, 63, 53)},
         {"b09_wall_moon", 150, 140, 1, 0, 0, 20, kShown, TileWall(4, 62, 78, 62, 54)},
-        {"b10_nest_oak", 130, 256, 1, 0, 0, 20, kShown, Tree(0)},
+        {"b10_nest_hedge", 130, 256, 1, 0, 0, 20, kShown, ThornBranch()},
         {"b11_debris", 60, 40, 1, 0, 0, 20, kAbsent, Debris()},
         {"b12_apple_tree_shakes", 120, 150, 5, 0, 0, 20, kAbsent, AppleTreeShake()},
         {"b13_songbird", 40, 40, 3, 0, 0, 20, kAbsent, Bird(5)},
@@ -77,9 +77,9 @@ std::vector<BackSpec> BackObjects() {
         {"b20_boardwalk", 44, 45, 1, 0, 0, 20, kShown, Boardwalk()},
         {"b21_cart_collapses", 190, 105, 4, 0, 0, 20, kAbsent, Cart(1)},
         {"b22_cart_smashed", 190, 105, 3, 0, 0, 20, kAbsent, Cart(2)},
-        {"b23_badger_driver", 60, 60, 8, 0, 0, 10, kShown, Badger(0)},
+        {"b23_badger_driver", 90, 60, 8, 0, 0, 10, kShown, Badger(0)},
         {"b24_badger_runs", 60, 60, 4, 0, 0, 20, kAbsent, Badger(1)},
-        {"b25_bramble_gobbles", 90, 110, 5, 0, 0, 20, kAbsent, Bramble(2)},
+        {"b25_bramble_snatches", 90, 184, 5, 0, 0, 20, kAbsent, Bramble(2)},
         {"b26_bramble_cut", 60, 40, 1, 0, 0, 20, kAbsent, Bramble(3)},
         {"b27_dandelion_rises", 50, 80, 5, 0, 0, 6, kAbsent, Dandelion()},
         {"b28_outcrop", 200, 110, 1, 1050, 355, 20, kShown, Outcrop()},
@@ -219,7 +219,7 @@ std::vector<BagSpec> BagObjects() {
         {"feather", 0, 0, 30, 20, 20, 1, 20, 20, 6, Feather()},
         {"plank", 5840, 480, 44, 45, 20, 1, 20, 20, 6, Plank(false)},
         {"wheel", 0, 0, 30, 30, 10, 3, 20, 20, 6, Wheel()},
-        {"seed_pod", 2600, 359, 30, 30, 20, 2, 20, 20, 6, SeedPod()},
+        {"seed_pod", 1084, 359, 30, 30, 4, 2, 20, 20, 6, SeedPod()},
         {"chestnut", 0, 0, 40, 40, 20, 1, 20, 20, 6, Chestnut()},
     };
 }

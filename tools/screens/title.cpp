@@ -268,32 +268,39 @@ void KeyLine(cairo_t* cr, double y, const std::vector<std::string>& keys, const 
     HandText(cr, words, left, y + 24, style, rng);
 }
 
+// Centred text that shrinks to stay inside the page.
+void Line(cairo_t* cr, const std::string& words, double y, TextStyle style, Rng& rng) {
+    style.size = FitSize(cr, words, style, 700);
+    HandText(cr, words, 415, y, style, rng, Align::kCentre);
+}
+
 void Help1(const gen::Options& o) {
     Canvas c(800, 600);
     cairo_t* cr = c.cr();
     Rng rng = Rng::For("help1");
     PageBase(cr, rng, "Walking through the book", 1);
-    HandText(cr, "Every step turns a page, and the whole picture moves along.", 415, 130, Lettering(19, pal::inkSoft),
-             rng, Align::kCentre);
-    KeyLine(cr, 160, {"D", "\u2192"}, "one step forward", rng);
-    KeyLine(cr, 215, {"A", "\u2190"}, "one step back: it undoes what happened", rng);
-    KeyLine(cr, 270, {"S", "Space"}, "walk by yourself, or let the book walk", rng);
+    Line(cr, "At first the book walks by itself. Press S or Space to walk by hand.", 130, Lettering(19, pal::inkSoft),
+         rng);
+    KeyLine(cr, 158, {"S", "Space"}, "walk by hand, or let the book walk on", rng);
+    KeyLine(cr, 210, {"D", "\u2192"}, "one step forward", rng);
+    KeyLine(cr, 262, {"A", "\u2190"}, "one step back: it undoes what happened", rng);
+    KeyLine(cr, 314, {"W", "I"}, "open or close the bag", rng);
+    KeyLine(cr, 366, {"Esc"}, "the menu: resume, main menu or quit", rng);
     // The hero striding over a row of little pages.
     ui::Pose walk;
     walk.step = 0.9;
     walk.armFront = 0.8;
     walk.armBack = -0.7;
     for (int k = 0; k < 3; ++k) {
-        WobblyRectPath(cr, 120 + k * 150, 400, 120, 80, 1.0, rng, 4);
+        WobblyRectPath(cr, 150 + k * 130, 430, 100, 64, 1.0, rng, 4);
         PaintShape(cr, pal::cream, 1.4, rng);
-        HandText(cr, std::to_string(k + 1), 180 + k * 150, 450, Lettering(26, pal::inkSoft), rng, Align::kCentre);
+        HandText(cr, std::to_string(k + 1), 200 + k * 130, 472, Lettering(24, pal::inkSoft), rng, Align::kCentre);
     }
-    ui::DrawHero(cr, 705, 515, 130, walk, rng);
-    HandText(cr, "At first the book walks by itself.", 415, 340, Lettering(20), rng, Align::kCentre);
-    HandText(cr, "Press S or Space to take over and walk page by page.", 415, 368, Lettering(20), rng,
-             Align::kCentre);
-    HandText(cr, "A step back takes you to the page before: a bad end can be undone.", 415, 535,
-             Lettering(18, pal::inkSoft), rng, Align::kCentre);
+    InkLine(cr, {560, 462}, {620, 462}, 1.8, rng, pal::berry);
+    InkLine(cr, {606, 452}, {620, 462}, 1.8, rng, pal::berry);
+    InkLine(cr, {606, 472}, {620, 462}, 1.8, rng, pal::berry);
+    ui::DrawHero(cr, 690, 522, 92, walk, rng);
+    Line(cr, "Every step turns a page, and the whole picture moves along.", 540, Lettering(18, pal::inkSoft), rng);
     SavePng(c, o, "Data\\image\\Title\\help1.png");
 }
 
@@ -302,14 +309,13 @@ void Help2(const gen::Options& o) {
     cairo_t* cr = c.cr();
     Rng rng = Rng::For("help2");
     PageBase(cr, rng, "Tearing things out", 2);
-    HandText(cr, "While you walk by hand, the pictures can be torn out of the page.", 415, 130,
-             Lettering(19, pal::inkSoft), rng, Align::kCentre);
-    // 1: click on a stone, 2: it goes into the bag, 3: click a slot, 4: click the page.
+    Line(cr, "While you walk by hand, things can be torn out of the picture.", 130, Lettering(19, pal::inkSoft), rng);
+    // 1: click on a stone, 2: it goes into the bag, 3: click its icon, 4: click the page.
     // Each caption takes two lines inside its panel, well clear of its edges.
     const char* steps[4][2] = {{"click a thing", "in the picture"},
                                {"it is torn out", "into the bag"},
-                               {"click it in the bag", "to pick it up"},
-                               {"click the page", "to put it there"}};
+                               {"open the bag", "and click its icon"},
+                               {"click the picture", "to put it there"}};
     for (int k = 0; k < 4; ++k) {
         const double x = 70 + k * 180;
         WobblyRectPath(cr, x, 165, 160, 185, 1.2, rng, 8);
@@ -346,16 +352,10 @@ void Help2(const gen::Options& o) {
             HandText(cr, steps[k][line], x + 80, 313 + line * 19, st, rng, Align::kCentre);
         }
     }
-    // Cursor reminder.
     KeyLine(cr, 370, {"W", "I"}, "open or close the bag", rng);
-    const std::string pages = "The bag holds five things on a page; click the page number for the next.";
-    TextStyle line = Lettering(18);
-    line.size = FitSize(cr, pages, line, 700);
-    HandText(cr, pages, 415, 450, line, rng, Align::kCentre);
-    HandText(cr, "What you put back into the picture can change what happens next.", 415, 480, Lettering(18), rng,
-             Align::kCentre);
-    HandText(cr, "(Walking on by itself, the book lets nothing be torn.)", 415, 520, Lettering(16, pal::inkSoft),
-             rng, Align::kCentre);
+    Line(cr, "Things in the picture react to what you put where: try things out!", 448, Lettering(19), rng);
+    Line(cr, "The bag holds five things on a page; click the page number for the next.", 480, Lettering(18), rng);
+    Line(cr, "(Walking on by itself, the book lets nothing be torn.)", 520, Lettering(16, pal::inkSoft), rng);
     SavePng(c, o, "Data\\image\\Title\\help2.png");
 }
 
@@ -363,22 +363,24 @@ void Help3(const gen::Options& o) {
     Canvas c(800, 600);
     cairo_t* cr = c.cr();
     Rng rng = Rng::For("help3");
-    PageBase(cr, rng, "Help and the menu", 3);
+    PageBase(cr, rng, "When things go wrong", 3);
+    Line(cr, "The road has its dangers. When the walker comes to grief, the page says so.", 132,
+         Lettering(19, pal::inkSoft), rng);
+    KeyLine(cr, 160, {"A", "\u2190"}, "step back, a page at a time", rng);
+    Line(cr, "Every step back undoes what happened on it, so nothing is lost:", 236, Lettering(20), rng);
+    Line(cr, "step back before the danger, and try another way.", 264, Lettering(20), rng);
     // The help tab at the book's edge.
-    WobblyRectPath(cr, 80, 150, 30, 100, 0.6, rng, 6);
+    WobblyRectPath(cr, 80, 310, 30, 100, 0.6, rng, 6);
     PaintShape(cr, pal::berry, 1.2, rng);
-    HandText(cr, "?", 95, 180, Lettering(22, pal::cream, true), rng, Align::kCentre);
-    InkLine(cr, {120, 200}, {170, 200}, 1.8, rng, pal::berry);
-    HandText(cr, "While you walk by hand, click the red tab at the", 190, 185, Lettering(20), rng);
-    HandText(cr, "book's left edge to unroll a help sheet;", 190, 212, Lettering(20), rng);
-    HandText(cr, "click the sheet to roll it up again.", 190, 239, Lettering(20), rng);
-    KeyLine(cr, 290, {"Esc"}, "the menu: Resume, Main menu or Quit", rng);
-    HandText(cr, "When something goes wrong, the page says so:", 415, 400, Lettering(20), rng, Align::kCentre);
-    HandText(cr, "step back with A or \u2190 and try another way.", 415, 428, Lettering(20), rng, Align::kCentre);
-    HandText(cr, "Walk to the end of the road to finish the story.", 415, 480, Lettering(20, pal::mossDark, true), rng,
-             Align::kCentre);
-    ui::DrawMossTuft(cr, 120, 520, 50, rng);
-    ui::DrawQuill(cr, 700, 480, 110, 0.6, rng);
+    HandText(cr, "?", 95, 340, Lettering(22, pal::cream, true), rng, Align::kCentre);
+    InkLine(cr, {120, 360}, {170, 360}, 1.8, rng, pal::berry);
+    HandText(cr, "While you walk by hand, click the red tab at the", 190, 345, Lettering(20), rng);
+    HandText(cr, "book's left edge to unroll a help sheet;", 190, 372, Lettering(20), rng);
+    HandText(cr, "click the sheet to roll it up again.", 190, 399, Lettering(20), rng);
+    KeyLine(cr, 430, {"Esc"}, "the menu: resume, main menu or quit", rng);
+    Line(cr, "Walk to the end of the road to finish the story.", 515, Lettering(20, pal::mossDark, true), rng);
+    ui::DrawMossTuft(cr, 110, 545, 44, rng);
+    ui::DrawQuill(cr, 738, 538, 60, 0.6, rng);
     SavePng(c, o, "Data\\image\\Title\\help3.png");
 }
 

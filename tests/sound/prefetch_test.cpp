@@ -1,0 +1,126 @@
+// Sounds decoded ahead on threads of their own: every open then gives what
+// a plain open gives, each naming is opened once, and a batch that goes
+// leaves nothing behind.
+#include <string>
+#include <vector>
+
+#include "sound/ogg_prefetch.h"
+#include "sound_fixture.h"
+
+namespace soundtest {
+namespace {
+
+struct AheadCase {
+    const char* name;
+    std::function<std::vector<std::uint8_t>()> bytes;  // empty function: no file
+    DWORD cap;
+};
+void PrintTo(const AheadCase& c, std::ostream* os) { *os << c.name; }
+
+std::vector<std::uint8_t> Damaged() {
+    std::vector<std::uint8_t> ogg = EncodeTone(2, 44100, 88200);
+    for (std::size_t i = ogg.size() * 7 / 10; i < ogg.size() * 7 / 10 + 64; ++i) {
+        ogg[i] ^= 0x5A;
+    }
+    return ogg;
+}
+
+class OpenedAhead : public SoundTest, public ::testing::WithParamInterface<AheadCase> {
+protected:
+    struct Opened {
+        int result = -1;
+        DWORD bytes = 0;
+        WAVEFORMATEX format{};
+        std::vector<std::uint8_t> pcm;
+    };
+    Opened OpenAndRelease(const std::string& path) {
+        Opened out;
+        CSound sound;
+        out.result = Open(sound, path);
+        if (sound.buffer) {
+            out.bytes = sound.buffer->bytes();
+            out.format = sound.buffer->format();
+            out.pcm = Contents(sound);
+        }
+        sound.Release();
+        return out;
+    }
+};
+
+TEST_P(OpenedAhead, IsThePlainOpen) {
+    const AheadCase& c = GetParam();
+    const std::string path = Path("s.ogg");
+    if (c.bytes) {
+        WriteFile(path, c.bytes());
+    }
+    sound_detail::SetPcmCapBytes(c.cap);
+    const int fds = OpenFileDescriptors();
+    const Opened plain = OpenAndRelease(path);
+    Opened ahead;
+    {
+        const char* const paths[] = {path.c_str()};
+        COggPrefetch batch(paths, 1);
+        ahead = OpenAndRelease(path);
+    }
+    EXPECT_EQ(ahead.result, plain.result);
+    EXPECT_EQ(ahead.bytes, plain.bytes);
+    EXPECT_EQ(ahead.format.nChannels, plain.format.nChannels);
+    EXPECT_EQ(ahead.format.nSamplesPerSec, plain.format.nSamplesPerSec);
+    EXPECT_TRUE(ahead.pcm == plain.pcm);
+    EXPECT_TRUE(device_.messageBoxes().empty());
+    EXPECT_EQ(OpenFileDescriptors(), fds);
+    EXPECT_EQ(COggPrefetch::Open(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, OpenedAhead,
+    ::testing::Values(AheadCase{"Mono", [] { return EncodeTone(1, 22050, 22050); }, sound_detail::kPcmCapBytes},
+                      AheadCase{"Stereo", [] { return EncodeTone(2, 44100, 30000); }, sound_detail::kPcmCapBytes},
+                      AheadCase{"CutAtTheCap", [] { return EncodeTone(2, 22050, 22050); }, 10002},
+                      AheadCase{"Damaged", Damaged, sound_detail::kPcmCapBytes},
+                      AheadCase{"Missing", {}, sound_detail::kPcmCapBytes},
+                      AheadCase{"Text",
+                                [] {
+                                    const std::string text = "not a sound";
+                                    return std::vector<std::uint8_t>(text.begin(), text.end());
+                                },
+                                sound_detail::kPcmCapBytes},
+                      AheadCase{"EmptyStream", [] { return EncodeTone(1, 22050, 0); }, sound_detail::kPcmCapBytes},
+                      AheadCase{"ThreeChannels", [] { return EncodeTone(3, 22050, 2205); },
+                                sound_detail::kPcmCapBytes}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SoundTest, EachNamingIsOpenedOnceFromTheBatch) {
+    const std::string path = WriteOgg("s.ogg", EncodeTone(1, 22050, 4410));
+    const std::vector<std::uint8_t> pcm = DecodeAll(EncodeTone(1, 22050, 4410));
+    const char* const paths[] = {path.c_str(), path.c_str()};
+    COggPrefetch batch(paths, 2);
+    // Two from the batch, the third decodes itself: the same every time.
+    CSound sounds[3];
+    for (CSound& sound : sounds) {
+        ASSERT_EQ(Open(sound, path), 1);
+        EXPECT_EQ(Contents(sound), pcm);
+    }
+    for (CSound& sound : sounds) {
+        sound.Release();
+    }
+}
+
+TEST_F(SoundTest, WithoutASoundDeviceADecodedFileStillReportsTheOpen) {
+    audio_.SetFailure(fake::AudioFail::Output);
+    const std::string path = WriteOgg("s.ogg", EncodeTone(1, 22050, 2205));
+    {
+        const char* const paths[] = {path.c_str()};
+        COggPrefetch batch(paths, 1);
+        CSound sound;
+        EXPECT_EQ(sound.OnCreate(window_), 0);
+        EXPECT_EQ(sound.OpenOgg(path.c_str()), 0);
+        sound.Release();
+    }
+    ASSERT_EQ(device_.messageBoxes().size(), 2u);
+    EXPECT_NE(device_.messageBoxes()[1].text.find("CSound::OpenOgg()"), std::string::npos);
+    EXPECT_EQ(COggPrefetch::Open(), 0);
+}
+
+}  // namespace
+}  // namespace soundtest
