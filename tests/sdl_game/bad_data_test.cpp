@@ -57,7 +57,7 @@ TEST_P(BadDataTest, ThePlayerSeesAnEmptySlotOrHearsNothingAndPlaysOn) {
     }
 
     if (f.sound) {
-        sound_detail::SetTempBufferBytes(f.cap ? f.cap : sound_detail::kTempBufferBytes);
+        sound_detail::SetPcmCapBytes(f.cap ? f.cap : sound_detail::kPcmCapBytes);
         CSound sound;
         ASSERT_EQ(sound.OnCreate(g_hWnd), 1);
         EXPECT_EQ(sound.OpenOgg("Data\\bad.ogg"), f.loads ? 1 : 0);
@@ -71,7 +71,7 @@ TEST_P(BadDataTest, ThePlayerSeesAnEmptySlotOrHearsNothingAndPlaysOn) {
         EXPECT_EQ(sound.PlayOgg(0), f.loads ? 1 : 0);
         sound.StopOgg();
         sound.Release();
-        sound_detail::SetTempBufferBytes(sound_detail::kTempBufferBytes);
+        sound_detail::SetPcmCapBytes(sound_detail::kPcmCapBytes);
     } else {
         // Loaded alone, and decoded ahead by a batch as an Init's files are.
         for (bool ahead : {false, true}) {
