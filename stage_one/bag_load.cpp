@@ -124,6 +124,7 @@ void CBag::LoadObjects(BagObject (&objs)[kBagObjects], const char (&paths)[kBagO
     for (int i = 0; i < kBagObjects; ++i) {
         std::int32_t v[5];
         level_data::ReadPairs(paths[i], v, 5);
+        level_data::CheckObjectValues(paths[i], v, 5);
         BagObject& obj = objs[i];
         obj.x = v[0];
         obj.y = v[1];
@@ -139,6 +140,7 @@ void CBag::LoadTearAnims(TearAnim (&animations)[kBagObjects], const char (&paths
         level_data::ReadPairs(paths[i], v, 5);
         // Every draw of a torn piece uses the strip's last frame.
         level_data::CheckFrameCount(paths[i], v[4], 1, level_data::kMaxFrames, "the torn piece is its last frame");
+        level_data::CheckObjectValues(paths[i], v, 5);
         TearAnim& anim = animations[i];
         anim.x = v[0];
         anim.y = v[1];

@@ -150,6 +150,15 @@ void ReadPairs(const char* path, std::int32_t* values, int count) {
     std::memcpy(values, read.data(), read.size() * sizeof(std::int32_t));
 }
 
+void CheckObjectValues(const char* path, const std::int32_t* values, int count) {
+    for (int i = 0; i < count; ++i) {
+        if (values[i] < -kMaxObjectValue || values[i] > kMaxObjectValue) {
+            Fail(path, "value " + std::to_string(i + 1) + " is " + std::to_string(values[i]) + ", outside " +
+                           std::to_string(-kMaxObjectValue) + ".." + std::to_string(kMaxObjectValue));
+        }
+    }
+}
+
 void CheckFrameCount(const char* path, std::int32_t frames, int minFrames, int maxFrames, const char* why) {
     if (frames >= minFrames && frames <= maxFrames) {
         return;

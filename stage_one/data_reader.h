@@ -23,6 +23,17 @@ void ReadList(const char* listPath, char (*table)[kMaxPathLength + 1], int count
 // labels are skipped whatever their length, pairs after the count ignored.
 void ReadPairs(const char* path, std::int32_t* values, int count);
 
+// Largest magnitude of a value in an object data file. Positions, sizes and
+// steps are added up and multiplied by frame numbers (at most kMaxFrames);
+// within this bound none of that can overflow. The level's own values stay
+// below 10000.
+constexpr std::int32_t kMaxObjectValue = 1000000;
+
+// Ends the program for a value of an object data file beyond
+// -kMaxObjectValue..kMaxObjectValue (after its frame count is checked, whose
+// line says more).
+void CheckObjectValues(const char* path, const std::int32_t* values, int count);
+
 // Ends the program unless minFrames <= frames <= maxFrames. why says what
 // needs the bound ("the head has five frames").
 void CheckFrameCount(const char* path, std::int32_t frames, int minFrames, int maxFrames, const char* why);

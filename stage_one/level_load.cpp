@@ -129,6 +129,7 @@ void LoadCharObjs(CharObj (&records)[kCharCount], const char (&paths)[kCharCount
         level_data::ReadPairs(paths[i], v, 5);
         level_data::FrameLimit limit = level_data::LimitFor(level_data::kCharFrameLimits, i);
         level_data::CheckFrameCount(paths[i], v[4], limit.minFrames, limit.maxFrames, limit.why);
+        level_data::CheckObjectValues(paths[i], v, 5);
         CharObj& r = records[i];
         r.x = v[0];
         r.y = v[1];
@@ -141,6 +142,7 @@ void LoadCharObjs(CharObj (&records)[kCharCount], const char (&paths)[kCharCount
 void LoadHeadObj(HeadObj& head) {
     std::int32_t v[4];
     level_data::ReadPairs(kHeadDataPath, v, 4);
+    level_data::CheckObjectValues(kHeadDataPath, v, 4);
     head.x = v[0];
     head.y = v[1];
     head.frameW = v[2];
@@ -151,6 +153,7 @@ void LoadBackObjs(BackObj (&records)[kBackCount], const char (&paths)[kBackCount
     for (int i = 0; i < kBackCount; ++i) {
         std::int32_t v[6];
         level_data::ReadPairs(paths[i], v, 6);
+        level_data::CheckObjectValues(paths[i], v, 6);
         BackObj& r = records[i];
         r.x = v[0];
         r.y = v[1];
@@ -167,6 +170,7 @@ void LoadCollObjs(CollObj (&records)[kCollCount], const char (&paths)[kCollCount
         level_data::ReadPairs(paths[i], v, 6);
         level_data::FrameLimit limit = level_data::LimitFor(level_data::kCollFrameLimits, i);
         level_data::CheckFrameCount(paths[i], v[4], limit.minFrames, limit.maxFrames, limit.why);
+        level_data::CheckObjectValues(paths[i], v, 6);
         CollObj& r = records[i];
         r.x = v[0];
         r.y = v[1];

@@ -1,9 +1,11 @@
 // Bad data files as a player would meet them, through the game's own loaders
-// on the real device: a picture that cannot be had leaves its slot empty and
-// draws nothing, a sound that cannot be had stays mute, and neither crashes
-// or asks for a message box.
+// on the real device: a picture that is missing or cannot be had leaves its
+// slot empty and draws nothing, a sound that is missing or cannot be had
+// stays mute, one longer than the cap is cut at it, and none crashes or asks
+// for a message box. (Lists and data files: GameFileTest, on the fake device.)
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "app/display.h"
@@ -38,8 +40,9 @@ std::vector<std::uint8_t> Noise() {
 struct BadFile {
     const char* name;
     bool sound;
-    std::function<std::vector<std::uint8_t>()> make;
-    bool loads;  // a picture in its slot, or a sound that plays
+    std::function<std::vector<std::uint8_t>()> make;  // empty: no file at all
+    bool loads;                                       // a picture in its slot, or a sound that plays
+    DWORD cap = 0;                                    // the sound's size cap for this case (0: the game's)
 };
 
 void PrintTo(const BadFile& f, std::ostream* os) { *os << f.name; }
@@ -48,23 +51,27 @@ class BadDataTest : public GameOnSdlTest, public ::testing::WithParamInterface<B
 
 TEST_P(BadDataTest, ThePlayerSeesAnEmptySlotOrHearsNothingAndPlaysOn) {
     const BadFile& f = GetParam();
-    const std::vector<std::uint8_t> bytes = f.make();
-    Write(f.sound ? "Data/bad.ogg" : "Data/bad.png", bytes);
+    const std::vector<std::uint8_t> bytes = f.make ? f.make() : std::vector<std::uint8_t>{};
+    if (f.make) {
+        Write(f.sound ? "Data/bad.ogg" : "Data/bad.png", bytes);
+    }
 
     if (f.sound) {
+        sound_detail::SetPcmCapBytes(f.cap ? f.cap : sound_detail::kPcmCapBytes);
         CSound sound;
         ASSERT_EQ(sound.OnCreate(g_hWnd), 1);
         EXPECT_EQ(sound.OpenOgg("Data\\bad.ogg"), f.loads ? 1 : 0);
         EXPECT_EQ(sound.buffer != nullptr, f.loads);
         if (sound.buffer) {
-            // What decoded before the cut stays, and nothing else.
+            // What decoded before the cut (or up to the cap) stays, and nothing else.
             const std::size_t decoded = soundtest::DecodeAll(bytes).size();
             ASSERT_GT(decoded, 0u);
-            EXPECT_EQ(sound.buffer->bytes(), decoded);
+            EXPECT_EQ(sound.buffer->bytes(), f.cap ? std::min<std::size_t>(decoded, f.cap) : decoded);
         }
         EXPECT_EQ(sound.PlayOgg(0), f.loads ? 1 : 0);
         sound.StopOgg();
         sound.Release();
+        sound_detail::SetPcmCapBytes(sound_detail::kPcmCapBytes);
     } else {
         // Loaded alone, and decoded ahead by a batch as an Init's files are.
         for (bool ahead : {false, true}) {
@@ -90,7 +97,8 @@ TEST_P(BadDataTest, ThePlayerSeesAnEmptySlotOrHearsNothingAndPlaysOn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, BadDataTest,
-    ::testing::Values(BadFile{"PngCutInItsPixels", false, [] { return Cut(Picture(), Picture().size() / 2); }, false},
+    ::testing::Values(BadFile{"MissingPng", false, {}, false},
+                      BadFile{"PngCutInItsPixels", false, [] { return Cut(Picture(), Picture().size() / 2); }, false},
                       BadFile{"PngCutInItsHeader", false, [] { return Cut(Picture(), 20); }, false},
                       // Its header alone asks for 1.6 GB of pixels: refused unread.
                       BadFile{"PngOf20000By20000", false, [] { return BlackBitPng(20000, 20000); }, false},
@@ -101,7 +109,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFile{"EmptyPng", false, [] { return std::vector<std::uint8_t>{}; }, false},
                       BadFile{"OggCutInItsHeaders", true, [] { return Cut(Noise(), 100); }, false},
                       BadFile{"OggCutInItsAudio", true, [] { return Cut(Noise(), Noise().size() * 3 / 4); }, true},
-                      BadFile{"EmptyOgg", true, [] { return std::vector<std::uint8_t>{}; }, false}),
+                      BadFile{"EmptyOgg", true, [] { return std::vector<std::uint8_t>{}; }, false},
+                      BadFile{"MissingOgg", true, {}, false},
+                      // Two seconds of sound against a cap of one: the first second is kept.
+                      BadFile{"OggLongerThanTheCap", true, Noise, true, 44100}),
     [](const ::testing::TestParamInfo<BadFile>& i) { return std::string(i.param.name); });
 
 // The cut stream is shorter than the whole: what the player hears stops at

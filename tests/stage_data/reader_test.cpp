@@ -95,6 +95,35 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedCase{"Huge", "x 99999999999999999999999\ny 2\nw 3\n", "not an integer"}),
     [](const testing::TestParamInfo<RefusedCase>& i) { return std::string(i.param.name); });
 
+// Object data files keep their values within reach of the layout's sums
+// and products: the bound itself is taken, one past it refused.
+struct BoundCase {
+    const char* name;
+    std::int32_t value;
+    bool taken;
+};
+
+class ObjectValueBoundTest : public ReaderTest, public testing::WithParamInterface<BoundCase> {};
+
+TEST_P(ObjectValueBoundTest, TakesValuesUpToTheBoundAndEndsTheProgramPastIt) {
+    const std::int32_t v = GetParam().value;
+    const std::int32_t values[2] = {1, v};
+    auto [code, err] = Refusal([&] { level_data::CheckObjectValues("data.txt", values, 2); });
+    if (GetParam().taken) {
+        EXPECT_EQ(code, -1) << err;
+    } else {
+        EXPECT_EQ(code, 1);
+        EXPECT_EQ(err, "QuillMoss: data.txt: value 2 is " + std::to_string(v) + ", outside -1000000..1000000\n");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, ObjectValueBoundTest,
+                         testing::Values(BoundCase{"Largest", 1000000, true}, BoundCase{"Smallest", -1000000, true},
+                                         BoundCase{"OneAbove", 1000001, false},
+                                         BoundCase{"OneBelow", -1000001, false},
+                                         BoundCase{"LargestOf32Bits", INT32_MAX, false}),
+                         [](const testing::TestParamInfo<BoundCase>& i) { return std::string(i.param.name); });
+
 TEST_F(ReaderTest, AMissingFileEndsTheProgram) {
     std::int32_t values[2];
     auto [code, err] = Refusal([&] { level_data::ReadPairs("Data\\Text\\nowhere.txt", values, 2); });
@@ -172,6 +201,17 @@ INSTANTIATE_TEST_SUITE_P(
                      "holds 5 label and value pairs, 6 needed"},
         GameFileCase{"ShortList", "Data\\Address\\One\\Char_Head.txt", "Data\\a.png Data\\b.png",
                      "holds 2 paths, 6 needed"},
+        GameFileCase{"WordForANumber", LevelFiles::CollData(3), "x 1000 y 300 w thirty h 30 n 2 dx 20",
+                     "value 3 (\"w\") is \"thirty\", not an integer that fits 32 bits"},
+        GameFileCase{"BagFileWithTooFewPairs", LevelFiles::BagObjectData(6), "x 1 y 2 w 3",
+                     "holds 3 label and value pairs, 5 needed"},
+        // Its frame strip would reach past 32 bits: 2147483647 * 2 for frame 1.
+        GameFileCase{"TearingStripTooWideToLayOut", LevelFiles::BagAnimData(4), Pairs({20, 20, 2147483647, 50, 2}),
+                     "value 3 is 2147483647, outside -1000000..1000000"},
+        GameFileCase{"BackgroundFarBeyondTheRoad", LevelFiles::BackData(7), Pairs({-2147483648, 300, 64, 60, 1, 0}),
+                     "value 1 is -2147483648, outside -1000000..1000000"},
+        GameFileCase{"OverlongPathInAList", "Data\\Text\\Bag\\Tear_OBJ.txt", "Data\\Text\\" + std::string(60, 'p'),
+                     "path 1 is 70 characters long, at most 69 fit"},
         GameFileCase{"NoFrames", LevelFiles::CharData(3), Frames(75, 0), "frame count 0 is outside 1..256"},
         GameFileCase{"NegativeFrames", LevelFiles::CollData(8), CollFrames(-1), "frame count -1 is outside 1..256"},
         GameFileCase{"BillionFrames", LevelFiles::CharData(4), Frames(75, 1000000000),
