@@ -879,7 +879,7 @@ Draw Tent(bool burning) {
             Angular(f, {{w * 0.3, base}, {w * 0.42, base - h * 0.14}, {w * 0.5, base}}, Shade(canvas, 0.55), 1.0, 0.4);
             Stroke(f, {w * 0.4, base - h * 0.3}, {w * 0.18, base}, 0.5, pal::inkSoft);
             Stroke(f, {w * 0.4, base - h * 0.3}, {w * 0.66, base}, 0.5, pal::inkSoft);
-            Stroke(f, {w * 0.38, base - h * 0.28}, {w * 0.47, base - h * 0.37}, 1.5, pal::bark);  // the pole's stub
+            Stroke(f, {w * 0.38, base - h * 0.28}, {w * 0.47, base - h * 0.37}, 1.5, pal::bark);  // what is left of the pole
             Angular(f, {{w * 0.6, base - 1}, {w * 0.68, base - 4}, {w * 0.66, base - 1}}, pal::berry, 0.7, 0.2);
             CampFire(f, fireX, base, false);
             return;
@@ -900,7 +900,7 @@ Draw Tent(bool burning) {
             return;
         }
         // Burnt down: a low heap of charred canvas, smouldering embers and
-        // a few curls of smoke; the blackened pole stub leans out of it.
+        // a few curls of smoke; the blackened end of the pole leans out of it.
         const Rgb char1 = Mix(pal::ink, pal::bark, 0.3), char2 = Mix(pal::ink, pal::smoke, 0.35);
         Blob(f, w * 0.42, base - 3, w * 0.36, 4, Mix(pal::smoke, pal::paper, 0.3), 0.6, 0.8);  // ash
         Angular(f, {{w * 0.14, base}, {w * 0.22, base - 12}, {w * 0.36, base - 20}, {w * 0.48, base - 16},
