@@ -3,8 +3,10 @@
 # behaviour sanitizers in a build folder of their own, and runs each briefly:
 # FUZZ_SECONDS each (10 by default; FUZZ_SECONDS=3600 bash .ci/fuzz.sh for a
 # long run). FUZZ_TARGETS="read_list read_pairs" runs only those.
+# usage: fuzz.sh [build|run]   (both, one after the other, by default)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+stage="${1:-all}"
 seconds="${FUZZ_SECONDS:-10}"
 targets="${FUZZ_TARGETS:-open_ogg read_list read_pairs stage_load}"
 build=build-fuzz
@@ -15,8 +17,13 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DQM_FUZZ=ON -DQM_BUILD_TESTS=OFF >/dev/null
 # The build runs the data generator, sanitized too: the system libraries'
 # own leaks are suppressed for it as scripts/sanitize.sh suppresses them.
-LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp" \
-  cmake --build "$build" --target fuzz_seeds fuzz_data_seeds $(printf 'fuzz_%s ' $targets)
+if [ "$stage" != run ]; then
+  LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp" \
+    cmake --build "$build" --target fuzz_seeds fuzz_data_seeds $(printf 'fuzz_%s ' $targets)
+fi
+if [ "$stage" = build ]; then
+  exit 0
+fi
 # Absolute paths: the stage load works in a folder of its own.
 corpus="$PWD/$build/corpus"
 artifacts="$PWD/$build/artifacts"
@@ -29,8 +36,10 @@ export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$PWD/fuzz/lsan.
 for target in $targets; do
   options=(-max_len=4096 -dict=fuzz/data.dict)
   # The stage names its character's pictures on stdout at every load.
+  # A folder of some 700 inputs read again every second would cost a sixth
+  # of its executions: it is read once.
   if [ "$target" = stage_load ]; then
-    options+=(-close_fd_mask=1)
+    options+=(-close_fd_mask=1 -reload=0)
   fi
   asan="${ASAN_OPTIONS:-}"
   if [ "$target" = open_ogg ]; then

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds everything with clang's address and undefined-behaviour sanitizers
 # in build-asan/ and runs every test there; any report fails the run.
+# usage: sanitize.sh [build|test]   (both, one after the other, by default)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+stage="${1:-all}"
 build=build-asan
 flags="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -13,7 +15,12 @@ export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:detect_stack_use_after_retur
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 # The build runs the data generator, which is sanitized too.
-cmake --build "$build" -j"$(nproc)"
+if [ "$stage" != test ]; then
+  cmake --build "$build" -j"$(nproc)"
+fi
+if [ "$stage" = build ]; then
+  exit 0
+fi
 # Runs of the real program and of the SDL device inside an X server load the
 # X client libraries and a GL driver, which keep allocations to the end and
 # are unloaded before the leak check can name them: those runs keep every

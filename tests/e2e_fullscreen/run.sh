@@ -28,7 +28,7 @@ cd "$build"
 export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy WORK="$work"
 
 # The windowed program's client area, for comparison.
-xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+xvfb-run -a -n "${QM_XVFB_FIRST:-99}" -s "-screen 0 1024x768x24" bash -c '
   "$0" 2>"$WORK/window.err" & pid=$!
   win=$(timeout 20 xdotool search --sync --onlyvisible --name "^Quill&Moss$" | head -n 1)
   sleep 1.5
@@ -38,7 +38,7 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   exit 0
 ' "$windowed"
 
-xvfb-run -a -s "-screen 0 800x600x24" bash -c '
+xvfb-run -a -n "${QM_XVFB_FIRST:-99}" -s "-screen 0 800x600x24" bash -c '
   openbox >"$WORK/openbox.log" 2>&1 & wm=$!
   for i in $(seq 1 50); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break

@@ -15,7 +15,7 @@ trap 'rm -rf "$work"' EXIT
 # code ("running" when the game was still up and then closed) and a
 # screenshot of the stage there.
 play() {
-  (cd "$1" && xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+  (cd "$1" && xvfb-run -a -n "${QM_XVFB_FIRST:-99}" -s "-screen 0 1024x768x24" bash -c '
     set -u
     stdbuf -oL "$0" >game.out 2>game.err & pid=$!
     win=$(timeout 20 xdotool search --sync --onlyvisible --name "^Quill&Moss$" | head -n 1)

@@ -20,7 +20,7 @@ cp -r "$data" "$work/Data"
 cd "$work"
 export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 export QM_E2E_HOLD_MS="${QM_E2E_HOLD_MS:-150}" QM_E2E_GAP_MS="${QM_E2E_GAP_MS:-100}"
-xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+xvfb-run -a -n "${QM_XVFB_FIRST:-99}" -s "-screen 0 1024x768x24" bash -c '
   set -u
   script=$1 out=$2
   stdbuf -oL "$0" >game.out 2>game.err & pid=$!

@@ -14,7 +14,7 @@ convert -size 100x60 xc:'#ff00ff' "PNG32:$work/Data/image/Title/School.png"
 
 cd "$work"
 export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
-xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+xvfb-run -a -n "${QM_XVFB_FIRST:-99}" -s "-screen 0 1024x768x24" bash -c '
   set -u
   "$0" 2>game.err & pid=$!
   win=$(timeout 20 xdotool search --sync --onlyvisible --name "^Quill&Moss$" | head -n 1)
