@@ -27,6 +27,7 @@
 #include "stage_one/CBag.h"
 #include "stage_one/CStage_One.h"
 #include "stage_one/frame_arrays.h"
+#include "support/game_window.h"
 
 namespace fs = std::filesystem;
 
@@ -72,16 +73,7 @@ struct Harness {
             std::abort();
         }
 
-        WNDCLASSEXA wc{};
-        wc.cbSize = sizeof wc;
-        wc.style = CS_CLASSDC;
-        wc.lpfnWndProc = WndProc;
-        wc.hInstance = GetModuleHandleA(nullptr);
-        wc.lpszClassName = "Quill&Moss";
-        RegisterClassExA(&wc);
-        g_hWnd = CreateWindowExA(0, "Quill&Moss", "Quill&Moss", WS_OVERLAPPEDWINDOW, 100, 100, 800, 600, nullptr,
-                                 nullptr, wc.hInstance, nullptr);
-        if (!g_hWnd || CDisplay::GetInstance()->InitDevice() != 0) {
+        if (!testing_support::CreateGameWindow() || CDisplay::GetInstance()->InitDevice() != 0) {
             std::abort();
         }
         // The bag is made once, as the program makes it; every input loads it again.

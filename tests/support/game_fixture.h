@@ -11,15 +11,12 @@
 
 #include "platform/fake/fake_device.h"
 #include "platform/win32.h"
+#include "support/game_window.h"
 
 namespace testing_support {
 
 // Resets the program-wide values owned by the application frame.
 void ResetProcessState();
-
-// Start-up's window steps: the class "Quill&Moss" registered as WinMain
-// registers it and the window created, in g_hWnd (null when it failed).
-HWND CreateGameWindow();
 
 class GameTest : public ::testing::Test {
 protected:
