@@ -99,16 +99,7 @@ protected:
         std::filesystem::current_path(dir_);
         std::filesystem::create_directory_symlink(QM_DATA_DIR, dir_ / "Data");
 
-        WNDCLASSEXA wc{};
-        wc.cbSize = sizeof(wc);
-        wc.style = CS_CLASSDC;
-        wc.lpfnWndProc = WndProc;
-        wc.hInstance = GetModuleHandleA(nullptr);
-        wc.lpszClassName = "Quill&Moss";
-        RegisterClassExA(&wc);
-        g_hWnd = CreateWindowExA(0, "Quill&Moss", "Quill&Moss", WS_OVERLAPPEDWINDOW, 100, 100, 800, 600, nullptr,
-                                 nullptr, wc.hInstance, nullptr);
-        ASSERT_NE(g_hWnd, nullptr);
+        ASSERT_NE(testing_support::CreateGameWindow(), nullptr);
         ASSERT_EQ(CDisplay::GetInstance()->InitDevice(), 0);
         CStageManager::GetInstance()->hWnd = g_hWnd;
 
