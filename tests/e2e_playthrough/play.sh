@@ -5,7 +5,7 @@
 # QM_E2E_GAP_MS after each, for a slower build whose frames may outlast a
 # press). expect lines are skipped (the real
 # program cannot be looked into), until lines wait their whole time, shot
-# lines take a screenshot NAME.png into the output folder.
+# lines take a screenshot NAME.png into the output folder 400 ms later.
 # usage: play.sh GAME DATA_DIR SCRIPT OUT_DIR
 set -euo pipefail
 game=$(realpath "$1")
@@ -46,7 +46,9 @@ xvfb-run -a -n "${QM_XVFB_FIRST:-99}" -s "-screen 0 1024x768x24" bash -c '
       wait) ms "$2" ;;
       until) ms "$5" ;;
       expect) ;;
-      shot) import -window "$win" "$out/$2.png" ;;
+      # A step turns a page for some 200 to 270 ms after it: the shot waits
+      # for the turn to end, so that it shows the scene rather than the curl.
+      shot) ms 400; import -window "$win" "$out/$2.png" ;;
       *) echo "unknown script line: $line" >&2; exit 2 ;;
     esac
     if ! kill -0 $pid 2>/dev/null; then echo "the game ended early" >&2; break; fi
