@@ -390,22 +390,8 @@ bool SdlDevice::CreateRenderer(bool fullscreen, const platform::DisplayMode& mod
         const bool software = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
         edgeReach_ = software ? kWholeEdgeTexel : kEdgeToCentre;
     }
-    if (!backBuffer_) {
-        backBuffer_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kW, kH);
-        if (!backBuffer_) {
-            Fail("cannot create the back buffer");
-            SDL_DestroyRenderer(renderer_);
-            renderer_ = nullptr;
-            return false;
-        }
-        // Stretched smoothly into the client area, and copied as it is: its
-        // alpha is 0 wherever nothing was drawn and must not blend.
-        SDL_SetTextureScaleMode(backBuffer_, SDL_ScaleModeLinear);
-        SDL_SetTextureBlendMode(backBuffer_, SDL_BLENDMODE_NONE);
-    }
     fullscreen_ = fullscreen;
     fullscreenMode_ = mode;
-    TargetBackBuffer();
     return true;
 }
 
@@ -422,6 +408,9 @@ void SdlDevice::DropRenderer() {
         SDL_DestroyTexture(backBuffer_);
         backBuffer_ = nullptr;
     }
+    backBufferFailed_ = false;
+    frameOpen_ = false;
+    frameTarget_ = nullptr;
     if (renderer_) {
         SDL_DestroyRenderer(renderer_);
         renderer_ = nullptr;
@@ -430,7 +419,7 @@ void SdlDevice::DropRenderer() {
 
 bool SdlDevice::CreateSpriteBatch() {
     failure_.clear();
-    if (!renderer_ || !backBuffer_) {
+    if (!renderer_) {
         failure_ = "no renderer to draw with";
         return false;
     }
@@ -594,11 +583,43 @@ void SdlDevice::ReleaseTexture(platform::TextureId texture) {
     textures_.erase(it);
 }
 
-bool SdlDevice::TargetBackBuffer() {
-    if (!renderer_ || !backBuffer_) {
+SDL_Texture* SdlDevice::ChooseFrameTarget() {
+    // The window's own size, with the window as the target.
+    if (SDL_GetRenderTarget(renderer_)) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+    }
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) == 0 && w == kW && h == kH) {
+        return nullptr;
+    }
+    return StretchBuffer();
+}
+
+SDL_Texture* SdlDevice::StretchBuffer() {
+    if (!backBuffer_ && !backBufferFailed_) {
+        backBuffer_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kW, kH);
+        if (!backBuffer_) {
+            Report("cannot create the back buffer to stretch, drawing unstretched");
+            backBufferFailed_ = true;
+            return nullptr;
+        }
+        // Stretched smoothly into the client area, and copied as it is: its
+        // alpha is 0 wherever nothing was drawn and must not blend.
+        SDL_SetTextureScaleMode(backBuffer_, SDL_ScaleModeLinear);
+        SDL_SetTextureBlendMode(backBuffer_, SDL_BLENDMODE_NONE);
+    }
+    return backBuffer_;
+}
+
+bool SdlDevice::TargetFrame() {
+    if (!renderer_) {
         return false;
     }
-    if (SDL_GetRenderTarget(renderer_) != backBuffer_ && SDL_SetRenderTarget(renderer_, backBuffer_) != 0) {
+    if (!frameOpen_) {
+        frameTarget_ = ChooseFrameTarget();
+        frameOpen_ = true;
+    }
+    if (SDL_GetRenderTarget(renderer_) != frameTarget_ && SDL_SetRenderTarget(renderer_, frameTarget_) != 0) {
         Report("cannot draw into the back buffer");
         return false;
     }
@@ -606,21 +627,21 @@ bool SdlDevice::TargetBackBuffer() {
 }
 
 void SdlDevice::Clear(std::uint32_t argb) {
-    if (!TargetBackBuffer()) {
+    if (!TargetFrame()) {
         return;
     }
     SDL_SetRenderDrawColor(renderer_, (argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF, (argb >> 24) & 0xFF);
     SDL_RenderClear(renderer_);
 }
 
-void SdlDevice::BeginScene() { TargetBackBuffer(); }
+void SdlDevice::BeginScene() { TargetFrame(); }
 
 void SdlDevice::BeginBatch() {}
 
 void SdlDevice::DrawQuad(platform::TextureId texture, const platform::IntRect& src, const platform::Point2 dst[4],
                          std::uint8_t alpha) {
     auto it = textures_.find(texture);
-    if (it == textures_.end() || alpha == 0 || !TargetBackBuffer()) {
+    if (it == textures_.end() || alpha == 0 || !TargetFrame()) {
         return;
     }
     const Texture& t = it->second;
@@ -681,7 +702,7 @@ void SdlDevice::DropTextCache() {
 }
 
 void SdlDevice::DrawText(const std::string& text, const platform::IntRect& rect, std::uint32_t argb) {
-    if (!font_ || !TargetBackBuffer()) {
+    if (!font_ || !TargetFrame()) {
         return;
     }
     const std::vector<PlacedLine> lines = LayoutText(text, rect, fontLineHeight_, [this](const std::string& s) {
@@ -711,15 +732,17 @@ void SdlDevice::EndBatch() {}
 void SdlDevice::EndScene() {}
 
 void SdlDevice::Present() {
-    if (!renderer_ || !backBuffer_) {
+    if (!TargetFrame()) {
         return;
     }
-    // No logical size: the buffer covers the whole client area, stretched,
-    // whatever its proportions.
-    SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_RenderCopy(renderer_, backBuffer_, nullptr, nullptr);
+    if (frameTarget_) {
+        // No logical size: the buffer covers the whole client area,
+        // stretched, whatever its proportions.
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_RenderCopy(renderer_, frameTarget_, nullptr, nullptr);
+    }
     SDL_RenderPresent(renderer_);
-    SDL_SetRenderTarget(renderer_, backBuffer_);
+    frameOpen_ = false;
 }
 
 bool SdlDevice::Permits(platform::Step, platform::InputUnit) { return true; }
@@ -784,11 +807,25 @@ void SdlDevice::Shutdown() {
 }
 
 bool SdlDevice::ReadBackBuffer(std::vector<std::uint32_t>& pixels) {
-    if (!TargetBackBuffer()) {
+    if (!TargetFrame()) {
         return false;
     }
     pixels.assign(static_cast<std::size_t>(kW) * kH, 0);
-    return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), kW * 4) == 0;
+    const SDL_Rect whole{0, 0, kW, kH};
+    if (SDL_RenderReadPixels(renderer_, &whole, SDL_PIXELFORMAT_ARGB8888, pixels.data(), kW * 4) != 0) {
+        return false;
+    }
+    if (!frameTarget_) {
+        // The window keeps no alpha, as the desktop's X8R8G8B8 does not.
+        for (std::uint32_t& pixel : pixels) {
+            pixel |= 0xFF000000u;
+        }
+    }
+    return true;
+}
+
+bool SdlDevice::DrawsStraightToWindow() {
+    return TargetFrame() && !frameTarget_;
 }
 
 std::uint32_t SdlDevice::WindowId() const { return window_ ? SDL_GetWindowID(window_) : 0; }

@@ -113,15 +113,6 @@ TEST_F(SdlDevice, ReleasingTheRendererFreesItsTexturesButKeepsTheWindow) {
     device->Present();
 }
 
-TEST_F(SdlDevice, ClearLeavesAlphaZero) {
-    device->Clear(0x00000000);
-    EXPECT_EQ(Pixel(0, 0), 0u);
-    EXPECT_EQ(Pixel(799, 599), 0u);
-    Reread();
-    device->Clear(0xFF123456);
-    EXPECT_EQ(Pixel(400, 300), 0xFF123456u);
-}
-
 class SdlPresent : public sdltest::SdlDeviceTest {
 protected:
     void SetUp() override {
@@ -130,10 +121,12 @@ protected:
             GTEST_SKIP() << "reads the window's surface, which only the software renderer draws into";
         }
     }
-    // The window's pixels after Present; the software renderer draws
-    // straight into the window's surface.
+    // The window's pixels, once what was asked of the renderer is done; the
+    // software renderer draws into the window's surface.
     std::uint32_t WindowPixel(int x, int y) {
-        SDL_Surface* s = SDL_GetWindowSurface(SDL_GetWindowFromID(device->WindowId()));
+        SDL_Window* window = SDL_GetWindowFromID(device->WindowId());
+        SDL_RenderFlush(SDL_GetRenderer(window));
+        SDL_Surface* s = SDL_GetWindowSurface(window);
         EXPECT_NE(s, nullptr);
         if (!s) {
             return 0;
@@ -169,6 +162,32 @@ TEST_F(SdlPresent, CopiesTheBufferWithoutBlending) {
     device->Present();
     EXPECT_EQ(WindowPixel(200, 300), 0xFF0000u);
     EXPECT_EQ(WindowPixel(600, 300), 0x000000u);
+}
+
+// At 800x600 the frame is drawn into the window itself: it is there before
+// Present, which copies nothing over it. In a resized window it is drawn
+// aside and only Present stretches it in.
+TEST_F(SdlPresent, DrawsIntoTheWindowItselfOnlyAtItsOwnSize) {
+    device->ShowWindow();
+    device->Clear(0xFFFFFFFF);
+    device->Present();
+    RedLeftHalf();
+    EXPECT_EQ(WindowPixel(200, 300), 0xFF0000u);
+    EXPECT_EQ(WindowPixel(600, 300), 0x000000u);
+    device->Present();
+    EXPECT_EQ(WindowPixel(200, 300), 0xFF0000u);
+
+    SDL_SetWindowSize(SDL_GetWindowFromID(device->WindowId()), 400, 150);
+    platform::DeviceEvent e;
+    while (device->PollEvent(e)) {
+    }
+    device->Clear(0xFFFFFFFF);
+    device->Present();
+    ASSERT_EQ(WindowPixel(50, 75), 0xFFFFFFu);
+    RedLeftHalf();
+    EXPECT_EQ(WindowPixel(50, 75), 0xFFFFFFu);
+    device->Present();
+    EXPECT_EQ(WindowPixel(50, 75), 0xFF0000u);
 }
 
 TEST_F(SdlPresent, StretchesOverAResizedWindowWithoutBars) {
