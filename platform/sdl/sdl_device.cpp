@@ -108,6 +108,18 @@ std::string FindFace(const std::string& face, const std::vector<std::string>& di
     return best;
 }
 
+// The software renderer was asked for by name (SDL_RENDERER_ACCELERATED
+// then does not stop SDL from making it).
+bool SoftwareRendererAsked() {
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    return driver && SDL_strcasecmp(driver, "software") == 0;
+}
+
+// Before the software renderer's window framebuffer is made: left alone,
+// SDL's X11 (and offscreen) video hands that framebuffer to an OpenGL
+// renderer of its own, which costs more than the software drawing itself.
+void PresentSoftwareWithoutOpenGL() { SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0"); }
+
 // The video driver that is or will be in use; message boxes are for a
 // person in front of a screen, which the headless drivers do not have.
 bool HeadlessVideo(bool videoUp) {
@@ -378,9 +390,13 @@ bool SdlDevice::CreateRenderer(bool fullscreen, const platform::DisplayMode& mod
         return false;
     }
     if (!renderer_) {
+        if (SoftwareRendererAsked()) {
+            PresentSoftwareWithoutOpenGL();
+        }
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
         if (!renderer_) {
             Report("no accelerated renderer, using the software one");
+            PresentSoftwareWithoutOpenGL();
             renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
         }
         if (!renderer_) {

@@ -553,6 +553,30 @@ TEST(SdlDeviceLazy, NothingToDrawWithoutAWindow) {
     EXPECT_FALSE(device.ReadBackBuffer(pixels));
 }
 
+// SDL's offscreen and X11 video would hand the software renderer's window
+// framebuffer to an OpenGL renderer of their own (kept with the window as
+// "_SDL_WindowTextureData"); the device keeps the plain memory framebuffer.
+TEST(SdlSoftwareRenderer, PresentsWithoutOpenGL) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    {
+        sdl::SdlDevice device;
+        ASSERT_TRUE(device.OpenVideo()) << device.LastFailure();
+        ASSERT_TRUE(device.CreateWindow("Quill&Moss", 100, 100, 800, 600));
+        ASSERT_TRUE(device.CreateRenderer(false, platform::DisplayMode{}));
+        device.ShowWindow();
+        device.Clear(0xFF112233);
+        device.Present();
+        SDL_Window* window = SDL_GetWindowFromID(device.WindowId());
+        SDL_RendererInfo info{};
+        ASSERT_EQ(SDL_GetRendererInfo(SDL_GetRenderer(window), &info), 0);
+        EXPECT_STREQ(info.name, "software");
+        EXPECT_EQ(SDL_GetWindowData(window, "_SDL_WindowTextureData"), nullptr);
+    }
+    unsetenv("SDL_RENDER_DRIVER");
+}
+
 TEST(SdlDeviceExit, RunsTheExitTimeDestructorsThenEnds) {
     testing::FLAGS_gtest_death_test_style = "threadsafe";
     EXPECT_EXIT(

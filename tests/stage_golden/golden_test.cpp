@@ -85,8 +85,6 @@ protected:
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         setenv("SDL_RENDER_DRIVER", "software", 1);
-        // The window's own memory framebuffer, not one made with a GL driver.
-        setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
         device_ = std::make_unique<sdl::SdlDevice>();
         platform::SetDevice(device_.get());
         testing_support::ResetProcessState();
