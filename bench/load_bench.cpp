@@ -9,13 +9,13 @@
 #include "app/stage_manager.h"
 #include "bare.h"
 #include "book/CCommonUI.h"
-#include "file_opens.h"
 #include "game_world.h"
 #include "pair.h"
 #include "quiet.h"
 #include "screens/CStage_Title.h"
 #include "stage_one/CBag.h"
 #include "stage_one/CStage_One.h"
+#include "support/file_opens.h"
 
 namespace bench {
 namespace {
@@ -136,9 +136,9 @@ void RunLoad(benchmark::State& state, const LoadRow& row) {
     };
     // The first load learns the files (the sounds from the kernel's notes of
     // what was opened) and warms the disk cache.
-    FileOpens opens("Data");
+    testing_support::FileOpens opens("Data", testing_support::FileOpens::Depth::WithSubfolders);
     game();
-    const std::vector<std::string> sounds = WithExtension(opens.Take(), ".ogg");
+    const std::vector<std::string> sounds = testing_support::EachEndingIn(opens.Take(), ".ogg");
     SDL_Renderer* renderer = RendererOf(world.device);
     RunPair(state, game, [&] { return BareLoadOf(renderer, files, sounds); });
     state.counters["files"] = static_cast<double>(files.size());

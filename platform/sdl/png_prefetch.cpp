@@ -6,35 +6,10 @@
 #include <algorithm>
 #include <system_error>
 
-#include "platform/png_header.h"
+#include "platform/sdl/picture_file.h"
 
 namespace sdl {
 namespace {
-
-// What IMG_Load would give for a PNG file: it tells the type by the file's
-// first bytes and then runs this same loader, whose error text it keeps.
-// A file that cannot be opened or is of another type is left to the
-// caller's own IMG_Load, and so is a file too large to be loaded at all.
-PngPrefetch::Decoded DecodePng(const std::string& path, int maxSide) {
-    PngPrefetch::Decoded out;
-    int width = 0, height = 0;
-    if (platform::ReadPngSize(path, width, height) && (width > maxSide || height > maxSide)) {
-        return out;
-    }
-    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-    if (!file) {
-        return out;
-    }
-    if (IMG_isPNG(file)) {
-        out.surface = IMG_LoadPNG_RW(file);
-        if (!out.surface) {
-            out.failed = true;
-            out.error = SDL_GetError();
-        }
-    }
-    SDL_RWclose(file);
-    return out;
-}
 
 void FreeSurfaces(std::vector<PngPrefetch::Decoded*>& decoded) {
     for (PngPrefetch::Decoded* d : decoded) {
@@ -147,7 +122,11 @@ PngPrefetch::Entry* PngPrefetch::NextWaiting(Batch*& out) {
 void PngPrefetch::Decode(std::unique_lock<std::mutex>& lock, Batch& batch, Entry& entry) {
     const int maxSide = batch.maxSide;
     lock.unlock();
-    Decoded decoded = DecodePng(entry.path, maxSide);
+    // What IMG_Load would give for a PNG file: it tells the type by the
+    // file's first bytes and then runs this same loader, whose error text it
+    // keeps. A file that cannot be opened or is of another type is left to
+    // the caller's own load.
+    Decoded decoded = DecodePictureFile(entry.path, maxSide, PictureKinds::PngOnly);
     lock.lock();
     entry.decoded = std::move(decoded);
     entry.state = State::Decoded;

@@ -25,7 +25,7 @@
 #include <thread>
 #include <vector>
 
-struct SDL_Surface;
+#include "platform/sdl/picture_file.h"
 
 namespace sdl {
 
@@ -39,8 +39,8 @@ public:
     PngPrefetch& operator=(const PngPrefetch&) = delete;
 
     using BatchId = std::uint32_t;
-    // A file whose header declares a side over maxSide is not decoded: the
-    // load refuses it from its header alone.
+    // A file whose header declares a side over maxSide is not decoded: it is
+    // refused from its header alone.
     void Begin(BatchId batch, const std::vector<std::string>& paths,
                int maxSide = std::numeric_limits<int>::max());
     // What the batch decoded and no one took is freed; what a worker is on
@@ -48,21 +48,16 @@ public:
     void End(BatchId batch);
     int OpenBatches();
 
-    // What a worker made of a file: the picture (now the caller's), or the
-    // failure of a PNG file with SDL's error text for it, or neither.
-    struct Decoded {
-        SDL_Surface* surface = nullptr;
-        bool failed = false;
-        std::string error;
-    };
+    // What a worker made of a file: the picture, the failure of a PNG file
+    // with SDL's error text for it, the refusal of one too large, or none.
+    using Decoded = DecodedPicture;
     // For the first entry of path not yet taken, newest batch first, once
     // decoded (while a worker is on it, the caller decodes files still
-    // waiting, then waits). Neither picture nor failure
-    // when no entry is left for path, when no worker had begun it (the
-    // caller is quicker decoding it itself), and when the file cannot be
-    // opened or is no PNG: then the caller loads the file as it would
-    // without the batch. Either way the caller ends with what IMG_Load would
-    // have given it.
+    // waiting, then waits). Unsettled when no entry is left for path, when
+    // no worker had begun it (the caller is quicker decoding it itself), and
+    // when the file cannot be opened or is no PNG: then the caller loads the
+    // file as it would without the batch. Either way the caller ends with
+    // what IMG_Load would have given it.
     Decoded Take(const std::string& path);
 
     // Returns once no file of any batch waits for a worker or is being

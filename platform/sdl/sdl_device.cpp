@@ -14,7 +14,6 @@
 #include <limits>
 
 #include "platform/crt.h"
-#include "platform/png_header.h"
 #include "platform/sdl/keymap.h"
 #include "platform/sdl/png_prefetch.h"
 #include "platform/sdl/quad_split.h"
@@ -490,21 +489,21 @@ platform::TextureId SdlDevice::LoadTexture(const std::string& path, int& width, 
     if (!EnsureImage()) {
         return 0;
     }
-    // Refused from its header: decoding would cost four bytes a pixel first.
-    // A batch's workers skip such a file too; the batch's end frees its entry.
-    int fileW = 0, fileH = 0;
+    // The file is opened once, by a batch's worker or here. One too large is
+    // refused from its header: decoding would cost four bytes a pixel first.
     const int limit = MaxTextureSide();
-    if (platform::ReadPngSize(path, fileW, fileH) && (fileW > limit || fileH > limit)) {
+    DecodedPicture picture = TakePrefetched(path, limit);
+    if (!picture.Settled()) {
+        picture = DecodePictureFile(path, limit, PictureKinds::Any);
+    }
+    if (picture.tooLarge) {
         std::fprintf(stderr, "QuillMoss: %s is %dx%d pixels, more than a texture holds (%d a side): not loaded\n",
-                     path.c_str(), fileW, fileH, limit);
+                     path.c_str(), picture.width, picture.height, limit);
         return 0;
     }
-    bool failed = false;
-    SDL_Surface* surface = TakePrefetched(path, failed);
-    if (!surface && !failed) {
-        surface = IMG_Load(path.c_str());
-    }
+    SDL_Surface* surface = picture.surface;
     if (!surface) {
+        SDL_SetError("%s", picture.error.c_str());
         Report("cannot read", path);
         return 0;
     }
@@ -539,16 +538,21 @@ bool SdlDevice::EnsureImage() {
     return true;
 }
 
-SDL_Surface* SdlDevice::TakePrefetched(const std::string& path, bool& failed) {
+DecodedPicture SdlDevice::TakePrefetched(const std::string& path, int maxSide) {
     if (!prefetch_) {
-        return nullptr;
+        return DecodedPicture{};
     }
-    PngPrefetch::Decoded decoded = prefetch_->Take(path);
-    if (decoded.failed) {
-        failed = true;
-        SDL_SetError("%s", decoded.error.c_str());
+    DecodedPicture decoded = prefetch_->Take(path);
+    // A batch begun before the renderer knew only the device's own limit.
+    SDL_Surface* s = decoded.surface;
+    if (s && (s->w > maxSide || s->h > maxSide)) {
+        decoded.tooLarge = true;
+        decoded.width = s->w;
+        decoded.height = s->h;
+        SDL_FreeSurface(s);
+        decoded.surface = nullptr;
     }
-    return decoded.surface;
+    return decoded;
 }
 
 platform::PrefetchId SdlDevice::BeginTexturePrefetch(const std::vector<std::string>& paths) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/device.h"
+#include "platform/sdl/picture_file.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -119,9 +120,9 @@ private:
     bool Fail(const char* what);
     bool EnsureVideo();
     bool EnsureImage();
-    // The picture an open batch decoded ahead for path, or null; failed when
-    // a batch found the file undecodable (SDL's error is then set).
-    SDL_Surface* TakePrefetched(const std::string& path, bool& failed);
+    // What an open batch made of path, unsettled when none did; a picture
+    // with a side over maxSide is refused.
+    DecodedPicture TakePrefetched(const std::string& path, int maxSide);
     // Where a frame draws, chosen at its first drawing call and kept to its
     // Present: the window itself when its drawable is 800x600, else the
     // back buffer that Present stretches over it. False without a renderer.

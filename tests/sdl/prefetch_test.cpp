@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -12,6 +13,7 @@
 
 #include "platform/sdl/png_prefetch.h"
 #include "sdl_fixture.h"
+#include "support/file_opens.h"
 
 namespace {
 
@@ -168,8 +170,8 @@ TEST_F(PngPrefetchTest, EachNamingIsTakenOnce) {
     EXPECT_EQ(pool.Take(TempName("other.png")).surface, nullptr) << "not named";
 }
 
-// A side over the batch's limit is not decoded: the load refuses that file
-// from its header. A side of exactly the limit is decoded.
+// A side over the batch's limit is not decoded: the file is refused from its
+// header, which gives its size. A side of exactly the limit is decoded.
 TEST_F(PngPrefetchTest, AFileWiderOrTallerThanTheLimitIsLeftUndecoded) {
     const std::string path = sdltest::WritePng("wide.png", 23, 7, Gradient);
     struct Limit {
@@ -183,6 +185,11 @@ TEST_F(PngPrefetchTest, AFileWiderOrTallerThanTheLimitIsLeftUndecoded) {
         sdl::PngPrefetch::Decoded ahead = pool.Take(path);
         EXPECT_EQ(ahead.surface != nullptr, limit.decoded) << limit.maxSide;
         EXPECT_FALSE(ahead.failed) << limit.maxSide;
+        EXPECT_EQ(ahead.tooLarge, !limit.decoded) << limit.maxSide;
+        if (ahead.tooLarge) {
+            EXPECT_EQ(ahead.width, 23);
+            EXPECT_EQ(ahead.height, 7);
+        }
         SDL_FreeSurface(ahead.surface);
     }
 }
@@ -303,6 +310,49 @@ TEST_F(PngPrefetchTest, BatchesEndAtTheirEndAndAtShutdown) {
     }
     device->Shutdown();
     EXPECT_EQ(device->OpenPrefetches(), 0);
+}
+
+// A PNG whose header declares 9000x9000 pixels, past any texture's side;
+// nothing after the header is read.
+std::string WriteHugePng(const std::string& name) {
+    std::vector<unsigned char> png = ReadBytes(sdltest::WritePng("small.png", 4, 4, Gradient));
+    const unsigned char side[4] = {0x00, 0x00, 0x23, 0x28};  // 9000, big-endian
+    std::copy(side, side + 4, png.begin() + 16);
+    std::copy(side, side + 4, png.begin() + 20);
+    return WriteBytes(name, png);
+}
+
+// A picture file is opened once, by a batch's worker or by the load itself:
+// its header (for the size) and its pixels come from the same open file.
+TEST_F(PngPrefetchTest, EachLoadOpensItsFileOnce) {
+    struct Case {
+        const char* name;
+        std::string path;
+        bool ahead, loads;
+    };
+    const Case cases[] = {
+        {"Png", sdltest::WritePng("once.png", 9, 5, Gradient), false, true},
+        {"PngDecodedAhead", sdltest::WritePng("once_ahead.png", 9, 5, Gradient), true, true},
+        {"TooLarge", WriteHugePng("huge.png"), false, false},
+        {"TooLargeAhead", WriteHugePng("huge_ahead.png"), true, false},
+    };
+    for (const Case& c : cases) {
+        testing_support::FileOpens opens(testing::TempDir(), testing_support::FileOpens::Depth::FolderOnly);
+        ASSERT_TRUE(opens.Watching());
+        const platform::PrefetchId batch = c.ahead ? device->BeginTexturePrefetch({c.path}) : 0;
+        if (c.ahead) {
+            SDL_Delay(50);  // as a load that comes after the workers have been at it
+        }
+        int w = 0, h = 0;
+        testing::internal::CaptureStderr();
+        const platform::TextureId id = device->LoadTexture(c.path, w, h);
+        testing::internal::GetCapturedStderr();
+        device->EndTexturePrefetch(batch);
+        EXPECT_EQ(id != 0, c.loads) << c.name;
+        device->ReleaseTexture(id);
+        const std::vector<std::string> opened = opens.Take();
+        EXPECT_EQ(std::count(opened.begin(), opened.end(), c.path), 1) << c.name;
+    }
 }
 
 // Start-up begins decoding before it sets up the display: a load without a

@@ -1,4 +1,4 @@
-#include "file_opens.h"
+#include "support/file_opens.h"
 
 #include <sys/inotify.h>
 #include <unistd.h>
@@ -7,24 +7,28 @@
 #include <cctype>
 #include <filesystem>
 
-namespace bench {
+namespace testing_support {
 
-FileOpens::FileOpens(const std::string& root) {
+FileOpens::FileOpens(const std::string& folder, Depth depth) {
     fd_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     if (fd_ < 0) {
         return;
     }
-    std::vector<std::string> folders{root};
+    std::vector<std::string> folders{folder};
     std::error_code ec;
-    for (std::filesystem::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
-        if (it->is_directory(ec)) {
-            folders.push_back(it->path().string());
+    if (depth == Depth::WithSubfolders) {
+        for (std::filesystem::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+            if (it->is_directory(ec)) {
+                folders.push_back(it->path().string());
+            }
         }
     }
-    for (const std::string& folder : folders) {
-        const int wd = inotify_add_watch(fd_, folder.c_str(), IN_OPEN);
+    for (const std::string& f : folders) {
+        // The closes too: the kernel folds an open into the one before it
+        // when nothing came between them.
+        const int wd = inotify_add_watch(fd_, f.c_str(), IN_OPEN | IN_CLOSE);
         if (wd >= 0) {
-            folders_[wd] = folder;
+            folders_[wd] = f;
         }
     }
 }
@@ -50,19 +54,18 @@ std::vector<std::string> FileOpens::Take() {
             const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
             at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
             auto folder = folders_.find(event->wd);
-            if (folder == folders_.end() || (event->mask & IN_ISDIR) || event->len == 0) {
+            if (folder == folders_.end() || !(event->mask & IN_OPEN) || (event->mask & IN_ISDIR) ||
+                event->len == 0) {
                 continue;
             }
-            const std::string path = folder->second + "/" + event->name;
-            if (std::find(files.begin(), files.end(), path) == files.end()) {
-                files.push_back(path);
-            }
+            std::string separator = folder->second.empty() || folder->second.back() == '/' ? "" : "/";
+            files.push_back(folder->second + separator + event->name);
         }
     }
     return files;
 }
 
-std::vector<std::string> WithExtension(const std::vector<std::string>& files, const std::string& extension) {
+std::vector<std::string> EachEndingIn(const std::vector<std::string>& files, const std::string& extension) {
     auto lower = [](std::string s) {
         for (char& c : s) {
             c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -73,11 +76,12 @@ std::vector<std::string> WithExtension(const std::vector<std::string>& files, co
     std::vector<std::string> out;
     for (const std::string& file : files) {
         const std::string name = lower(file);
-        if (name.size() >= end.size() && name.compare(name.size() - end.size(), end.size(), end) == 0) {
+        const bool ends = name.size() >= end.size() && name.compare(name.size() - end.size(), end.size(), end) == 0;
+        if (ends && std::find(out.begin(), out.end(), file) == out.end()) {
             out.push_back(file);
         }
     }
     return out;
 }
 
-}  // namespace bench
+}  // namespace testing_support
