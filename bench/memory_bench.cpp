@@ -63,8 +63,14 @@ bool MeasureRoad(Figures& out) {
     world.device.input = &input;
     world.device.watching = false;
     // Every frame is played; one in fifty is drawn, so that the renderer's
-    // own memory is in the figure without drawing the whole road.
+    // own memory is in the figure without drawing the whole road. A drawn
+    // frame is waited for as a window's own presentation waits: offscreen,
+    // OpenGL draws into a buffer that presenting never finishes, and what
+    // the window was asked to draw would pile up unrendered.
     input.afterPresent = [&](int frame) {
+        if (world.device.drawing) {
+            SyncWithRenderer(RendererOf(world.device));
+        }
         const std::size_t alive = world.device.LiveTextureBytes() + world.audio.LiveBytes();
         if (alive > out.mostAlive) {
             out.mostAlive = alive;
