@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cctype>
@@ -107,6 +108,18 @@ std::string FindFace(const std::string& face, const std::vector<std::string>& di
     return best;
 }
 
+// Pictures are decoded on worker threads, and glibc would give each thread
+// an arena of its own, which keeps the surfaces freed after their upload:
+// each load of a screen would then take new memory beside what the last one
+// freed. In one arena, what a load frees the next one takes again. A worker
+// allocates a handful of blocks a picture, so sharing the lock costs nothing
+// to speak of.
+void ShareOneArena() {
+#ifdef M_ARENA_MAX
+    mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
 // The software renderer was asked for by name (SDL_RENDERER_ACCELERATED
 // then does not stop SDL from making it).
 bool SoftwareRendererAsked() {
@@ -167,6 +180,7 @@ bool IsXrgb32(std::uint32_t format) {
 }
 
 SdlDevice::SdlDevice() {
+    ShareOneArena();
     bool ok = true;
     const char* offset = std::getenv("QM_TICK_OFFSET");
     tickOffset_ = ParseTickOffset(offset, ok);

@@ -1,11 +1,13 @@
 // The device's own behaviour around the drawing: textures, presentation,
 // events, text, message boxes, time and the end of the process.
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/crt.h"
@@ -44,6 +46,25 @@ TEST_F(SdlDevice, TextureHasTheImagesOwnSizeAndAlpha) {
     device->DrawQuad(tex, {0, 0, 37, 5}, dst, 255);
     // The file's alpha 128 blends as the draw's alpha would.
     EXPECT_TRUE(Near(RgbOf(Pixel(185, 25)), Rgb{32, 160, 32}, 3));
+}
+
+// What the decoding threads free, the next load takes again: a thread's
+// blocks come from the one arena of the game's thread, not from one of its
+// own (glibc's report lists each arena as a heap).
+TEST_F(SdlDevice, OtherThreadsAllocateFromTheGameThreadsArena) {
+    void* block = nullptr;
+    std::thread([&block] { block = std::malloc(64 * 1024); }).join();
+    char* report = nullptr;
+    std::size_t size = 0;
+    FILE* out = open_memstream(&report, &size);
+    ASSERT_NE(out, nullptr);
+    malloc_info(0, out);
+    std::fclose(out);
+    const std::string xml(report, size);
+    std::free(report);
+    std::free(block);
+    EXPECT_NE(xml.find("<heap nr=\"0\">"), std::string::npos) << xml;
+    EXPECT_EQ(xml.find("<heap nr=\"1\">"), std::string::npos) << xml;
 }
 
 TEST_F(SdlDevice, UnreadableImagesGiveNoTexture) {
