@@ -1,8 +1,12 @@
 // Checks the generated sounds: each decodes to 16-bit PCM of the length the
 // game needs, neither silent nor clipping; the menu music loops without a
-// seam.
+// seam and does not simply repeat; and the mix a player hears: the effects
+// stand over the music (the tear over the page sound), the click is a bright
+// transient that carries over the menu music, the page sound is low and the
+// help sheet's sound no twin of it, the music has some brightness, and no
+// effect over any music reaches full scale, which the mixer would clip.
 //
-// build/tests/data/sound_levels prints their levels and spectra.
+// build/tests/data/sound_levels prints these levels for any sounds.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,6 +29,9 @@ Pcm Load(const std::string& name) {
     EXPECT_TRUE(levels::Decode(kSounds + name, pcm)) << name;
     return pcm;
 }
+
+const char* const kEffects[] = {"tear.ogg", "page.ogg", "help.ogg", "click.ogg"};
+const char* const kMusic[] = {"menu.ogg", "Opening.ogg", "close.ogg"};
 
 struct SoundCase {
     std::string name;
@@ -59,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(Fixed, Sound,
                                            SoundCase{"page.ogg", 0.08, 0.18},  // before the next step
                                            SoundCase{"help.ogg", 0.2, 0.35},
                                            SoundCase{"click.ogg", 0.05, 0.15},
-                                           SoundCase{"menu.ogg", 10.0, 30.0},
+                                           SoundCase{"menu.ogg", 30.0, 60.0},  // two sections
                                            SoundCase{"Opening.ogg", 11.5, 13.0},
                                            SoundCase{"close.ogg", 3.0, 5.0}),
                          [](const ::testing::TestParamInfo<SoundCase>& param) {
@@ -88,6 +95,93 @@ TEST(Sound, MenuLoopHasNoSeam) {
     }
     EXPECT_GT(head, 1000);
     EXPECT_GT(tail, 1000);
+}
+
+// The loop's halves are different music: a copy of the first half would
+// give the same spectrum, semitone by semitone.
+TEST(Sound, MenuLoopHasASecondSection) {
+    const Pcm pcm = Load("menu.ogg");
+    ASSERT_GT(pcm.seconds(), 1.0);
+    const double half = pcm.seconds() / 2;
+    const std::vector<double> first = levels::Spectrum(pcm, 0, half), second = levels::Spectrum(pcm, half, 2 * half);
+    const double bin = static_cast<double>(pcm.rate) / 2048;
+    int differing = 0, bands = 0;
+    for (double f = 200; f < 2000; f *= std::pow(2.0, 1 / 12.0), ++bands) {
+        double a = 0, b = 0;
+        for (std::size_t k = static_cast<std::size_t>(f / bin); k < static_cast<std::size_t>(f * 1.0595 / bin); ++k) {
+            a += first[k];
+            b += second[k];
+        }
+        differing += std::fabs(levels::Db(a) - levels::Db(b)) > 3;
+    }
+    EXPECT_GE(differing, bands / 4) << "the two halves of the menu loop play the same notes";
+}
+
+// Each effect stands over every piece of music, and the tear (the player's
+// own doing) over the music's loudest moments and a little over the page
+// sound that comes at every step.
+TEST(Mix, EffectsStandOverTheMusic) {
+    double loudestMusic = -200;
+    for (const char* music : kMusic) {
+        const Levels m = levels::Measure(Load(music));
+        loudestMusic = std::max(loudestMusic, m.loudest);
+        for (const char* effect : {"tear.ogg", "page.ogg", "help.ogg"}) {
+            EXPECT_GE(levels::Measure(Load(effect)).loudest, m.rms + 2) << effect << " sinks under " << music;
+        }
+    }
+    const Levels tear = levels::Measure(Load("tear.ogg")), page = levels::Measure(Load("page.ogg"));
+    EXPECT_GE(tear.loudest, loudestMusic + 3) << "the tear is lost in the music";
+    EXPECT_GE(tear.loudest - page.loudest, 1.0) << "the page sound is as loud as the tear";
+    EXPECT_LE(tear.loudest - page.loudest, 10.0) << "the page sound is hardly heard";
+}
+
+// The page sound, heard at every step, sits low; the help sheet's sound is
+// half an octave or more brighter, so the two are told apart.
+TEST(Mix, PageSoundIsLowAndTheHelpSheetsIsNoTwinOfIt) {
+    const Levels page = levels::Measure(Load("page.ogg")), help = levels::Measure(Load("help.ogg")),
+                 tear = levels::Measure(Load("tear.ogg"));
+    EXPECT_LT(page.centroid, 2000);
+    EXPECT_LT(page.centroid, tear.centroid / 2);
+    EXPECT_GE(help.centroid / page.centroid, std::sqrt(2.0));
+}
+
+// The click is a short bright transient: most of its power lies above 2 kHz,
+// nearly all of it comes in its first 25 ms, and there it stands well over
+// what the menu music has above 2 kHz.
+TEST(Mix, ClickIsABrightTransientThatCarriesOverTheMenuMusic) {
+    const Pcm click = Load("click.ogg"), menu = Load("menu.ogg");
+    const Levels l = levels::Measure(click);
+    EXPECT_GE(l.centroid, 2500);
+    EXPECT_GE(l.above2k, -3);
+    double early = 0, all = 0;
+    for (std::size_t i = 0; i < click.samples.size(); i += click.channels) {
+        const double e = static_cast<double>(click.samples[i]) * click.samples[i];
+        all += e;
+        early += i / click.channels < static_cast<std::size_t>(0.025 * click.rate) ? e : 0;
+    }
+    EXPECT_GE(early, 0.9 * all) << "the click rings on";
+    EXPECT_GE(levels::LoudestWindow(click, 0.02, 2000), levels::LoudestWindow(menu, 0.02, 2000) + 6)
+        << "the click does not carry over the menu music";
+}
+
+// Every piece of music carries some brightness: a tenth of a percent of its
+// power above 2 kHz would be dull.
+TEST(Mix, MusicIsNotDull) {
+    for (const char* music : kMusic) {
+        EXPECT_GE(levels::Measure(Load(music)).above2k, -19) << music;
+    }
+}
+
+// The mixer adds the sounds that play together and saturates: no effect's
+// peak over any music's peak may reach full scale.
+TEST(Mix, NoEffectOverTheMusicReachesFullScale) {
+    for (const char* effect : kEffects) {
+        for (const char* music : kMusic) {
+            const double sum = std::pow(10, levels::Measure(Load(effect)).peak / 20) +
+                               std::pow(10, levels::Measure(Load(music)).peak / 20);
+            EXPECT_LT(sum, 0.97) << effect << " over " << music;
+        }
+    }
 }
 
 }  // namespace
