@@ -55,9 +55,8 @@ std::vector<double> FirstChannel(const Pcm& pcm) {
     return x;
 }
 
-// Everything below `low` Hz taken away, sharply (through one transform of
-// the whole).
-std::vector<double> Above(const std::vector<double>& x, long rate, double low) {
+// Weighted through one transform of the whole.
+std::vector<double> Weigh(const std::vector<double>& x, long rate, Weighting w) {
     std::size_t n = 1;
     while (n < x.size()) {
         n <<= 1;
@@ -65,11 +64,11 @@ std::vector<double> Above(const std::vector<double>& x, long rate, double low) {
     std::vector<Complex> a(n);
     std::copy(x.begin(), x.end(), a.begin());
     Fft(a, false);
-    const std::size_t cut = static_cast<std::size_t>(std::ceil(low * n / rate));
-    for (std::size_t k = 0; k < std::min(cut, n / 2 + 1); ++k) {
-        a[k] = 0;
-        if (k > 0) {
-            a[n - k] = 0;
+    for (std::size_t k = 0; k <= n / 2; ++k) {
+        const double g = w(static_cast<double>(k) * rate / n);
+        a[k] *= g;
+        if (k > 0 && k < n / 2) {
+            a[n - k] *= g;
         }
     }
     Fft(a, true);
@@ -91,6 +90,16 @@ double MeanSquare(const std::vector<double>& x, std::size_t from, std::size_t to
 }  // namespace
 
 double Db(double power) { return power > 0 ? 10 * std::log10(power) : -200; }
+
+double Above2k(double f) { return f >= 2000 ? 1.0 : 0.0; }
+
+double AWeighting(double f) {
+    const double f2 = f * f;
+    const double poles = (f2 + 20.6 * 20.6) * std::sqrt((f2 + 107.7 * 107.7) * (f2 + 737.9 * 737.9)) *
+                         (f2 + 12194.0 * 12194.0);
+    const double r = 12194.0 * 12194.0 * f2 * f2 / poles;
+    return r * 1.2589;  // +2 dB: 1 at 1 kHz
+}
 
 bool Decode(const std::string& file, Pcm& pcm) {
     std::FILE* f = std::fopen(file.c_str(), "rb");
@@ -148,10 +157,10 @@ std::vector<double> Spectrum(const Pcm& pcm, double from, double to) {
     return power;
 }
 
-double LoudestWindow(const Pcm& pcm, double window, double low) {
+double LoudestWindow(const Pcm& pcm, double window, Weighting w) {
     std::vector<double> x = FirstChannel(pcm);
-    if (low > 0) {
-        x = Above(x, pcm.rate, low);
+    if (w != nullptr) {
+        x = Weigh(x, pcm.rate, w);
     }
     const std::size_t len = std::max<std::size_t>(1, static_cast<std::size_t>(window * pcm.rate));
     if (x.size() <= len) {
@@ -178,6 +187,7 @@ Levels Measure(const Pcm& pcm) {
     l.peak = Db(peak * peak);
     l.rms = Db(MeanSquare(x, 0, x.size()));
     l.loudest = LoudestWindow(pcm, 0.1);
+    l.loudestA = LoudestWindow(pcm, 0.1, AWeighting);
     const std::vector<double> power = Spectrum(pcm);
     double total = 0, weighted = 0, high = 0;
     for (std::size_t k = 1; k < power.size(); ++k) {  // the constant offset left out

@@ -24,6 +24,7 @@ struct Levels {
     double peak = -200;     // the loudest sample
     double rms = -200;      // over the whole sound
     double loudest = -200;  // RMS over its loudest 100 ms (the whole, when shorter)
+    double loudestA = -200; // the same, A-weighted: roughly as loud as the ear finds it
     double centroid = 0;    // Hz: the power-weighted mean frequency
     double above2k = -200;  // dB: the share of the power above 2 kHz
 };
@@ -31,9 +32,14 @@ struct Levels {
 // Measures the first channel.
 Levels Measure(const Pcm& pcm);
 
-// RMS (dBFS) of the loudest `window` seconds of the part above `low` Hz
-// (0: all of it), in steps of a fifth of the window.
-double LoudestWindow(const Pcm& pcm, double window, double low = 0);
+// A frequency weighting: the gain at f Hz.
+using Weighting = double (*)(double f);
+double Above2k(double f);     // 1 from 2 kHz up, 0 below
+double AWeighting(double f);  // the ear's, at moderate levels (1 at 1 kHz)
+
+// RMS (dBFS) of the loudest `window` seconds, weighted by `w` (none: as it
+// is), in steps of a fifth of the window.
+double LoudestWindow(const Pcm& pcm, double window, Weighting w = nullptr);
 
 // The power spectrum of the first channel from `from` to `to` seconds:
 // Hann windows of 2048 samples, half overlapping, summed. Bin k is

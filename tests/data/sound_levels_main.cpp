@@ -10,8 +10,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s file.ogg...\n", argv[0]);
         return 2;
     }
-    std::printf("| sound | seconds | peak dBFS | RMS dBFS | loudest 100 ms dBFS | centroid Hz | above 2 kHz dB |\n");
-    std::printf("|---|---|---|---|---|---|---|\n");
+    std::printf("| sound | seconds | peak dBFS | RMS dBFS | loudest 100 ms dBFS | the same A-weighted | centroid Hz | "
+                "above 2 kHz dB |\n");
+    std::printf("|---|---|---|---|---|---|---|---|\n");
     int status = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string file = argv[i];
@@ -23,8 +24,8 @@ int main(int argc, char** argv) {
             continue;
         }
         const levels::Levels l = levels::Measure(pcm);
-        std::printf("| %s | %.2f | %.1f | %.1f | %.1f | %.0f | %.1f |\n", name.c_str(), l.seconds, l.peak, l.rms,
-                    l.loudest, l.centroid, l.above2k);
+        std::printf("| %s | %.2f | %.1f | %.1f | %.1f | %.1f | %.0f | %.1f |\n", name.c_str(), l.seconds, l.peak, l.rms,
+                    l.loudest, l.loudestA, l.centroid, l.above2k);
     }
     return status;
 }

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,16 @@ Pcm Load(const std::string& name) {
     Pcm pcm;
     EXPECT_TRUE(levels::Decode(kSounds + name, pcm)) << name;
     return pcm;
+}
+
+// Measured once for all the tests.
+const Levels& Of(const std::string& name) {
+    static std::map<std::string, Levels> measured;
+    auto it = measured.find(name);
+    if (it == measured.end()) {
+        it = measured.emplace(name, levels::Measure(Load(name))).first;
+    }
+    return it->second;
 }
 
 const char* const kEffects[] = {"tear.ogg", "page.ogg", "help.ogg", "click.ogg"};
@@ -123,13 +134,13 @@ TEST(Sound, MenuLoopHasASecondSection) {
 TEST(Mix, EffectsStandOverTheMusic) {
     double loudestMusic = -200;
     for (const char* music : kMusic) {
-        const Levels m = levels::Measure(Load(music));
+        const Levels m = Of(music);
         loudestMusic = std::max(loudestMusic, m.loudest);
-        for (const char* effect : {"tear.ogg", "page.ogg", "help.ogg"}) {
-            EXPECT_GE(levels::Measure(Load(effect)).loudest, m.rms + 2) << effect << " sinks under " << music;
+        for (const char* effect : kEffects) {
+            EXPECT_GE(Of(effect).loudest, m.rms + 2) << effect << " sinks under " << music;
         }
     }
-    const Levels tear = levels::Measure(Load("tear.ogg")), page = levels::Measure(Load("page.ogg"));
+    const Levels tear = Of("tear.ogg"), page = Of("page.ogg");
     EXPECT_GE(tear.loudest, loudestMusic + 3) << "the tear is lost in the music";
     EXPECT_GE(tear.loudest - page.loudest, 1.0) << "the page sound is as loud as the tear";
     EXPECT_LE(tear.loudest - page.loudest, 10.0) << "the page sound is hardly heard";
@@ -138,8 +149,7 @@ TEST(Mix, EffectsStandOverTheMusic) {
 // The page sound, heard at every step, sits low; the help sheet's sound is
 // half an octave or more brighter, so the two are told apart.
 TEST(Mix, PageSoundIsLowAndTheHelpSheetsIsNoTwinOfIt) {
-    const Levels page = levels::Measure(Load("page.ogg")), help = levels::Measure(Load("help.ogg")),
-                 tear = levels::Measure(Load("tear.ogg"));
+    const Levels page = Of("page.ogg"), help = Of("help.ogg"), tear = Of("tear.ogg");
     EXPECT_LT(page.centroid, 2000);
     EXPECT_LT(page.centroid, tear.centroid / 2);
     EXPECT_GE(help.centroid / page.centroid, std::sqrt(2.0));
@@ -150,7 +160,7 @@ TEST(Mix, PageSoundIsLowAndTheHelpSheetsIsNoTwinOfIt) {
 // what the menu music has above 2 kHz.
 TEST(Mix, ClickIsABrightTransientThatCarriesOverTheMenuMusic) {
     const Pcm click = Load("click.ogg"), menu = Load("menu.ogg");
-    const Levels l = levels::Measure(click);
+    const Levels& l = Of("click.ogg");
     EXPECT_GE(l.centroid, 2500);
     EXPECT_GE(l.above2k, -3);
     double early = 0, all = 0;
@@ -160,15 +170,16 @@ TEST(Mix, ClickIsABrightTransientThatCarriesOverTheMenuMusic) {
         early += i / click.channels < static_cast<std::size_t>(0.025 * click.rate) ? e : 0;
     }
     EXPECT_GE(early, 0.9 * all) << "the click rings on";
-    EXPECT_GE(levels::LoudestWindow(click, 0.02, 2000), levels::LoudestWindow(menu, 0.02, 2000) + 6)
+    EXPECT_GE(levels::LoudestWindow(click, 0.02, levels::Above2k),
+              levels::LoudestWindow(menu, 0.02, levels::Above2k) + 6)
         << "the click does not carry over the menu music";
 }
 
-// Every piece of music carries some brightness: a tenth of a percent of its
-// power above 2 kHz would be dull.
+// Every piece of music carries some brightness: about a hundredth of its
+// power above 2 kHz at least; much less sounds as if through a blanket.
 TEST(Mix, MusicIsNotDull) {
     for (const char* music : kMusic) {
-        EXPECT_GE(levels::Measure(Load(music)).above2k, -19) << music;
+        EXPECT_GE(Of(music).above2k, -19) << music;
     }
 }
 
@@ -177,8 +188,7 @@ TEST(Mix, MusicIsNotDull) {
 TEST(Mix, NoEffectOverTheMusicReachesFullScale) {
     for (const char* effect : kEffects) {
         for (const char* music : kMusic) {
-            const double sum = std::pow(10, levels::Measure(Load(effect)).peak / 20) +
-                               std::pow(10, levels::Measure(Load(music)).peak / 20);
+            const double sum = std::pow(10, Of(effect).peak / 20) + std::pow(10, Of(music).peak / 20);
             EXPECT_LT(sum, 0.97) << effect << " over " << music;
         }
     }

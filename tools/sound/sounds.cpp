@@ -186,6 +186,11 @@ std::vector<float> Click() {
         }
         out[i] = static_cast<float>(rise * x);
     }
+    // Rounded at the top, so that the tick is fuller for its peak.
+    sound::Normalise(out, 1.0f);
+    for (float& s : out) {
+        s = static_cast<float>(std::tanh(2.5 * s));
+    }
     sound::Normalise(out, kClickPeak);
     return out;
 }
