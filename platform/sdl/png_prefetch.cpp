@@ -147,21 +147,43 @@ void PngPrefetch::Work() {
     }
 }
 
-PngPrefetch::Decoded PngPrefetch::Take(const std::string& path) {
+PngPrefetch::Entry* PngPrefetch::DecodedAfter(Batch& batch, const Entry& entry) {
+    for (std::size_t i = static_cast<std::size_t>(&entry - batch.entries.data()) + 1; i < batch.entries.size(); ++i) {
+        Entry& later = batch.entries[i];
+        if (later.state == State::Decoded && later.decoded.surface) {
+            return &later;
+        }
+    }
+    return nullptr;
+}
+
+PngPrefetch::Decoded PngPrefetch::Take(const std::string& path, const Meanwhile& meanwhile) {
     std::unique_lock<std::mutex> lock(mutex_);
     for (auto it = batches_.rbegin(); it != batches_.rend(); ++it) {
         for (Entry& entry : it->second.entries) {
             if (entry.state == State::Taken || entry.path != path) {
                 continue;
             }
-            // Rather than wait for a worker to finish this file, decode the
-            // next ones meanwhile, as a worker would.
+            // Rather than wait for a worker to finish this file, hand on the
+            // pictures decoded after it, or decode the next files, as a
+            // worker would.
+            Batch& batch = it->second;
             while (entry.state == State::Decoding) {
                 Batch* other = nullptr;
-                if (Entry* next = NextWaiting(other)) {
+                if (Entry* later = meanwhile ? DecodedAfter(batch, entry) : nullptr) {
+                    later->state = State::Taken;
+                    Decoded picture = std::move(later->decoded);
+                    later->decoded = Decoded{};
+                    const std::string laterPath = later->path;
+                    lock.unlock();
+                    meanwhile(it->first, laterPath, std::move(picture));
+                    lock.lock();
+                } else if (Entry* next = NextWaiting(other)) {
                     Decode(lock, *other, *next);
                 } else {
-                    decoded_.wait(lock, [&entry] { return entry.state != State::Decoding; });
+                    decoded_.wait(lock, [&] {
+                        return entry.state != State::Decoding || (meanwhile && DecodedAfter(batch, entry));
+                    });
                 }
             }
             entry.state = State::Taken;

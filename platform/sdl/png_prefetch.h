@@ -17,6 +17,7 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <map>
 #include <memory>
@@ -58,7 +59,13 @@ public:
     // when the file cannot be opened or is no PNG: then the caller loads the
     // file as it would without the batch. Either way the caller ends with
     // what IMG_Load would have given it.
-    Decoded Take(const std::string& path);
+    //
+    // While a worker is still on path's entry, the pictures that other
+    // workers have decoded for the same batch, further on, go to meanwhile
+    // (if given) before anything else: the caller makes their textures then
+    // instead of later. Each such entry counts as taken.
+    using Meanwhile = std::function<void(BatchId batch, const std::string& path, Decoded&& picture)>;
+    Decoded Take(const std::string& path, const Meanwhile& meanwhile = {});
 
     // Returns once no file of any batch waits for a worker or is being
     // decoded (tests).
@@ -86,6 +93,9 @@ private:
     void Decode(std::unique_lock<std::mutex>& lock, Batch& batch, Entry& entry);
     // The next file for a worker, marked Decoding; null when none waits.
     Entry* NextWaiting(Batch*& batch);
+    // The first decoded picture of batch after entry not yet taken; null
+    // when none is there.
+    Entry* DecodedAfter(Batch& batch, const Entry& entry);
     bool Busy() const;
     void StartWorkers();
 

@@ -429,6 +429,7 @@ void SdlDevice::ReleaseRenderer() { DropRenderer(); }
 // Textures belong to the renderer and go before it.
 void SdlDevice::DropRenderer() {
     DropTextCache();
+    DropMadeAhead(0);
     for (auto& entry : textures_) {
         SDL_DestroyTexture(entry.second.texture);
     }
@@ -506,39 +507,87 @@ platform::TextureId SdlDevice::LoadTexture(const std::string& path, int& width, 
     // The file is opened once, by a batch's worker or here. One too large is
     // refused from its header: decoding would cost four bytes a pixel first.
     const int limit = MaxTextureSide();
-    DecodedPicture picture = TakePrefetched(path, limit);
-    if (!picture.Settled()) {
-        picture = DecodePictureFile(path, limit, PictureKinds::Any);
+    Texture made;
+    if (!ClaimMadeAhead(path, made)) {
+        DecodedPicture picture = TakePrefetched(path, limit);
+        if (!picture.Settled()) {
+            picture = DecodePictureFile(path, limit, PictureKinds::Any);
+        }
+        if (picture.tooLarge) {
+            std::fprintf(stderr,
+                         "QuillMoss: %s is %dx%d pixels, more than a texture holds (%d a side): not loaded\n",
+                         path.c_str(), picture.width, picture.height, limit);
+            return 0;
+        }
+        if (!picture.surface) {
+            SDL_SetError("%s", picture.error.c_str());
+            Report("cannot read", path);
+            return 0;
+        }
+        made = MakeTexture(picture.surface);
+        if (!made.texture) {
+            Report("cannot make a texture of", path);
+            return 0;
+        }
     }
-    if (picture.tooLarge) {
-        std::fprintf(stderr, "QuillMoss: %s is %dx%d pixels, more than a texture holds (%d a side): not loaded\n",
-                     path.c_str(), picture.width, picture.height, limit);
-        return 0;
-    }
-    SDL_Surface* surface = picture.surface;
-    if (!surface) {
-        SDL_SetError("%s", picture.error.c_str());
-        Report("cannot read", path);
-        return 0;
-    }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    const int w = surface->w;
-    const int h = surface->h;
-    SDL_FreeSurface(surface);
-    if (!texture) {
-        Report("cannot make a texture of", path);
-        return 0;
-    }
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     if (nextTexture_ == 0) {
         nextTexture_ = 1;
     }
     const platform::TextureId id = nextTexture_++;
-    textures_[id] = Texture{texture, w, h};
-    width = w;
-    height = h;
+    textures_[id] = made;
+    width = made.width;
+    height = made.height;
     return id;
+}
+
+SdlDevice::Texture SdlDevice::MakeTexture(SDL_Surface* surface) {
+    Texture out{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h};
+    SDL_FreeSurface(surface);
+    if (out.texture) {
+        SDL_SetTextureScaleMode(out.texture, SDL_ScaleModeLinear);
+        SDL_SetTextureBlendMode(out.texture, SDL_BLENDMODE_BLEND);
+    }
+    return out;
+}
+
+void SdlDevice::MakeAhead(platform::PrefetchId batch, const std::string& path, DecodedPicture&& picture,
+                          int maxSide) {
+    SDL_Surface* s = picture.surface;
+    if (s->w > maxSide || s->h > maxSide) {
+        SDL_FreeSurface(s);  // its own load refuses it, from its header
+        return;
+    }
+    // One that cannot be made is made again by its own load, which says so.
+    const Texture made = MakeTexture(s);
+    if (made.texture) {
+        madeAhead_.push_back(MadeAhead{batch, path, made});
+    }
+}
+
+bool SdlDevice::ClaimMadeAhead(const std::string& path, Texture& out) {
+    auto newest = madeAhead_.end();
+    for (auto it = madeAhead_.begin(); it != madeAhead_.end(); ++it) {
+        if (it->path == path && (newest == madeAhead_.end() || it->batch > newest->batch)) {
+            newest = it;
+        }
+    }
+    if (newest == madeAhead_.end()) {
+        return false;
+    }
+    out = newest->texture;
+    madeAhead_.erase(newest);
+    return true;
+}
+
+void SdlDevice::DropMadeAhead(platform::PrefetchId batch) {
+    for (auto it = madeAhead_.begin(); it != madeAhead_.end();) {
+        if (batch == 0 || it->batch == batch) {
+            SDL_DestroyTexture(it->texture.texture);
+            it = madeAhead_.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 bool SdlDevice::EnsureImage() {
@@ -556,7 +605,13 @@ DecodedPicture SdlDevice::TakePrefetched(const std::string& path, int maxSide) {
     if (!prefetch_) {
         return DecodedPicture{};
     }
-    DecodedPicture decoded = prefetch_->Take(path);
+    // While a worker is still on path, the pictures decoded after it become
+    // textures: the work is the same, done now instead of later.
+    DecodedPicture decoded =
+        prefetch_->Take(path, [this, maxSide](PngPrefetch::BatchId batch, const std::string& later,
+                                              DecodedPicture&& picture) {
+            MakeAhead(batch, later, std::move(picture), maxSide);
+        });
     // A batch begun before the renderer knew only the device's own limit.
     SDL_Surface* s = decoded.surface;
     if (s && (s->w > maxSide || s->h > maxSide)) {
@@ -590,6 +645,9 @@ platform::PrefetchId SdlDevice::BeginTexturePrefetch(const std::vector<std::stri
 void SdlDevice::EndTexturePrefetch(platform::PrefetchId batch) {
     if (prefetch_) {
         prefetch_->End(batch);
+    }
+    if (batch != 0) {
+        DropMadeAhead(batch);
     }
 }
 

@@ -123,6 +123,16 @@ private:
     // What an open batch made of path, unsettled when none did; a picture
     // with a side over maxSide is refused.
     DecodedPicture TakePrefetched(const std::string& path, int maxSide);
+    // A texture of a decoded picture, which it frees; no texture when SDL
+    // cannot make one.
+    Texture MakeTexture(SDL_Surface* surface);
+    // A batch's picture made a texture while the game's thread waited for
+    // another one of the batch, for its own load to claim.
+    void MakeAhead(platform::PrefetchId batch, const std::string& path, DecodedPicture&& picture, int maxSide);
+    // The texture made ahead for path, newest batch first, now the caller's.
+    bool ClaimMadeAhead(const std::string& path, Texture& out);
+    // What no load claimed, of one batch (0: of all).
+    void DropMadeAhead(platform::PrefetchId batch);
     // Where a frame draws, chosen at its first drawing call and kept to its
     // Present: the window itself when its drawable is 800x600, else the
     // back buffer that Present stretches over it. False without a renderer.
@@ -157,6 +167,12 @@ private:
     platform::TextureId nextTexture_ = 1;
     std::map<std::string, Texture> textCache_;
     std::unique_ptr<PngPrefetch> prefetch_;  // from the first batch on
+    struct MadeAhead {
+        platform::PrefetchId batch;
+        std::string path;
+        Texture texture;
+    };
+    std::vector<MadeAhead> madeAhead_;
     platform::PrefetchId nextPrefetch_ = 1;
 };
 

@@ -212,6 +212,87 @@ TEST_F(PngPrefetchTest, FilesTakenWhileDecodingMatchTheirNames) {
     }
 }
 
+// Noise, which compresses badly: a large one takes a worker a good while.
+std::uint32_t Noise(int x, int y) {
+    std::uint32_t v = static_cast<std::uint32_t>(x) * 2654435761u ^ static_cast<std::uint32_t>(y) * 40503u;
+    v ^= v >> 13;
+    return (v * 1664525u + 1013904223u) | 0xFF000000u;
+}
+
+// One worker is on a slow first file while the taker waits for it: the taker
+// decodes the files after it itself, and hands each on as soon as it is
+// decoded, before the slow one is done.
+TEST_F(PngPrefetchTest, WhileTheAwaitedFileDecodesTheOnesAfterItAreHandedOn) {
+    const std::string slow = sdltest::WritePng("slow.png", 3000, 2000, Noise);
+    const std::vector<std::string> after = {sdltest::WritePng("after1.png", 7, 3, Gradient),
+                                            sdltest::WritePng("after2.png", 9, 4, Gradient)};
+    sdl::PngPrefetch pool(1);
+    pool.Begin(7, {slow, after[0], after[1]});
+    SDL_Delay(20);  // the worker is on the slow one
+    std::vector<std::string> handedOn;
+    sdl::PngPrefetch::Decoded awaited =
+        pool.Take(slow, [&](sdl::PngPrefetch::BatchId batch, const std::string& path, sdl::PngPrefetch::Decoded&& p) {
+            EXPECT_EQ(batch, 7u);
+            ASSERT_NE(p.surface, nullptr);
+            EXPECT_EQ(p.surface->w, path == after[0] ? 7 : 9) << path;
+            SDL_FreeSurface(p.surface);
+            handedOn.push_back(path);
+        });
+    ASSERT_NE(awaited.surface, nullptr);
+    EXPECT_EQ(awaited.surface->w, 3000);
+    SDL_FreeSurface(awaited.surface);
+    EXPECT_EQ(handedOn, after);
+    for (const std::string& path : after) {
+        EXPECT_FALSE(pool.Take(path).Settled()) << path << " was taken when handed on";
+    }
+}
+
+// A load that waits makes the textures of the pictures decoded after the one
+// it waits for; their own loads take them, and a batch's end frees the ones
+// no load took.
+TEST_F(PngPrefetchTest, TexturesMadeAheadServeTheirLoadsOrGoWithTheBatch) {
+    const std::string slow = sdltest::WritePng("slow.png", 3000, 2000, Noise);
+    const std::string a = sdltest::WritePng("a.png", 7, 3, [](int, int) { return 0xFF20A040u; });
+    const std::string b = sdltest::WritePng("b.png", 9, 4, Gradient);
+    int w = 0, h = 0;
+    {
+        // SDL's own first-use allocations, the workers and the renderer's
+        // queue of drawing.
+        const platform::PrefetchId warmUp = device->BeginTexturePrefetch({a});
+        const platform::TextureId id = device->LoadTexture(a, w, h);
+        device->Clear(0xFF000000);
+        const platform::Point2 dst[4] = {{0, 0}, {70, 0}, {70, 30}, {0, 30}};
+        device->DrawQuad(id, {0, 0, 7, 3}, dst, 255);
+        Pixel(0, 0);
+        Reread();
+        device->ReleaseTexture(id);
+        device->EndTexturePrefetch(warmUp);
+    }
+    const int before = SDL_GetNumAllocations();
+    for (bool loadA : {true, false}) {
+        const platform::PrefetchId batch = device->BeginTexturePrefetch({slow, a, b});
+        SDL_Delay(20);
+        const platform::TextureId big = device->LoadTexture(slow, w, h);
+        EXPECT_EQ(w, 3000);
+        device->ReleaseTexture(big);
+        if (loadA) {
+            const platform::TextureId id = device->LoadTexture(a, w, h);
+            ASSERT_NE(id, 0u);
+            EXPECT_EQ(w, 7);
+            EXPECT_EQ(h, 3);
+            device->Clear(0xFF000000);
+            const platform::Point2 dst[4] = {{0, 0}, {70, 0}, {70, 30}, {0, 30}};
+            device->DrawQuad(id, {0, 0, 7, 3}, dst, 255);
+            EXPECT_EQ(Pixel(35, 15) & 0xFFFFFFu, 0x20A040u);
+            Reread();
+            device->ReleaseTexture(id);
+        }
+        device->EndTexturePrefetch(batch);
+        EXPECT_EQ(device->LiveTextures(), 0);
+        EXPECT_EQ(SDL_GetNumAllocations(), before) << (loadA ? "b" : "a and b") << " left behind";
+    }
+}
+
 // Whether a batch ends with its files decoded, half decoded or with the
 // pool: nothing it decoded is left behind.
 TEST_F(PngPrefetchTest, WhatIsNotTakenIsFreed) {
