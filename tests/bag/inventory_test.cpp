@@ -36,9 +36,11 @@ TEST_F(BagTest, AHoveredSlotOfTheShownPageShiftsAndAClickOnItTakesItsObjectOut) 
     EXPECT_EQ(bag()->slots[5].x, 50) << "not hovered";
     EXPECT_EQ(bag()->slots[2].x, 240) << "not on the shown page";
     Step();
-    const RECT shifted = bag()->slots[7].hitRect;
-    EXPECT_EQ(shifted.left, 242) << "the rectangle follows the drawn slot";
-    EXPECT_EQ(shifted.bottom, 147);
+    const RECT hovered = bag()->slots[7].hitRect;
+    EXPECT_EQ(hovered.left, 240) << "the rectangle stays at the slot's home";
+    EXPECT_EQ(hovered.top, 60);
+    EXPECT_EQ(hovered.right, 325);
+    EXPECT_EQ(hovered.bottom, 145);
 
     Click();
     EXPECT_EQ(bag()->panelOpen, 0);
@@ -68,6 +70,81 @@ TEST_F(BagTest, ASlotMarkedOccupiedWithoutItsObjectHoldsNothingToTakeOut) {
     PointAt(155, 70);
     Click();
     EXPECT_EQ(bag()->objects[4].state, BAG_OBJ_CARRIED) << "the other slots work as ever";
+}
+
+// The pointer resting near an edge of slot 0 (home (50, 60), 85 by 85) for
+// a few frames: the icon either stays shifted or stays at its home.
+struct SlotEdge {
+    const char* name;
+    POINT pointer;
+    bool hovered;
+};
+
+class SlotEdgeTest : public BagTest, public ::testing::WithParamInterface<SlotEdge> {};
+
+TEST_P(SlotEdgeTest, TheIconStaysInOnePlaceWhileThePointerRests) {
+    const SlotEdge& c = GetParam();
+    InSlot(4, 0);
+    bag()->panelOpen = 1;
+    PointAt(c.pointer.x, c.pointer.y);
+    for (int frame = 0; frame < 4; ++frame) {
+        Step();
+        EXPECT_EQ(bag()->slots[0].x, c.hovered ? 52 : 50) << "frame " << frame;
+        EXPECT_EQ(bag()->slots[0].y, c.hovered ? 62 : 60) << "frame " << frame;
+    }
+    Click();
+    EXPECT_EQ(bag()->objects[4].state, c.hovered ? BAG_OBJ_CARRIED : BAG_OBJ_IN_BAG);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, SlotEdgeTest,
+                         ::testing::Values(SlotEdge{"OnTheLeftEdge", {50, 100}, true},
+                                           SlotEdge{"OnePixelInsideTheLeftEdge", {51, 100}, true},
+                                           SlotEdge{"OnTheTopEdge", {90, 60}, true},
+                                           SlotEdge{"OnePixelInsideTheTopEdge", {90, 61}, true},
+                                           SlotEdge{"InTheTopLeftCorner", {50, 60}, true},
+                                           SlotEdge{"LastColumnInside", {134, 100}, true},
+                                           SlotEdge{"RightEdgeOutside", {135, 100}, false},
+                                           SlotEdge{"LastRowInside", {90, 144}, true},
+                                           SlotEdge{"BottomEdgeOutside", {90, 145}, false},
+                                           SlotEdge{"LeftOfTheSlot", {49, 100}, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// With the panel open, an object is torn; while its strip still plays, its
+// slot is clicked (it shows no icon yet) and the pointer then clicks in the
+// scene, where a carried object would be placed.
+TEST_F(BagTest, AnObjectWhoseStripStillPlaysCannotBeTakenOutOfItsSlot) {
+    bag()->panelOpen = 1;
+    Put(3, 400, 300);
+    PointAtObject(3);
+    Click();
+    ASSERT_EQ(bag()->anims[3].playing, 1);
+    ASSERT_EQ(bag()->slots[0].item, 3);
+    ASSERT_EQ(bag()->itemCount, 1);
+
+    PointAt(90, 100);
+    Click(10);
+    EXPECT_EQ(bag()->objects[3].state, BAG_OBJ_ONSCREEN) << "still tearing, not carried";
+    EXPECT_EQ(bag()->panelOpen, 1);
+    PointAt(600, 400);
+    Click(10);
+    EXPECT_EQ(bag()->objects[3].state, BAG_OBJ_ONSCREEN) << "nothing was placed";
+    EXPECT_EQ(bag()->slots[0].occupied, 1);
+    EXPECT_EQ(bag()->itemCount, 1);
+
+    FinishTearing();
+    EXPECT_EQ(bag()->objects[3].state, BAG_OBJ_IN_BAG);
+    EXPECT_EQ(bag()->slots[0].item, 3) << "in its slot, to be taken out";
+    EXPECT_EQ(bag()->itemCount, 1);
+    bag()->panelOpen = 1;
+    PointAt(90, 100);
+    Step();
+    Click();
+    EXPECT_EQ(bag()->objects[3].state, BAG_OBJ_CARRIED);
+    PointAt(600, 400);
+    Click();
+    EXPECT_EQ(bag()->objects[3].state, BAG_OBJ_PLACED);
+    EXPECT_EQ(bag()->itemCount, 0);
+    EXPECT_EQ(bag()->slots[0].occupied, 0);
 }
 
 TEST_F(BagTest, ACarriedObjectKeepsThePanelShutAndIsPlacedCentredOnThePointer) {
