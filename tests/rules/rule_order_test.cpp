@@ -121,13 +121,7 @@ TEST_F(RuleOrder, Rule110ShowsBack26BeforeRule111) {
     scene().Back(26, BACK_ABSENT);
     const Snapshot before = Snap();
     Resolve();
-    ExpectChanges(before, {{"coll[11].state", COLL_GONE},
-                           {"coll[11].stamp", kStep},
-                           {"coll[12].state", COLL_GONE},
-                           {"coll[12].stamp", kStep},
-                           {"back[26].state", BACK_ONSCREEN},
-                           {"back[26].x", 345},
-                           {"back[26].y", 345}});
+    ExpectChanges(before, Colls11And12ToBack26At(345, 345));
 }
 
 // Within block 12, the same for rules 12.3 and 12.4.
@@ -139,13 +133,7 @@ TEST_F(RuleOrder, Rule123ShowsBack26BeforeRule124) {
     scene().Back(26, BACK_ABSENT);
     const Snapshot before = Snap();
     Resolve();
-    ExpectChanges(before, {{"coll[11].state", COLL_GONE},
-                           {"coll[11].stamp", kStep},
-                           {"coll[12].state", COLL_GONE},
-                           {"coll[12].stamp", kStep},
-                           {"back[26].state", BACK_ONSCREEN},
-                           {"back[26].x", 150},
-                           {"back[26].y", 150}});
+    ExpectChanges(before, Colls11And12ToBack26At(150, 150));
 }
 
 // Within block 6, rule 6.1 comes before 6.3: the walker at the tent is
@@ -165,13 +153,13 @@ TEST_F(RuleOrder, TheWalkerAtTheTentBeforeTheSunSetsItAlight) {
                                                    {"coll[24].state", COLL_PLAYING}});
 }
 
-// Blocks 6 and 12 read their mode once: of two neighbouring rules that both
-// start a mode in one frame, the later one's stands. Each pair is the two
+// Block 6 reads its mode once: of two neighbouring rules that both start a
+// mode in one frame, the later one's stands (block 12's pair:
+// LateBlocks.LeapAndDismountInOneFrameEndInScene10). Each pair is the two
 // rows' scenes at once; both rows' changes happen, the later row's mode last.
 // (Rules 6.4, 6.5, 6.7 and 6.9 all start MODE_HIT: their order shows in
 // nothing.)
 struct LaterRuleCase {
-    std::vector<RuleRow> (*table)();
     const char* first;
     const char* firstVariant;
     const char* second;
@@ -184,7 +172,7 @@ class LaterRuleDecides : public RulesTest, public testing::WithParamInterface<La
 
 TEST_P(LaterRuleDecides, BothFireAndTheLaterModeStands) {
     const LaterRuleCase& c = GetParam();
-    const std::vector<RuleRow> rows = c.table();
+    const std::vector<RuleRow> rows = WalkRows();
     const RuleRow& first = FindRow(rows, c.first, c.firstVariant);
     const RuleRow& second = FindRow(rows, c.second, c.secondVariant);
     first.arrange(scene());
@@ -209,12 +197,11 @@ TEST_P(LaterRuleDecides, BothFireAndTheLaterModeStands) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, LaterRuleDecides,
-    testing::Values(LaterRuleCase{WalkRows, "6.1", "", "6.2", "box0"}, LaterRuleCase{WalkRows, "6.2", "box0", "6.4", ""},
-                    LaterRuleCase{WalkRows, "6.9", "", "6.10", ""},
-                    LaterRuleCase{WalkRows, "6.10", "", "6.11", ""}, LaterRuleCase{WalkRows, "6.11", "", "6.12", ""},
-                    LaterRuleCase{WalkRows, "6.12", "", "6.13", ""}, LaterRuleCase{WalkRows, "6.13", "", "6.14", "PATH4"},
-                    LaterRuleCase{WalkRows, "6.14", "PATH4", "6.15", ""}, LaterRuleCase{WalkRows, "6.15", "", "6.16", ""},
-                    LaterRuleCase{WalkAltRows, "12.5", "", "12.7", ""}),
+    testing::Values(LaterRuleCase{"6.1", "", "6.2", "box0"}, LaterRuleCase{"6.2", "box0", "6.4", ""},
+                    LaterRuleCase{"6.9", "", "6.10", ""},
+                    LaterRuleCase{"6.10", "", "6.11", ""}, LaterRuleCase{"6.11", "", "6.12", ""},
+                    LaterRuleCase{"6.12", "", "6.13", ""}, LaterRuleCase{"6.13", "", "6.14", "PATH4"},
+                    LaterRuleCase{"6.14", "PATH4", "6.15", ""}, LaterRuleCase{"6.15", "", "6.16", ""}),
     [](const testing::TestParamInfo<LaterRuleCase>& info) {
         std::string name = std::string("Rule") + info.param.first + "Then" + info.param.second;
         for (char& ch : name) {
