@@ -23,6 +23,35 @@ TEST_F(BagTest, ThePageButtonCyclesThroughThreePagesAndAClosedPanelFallsBackToPa
     EXPECT_EQ(bag()->inventoryPage, 0) << "the panel reopens at page 0";
 }
 
+// A click in the open panel turns the page only inside the page button
+// {240, 200, 325, 240}: its left and top edges in, its right and bottom out.
+struct PageClick {
+    const char* name;
+    POINT at;
+    bool turns;
+};
+
+class PageClickTest : public BagTest, public ::testing::WithParamInterface<PageClick> {};
+
+TEST_P(PageClickTest, TurnsThePageOnlyOnThePageButton) {
+    bag()->panelOpen = 1;
+    PointAt(GetParam().at.x, GetParam().at.y);
+    Step();
+    Click();
+    EXPECT_EQ(bag()->inventoryPage, GetParam().turns ? 1 : 0);
+    EXPECT_EQ(bag()->panelOpen, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, PageClickTest,
+                         ::testing::Values(PageClick{"TopLeftCorner", {240, 200}, true},
+                                           PageClick{"BottomRightInside", {324, 239}, true},
+                                           PageClick{"LeftOfIt", {239, 220}, false},
+                                           PageClick{"AboveIt", {280, 199}, false},
+                                           PageClick{"OnItsRightEdge", {325, 220}, false},
+                                           PageClick{"OnItsBottomEdge", {280, 240}, false},
+                                           PageClick{"ElsewhereInThePanel", {100, 100}, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(BagTest, AHoveredSlotOfTheShownPageShiftsAndAClickOnItTakesItsObjectOut) {
     InSlot(1, 2);  // page 0, at the same home as slot 7
     InSlot(4, 5);

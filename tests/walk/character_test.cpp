@@ -433,6 +433,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Hit right after the dismount ended: back to its last frame.
         HitBackCase{"RightAfterTheDismount", true, false, 0, MODE_SCENE10, 4, {1, 1, 1, 1}},
         HitBackCase{"DuringTheDismount", false, true, 3, MODE_SCENE10, 2, {0, 0, 0, 1}},
+        HitBackCase{"AtTheDismountsFrame2", false, true, 2, MODE_SCENE10, 1, {0, 0, 0, 1}},
         HitBackCase{"EarlyInTheDismountWalksOn", false, true, 1, MODE_WALK, 1, {1, 1, 1, 1}},
         HitBackCase{"WhileWalking", false, false, 0, MODE_WALK, 0, {1, 1, 1, 1}}),
     CaseName<HitBackCase>);
