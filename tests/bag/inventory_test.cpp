@@ -85,6 +85,8 @@ TEST_F(BagTest, ASlotMarkedOccupiedWithoutItsObjectHoldsNothingToTakeOut) {
     // carried out of it and placed meanwhile.
     bag()->slots[0].occupied = 1;
     bag()->slots[0].item = -1;
+    bag()->slots[2].occupied = 1;
+    bag()->slots[2].item = kBagObjects;  // past the table, likewise
     InSlot(4, 1);
     bag()->panelOpen = 1;
     PointAt(60, 70);
@@ -92,6 +94,11 @@ TEST_F(BagTest, ASlotMarkedOccupiedWithoutItsObjectHoldsNothingToTakeOut) {
     Click();
     EXPECT_EQ(bag()->panelOpen, 1);
     EXPECT_EQ(bag()->slots[0].x, 50) << "not hovered";
+    PointAt(250, 70);
+    Step();
+    Click();
+    EXPECT_EQ(bag()->panelOpen, 1);
+    EXPECT_EQ(bag()->slots[2].x, 240) << "not hovered";
     for (int i = 0; i < kBagObjects; ++i) {
         EXPECT_NE(bag()->objects[i].state, BAG_OBJ_CARRIED) << i;
     }
@@ -99,6 +106,23 @@ TEST_F(BagTest, ASlotMarkedOccupiedWithoutItsObjectHoldsNothingToTakeOut) {
     PointAt(155, 70);
     Click();
     EXPECT_EQ(bag()->objects[4].state, BAG_OBJ_CARRIED) << "the other slots work as ever";
+}
+
+// Objects 0 and 14 included: the first and the last index a slot can hold.
+TEST_F(BagTest, EveryObjectCanBeTakenOutOfASlot) {
+    for (int i = 0; i < kBagObjects; ++i) {
+        SCOPED_TRACE(i);
+        InSlot(i, 0);
+        bag()->panelOpen = 1;
+        PointAt(90, 100);
+        Step();
+        Click();
+        EXPECT_EQ(bag()->objects[i].state, BAG_OBJ_CARRIED);
+        EXPECT_EQ(bag()->carriedSlot, 0);
+        bag()->objects[i].state = BAG_OBJ_USED;
+        bag()->slots[0] = BagSlot{50, 60, 50, 60, -1, 0, {}};
+        bag()->itemCount = 0;
+    }
 }
 
 // The pointer resting near an edge of slot 0 (home (50, 60), 85 by 85) for
