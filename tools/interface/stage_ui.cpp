@@ -4,6 +4,7 @@
 #include <string>
 
 #include "interface/ui_kit.h"
+#include "paint/hero.h"
 #include "paint/jobs.h"
 
 namespace {
@@ -71,12 +72,11 @@ void Drawing(cairo_t* cr, Mishap m, Rng& rng) {
             }
             break;
         case Mishap::kFall: {  // the hero, eyes shut, with the stone just landed on its hood
-            ui::Pose p;
-            p.eyesClosed = true;
-            p.smile = false;
+            HeroPose p;
+            p.face = Face::kDazed;
             p.armFront = 1.2;
             p.armBack = -1.0;
-            ui::DrawHero(cr, 108, 205, 120, p, rng);
+            DrawHero(cr, 108, 205, 120, p, rng);
             ui::DrawStone(cr, 112, 62, 24, 17, rng);
             for (int i = 0; i < 3; ++i) {
                 InkLine(cr, {96.0 + i * 16, 22}, {96.0 + i * 16, 38}, 1.5, rng, pal::inkSoft);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "generator.h"
+#include "paint/hero.h"
 #include "paint/paint.h"
 
 namespace level {
@@ -73,6 +74,10 @@ void Glow(Frame& f, double cx, double cy, double r, paint::Rgb c, double alpha);
 
 // --- the walking character ---------------------------------------------------
 
+// The walker is the story's hero (paint/hero.h) at this size: its walk frames
+// (64 x 60) and its head frames (32 x 34) are cut from it.
+constexpr double kWalkerSize = 72;
+
 struct Pose {
     double x, y;          // feet point (between the feet)
     double s = 1.0;       // scale: 1 is the walker's own size
@@ -80,14 +85,15 @@ struct Pose {
     double legs = 0;      // stride phase, radians
     double arms = 0;      // arm swing, radians (positive raises the front arm)
     bool head = true;     // draw the head with the body
-    int face = 0;         // 0 calm, 1 surprised, 2 sad, 3 scared, 4 sleepy, 5 cross
+    paint::Face face = paint::Face::kCalm;
     double bob = 0;       // body raised by this many pixels
 };
 void Walker(Frame& f, const Pose& p);
-// The head alone, centred at (cx, cy): cap, face, beard.
-void WalkerHead(Frame& f, double cx, double cy, double s, int face, double tilt = 0);
-// Body bob of walk frame j (shared by body and head so they match).
-double WalkBob(int j);
+// The hero's pose that Walker draws for p.
+paint::HeroPose HeroOf(const Pose& p);
+// The walk's pose in frame j of its 64 x 60 frames; the head's frames are
+// cut from the same pose, so that the head drawn apart sits on the body.
+Pose WalkPose(int j);
 
 // A big garden snail (shell centre, scale); the rider sits on the shell.
 void Snail(Frame& f, double x, double y, double s, double stretch, bool eyesOut);

@@ -517,7 +517,7 @@ void BrambleHolding(Frame& f, double mound, double ground, Pt hold, int coils, b
                    {hold.x + 4, hold.y + 12}},
                3.4);
     if (walker) {  // dangling, arms flung up, scared
-        Walker(f, {hold.x, hold.y + 21, 0.85, 0.15, 0.4, 2.7, true, 3, 0});
+        Walker(f, {hold.x, hold.y + 21, 0.85, 0.15, 0.4, 2.7, true, paint::Face::kScared, 0});
     }
     for (int i = 0; i < coils; ++i) {  // tendrils wound round the body
         const double y = hold.y + 8 - i * 7;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "interface/ui_kit.h"
+#include "paint/hero.h"
 #include "paint/jobs.h"
 
 namespace {
@@ -46,16 +47,18 @@ std::vector<Stroke> LowStrokes() {
     s.push_back(road);
     const double u = kHeroSize / 100.0;
     auto hero = [&](double dx, double dy) { return Low(kHeroX + dx * u, kHeroFeet + dy * u); };
-    s.push_back({hero(-5, -34), hero(-12, 0)});  // legs
-    s.push_back({hero(5, -34), hero(12, 0)});
-    s.push_back({hero(-18, -34), hero(-13, -72), hero(13, -72), hero(18, -34), hero(-18, -34)});  // smock
+    s.push_back({hero(-5, -32), hero(-12, 0)});  // legs
+    s.push_back({hero(5, -32), hero(12, 0)});
+    s.push_back({hero(-18, -32), hero(-14, -58), hero(-9, -71), hero(9, -71), hero(14, -58), hero(18, -32),
+                 hero(-18, -32)});  // smock
     Stroke head;
     for (double a = 0; a <= 2 * kPi + 0.01; a += kPi / 8) {
-        head.push_back(hero(2 + std::cos(a) * 12, -84 + std::sin(a) * 11));
+        head.push_back(hero(2 + std::cos(a) * 12, -kHeroHeadUp + std::sin(a) * 11));
     }
     s.push_back(head);
-    s.push_back({hero(-17, -80), hero(-4, -110), hero(8, -114), hero(17, -94), hero(17, -78)});  // hood
-    s.push_back({hero(6, -62), hero(18, -40)});  // arm
+    s.push_back({hero(-16, -74), hero(-17, -88), hero(-12, -98), hero(-3, -104), hero(7, -106), hero(15, -95),
+                 hero(17, -86), hero(16, -74)});  // hood
+    s.push_back({hero(6, -60), hero(18, -40)});  // arm
     return s;
 }
 
@@ -183,12 +186,12 @@ void OpeningChar(const gen::Options& o) {
     ui::DrawMossTuft(cr, 40, 238, 30, rng);
     ui::DrawStone(cr, 330, 232, 20, 13, rng);
     ui::DrawStone(cr, 660, 236, 13, 8, rng);
-    ui::Pose p;
+    HeroPose p;
     p.armFront = 0.9;
     p.armBack = -0.4;
-    p.mouthOpen = true;
+    p.face = Face::kGlad;
     const Pt feet = at(kHeroX, kHeroFeet);
-    ui::DrawHero(cr, feet.x, feet.y, kHeroSize, p, rng);
+    DrawHero(cr, feet.x, feet.y, kHeroSize, p, rng);
     SavePng(c, o, "Data\\image\\Title\\Opening\\OpeningChar.png");
 }
 
@@ -277,11 +280,11 @@ void StoryPicture(const gen::Options& o, const std::string& path, int scene) {
             TornRectPath(cr, 150, 90, 100, 110, 5, rng);
             SetColour(cr, Shade(pal::paper, 0.7));
             cairo_fill(cr);
-            ui::Pose p;
+            HeroPose p;
             p.armFront = 2.2;
             p.armBack = -2.0;
-            p.mouthOpen = true;
-            ui::DrawHero(cr, 200, 210, 120, p, rng);
+            p.face = Face::kGlad;
+            DrawHero(cr, 200, 210, 120, p, rng);
             Caption(cr, "Someone small lived on that page.", rng);
             break;
         }
@@ -326,11 +329,12 @@ void StoryPicture(const gen::Options& o, const std::string& path, int scene) {
             PaintShape(cr, pal::berry, 1.0, rng);
             WobblyRectPath(cr, 302, 160, 6, 12, 0.2, rng, 1);
             PaintShape(cr, pal::bark, 0.7, rng);
-            ui::Pose walk;
-            walk.step = 0.8;
+            HeroPose walk;
+            walk.legFront = 0.36;
+            walk.legBack = -0.36;
             walk.armFront = 0.6;
             walk.armBack = -0.6;
-            ui::DrawHero(cr, 168, 240, 78, walk, rng);
+            DrawHero(cr, 168, 240, 78, walk, rng);
             BlobPath(cr, 330, 60, 24, 24, 1, rng);
             PaintShape(cr, pal::sun, 1.4, rng);
             Caption(cr, "Help the little one walk the page to its end.", rng);

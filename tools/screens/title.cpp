@@ -5,6 +5,7 @@
 #include <string>
 
 #include "interface/ui_kit.h"
+#include "paint/hero.h"
 #include "paint/jobs.h"
 
 namespace {
@@ -204,11 +205,12 @@ void MenuBar(const gen::Options& o) {
     Wash(cr, pal::moss, rng, 0.45);
     cairo_new_path(cr);
     // Left: the hero setting out; right: a tent under a tree.
-    ui::Pose walk;
-    walk.step = 0.8;
+    HeroPose walk;
+    walk.legFront = 0.36;
+    walk.legBack = -0.36;
     walk.armFront = 0.7;
     walk.armBack = -0.6;
-    ui::DrawHero(cr, 170, 262, 150, walk, rng);
+    DrawHero(cr, 170, 262, 150, walk, rng);
     ui::DrawStone(cr, 250, 262, 20, 13, rng);
     ui::DrawMossTuft(cr, 90, 268, 40, rng);
     WobblyPath(cr, {{560, 270}, {620, 170}, {680, 270}}, 1.5, rng);
@@ -287,8 +289,9 @@ void Help1(const gen::Options& o) {
     KeyLine(cr, 314, {"W", "I"}, "open or close the bag", rng);
     KeyLine(cr, 366, {"Esc"}, "the menu: resume, main menu or quit", rng);
     // The hero striding over a row of little pages.
-    ui::Pose walk;
-    walk.step = 0.9;
+    HeroPose walk;
+    walk.legFront = 0.4;
+    walk.legBack = -0.4;
     walk.armFront = 0.8;
     walk.armBack = -0.7;
     for (int k = 0; k < 3; ++k) {
@@ -299,7 +302,7 @@ void Help1(const gen::Options& o) {
     InkLine(cr, {560, 462}, {620, 462}, 1.8, rng, pal::berry);
     InkLine(cr, {606, 452}, {620, 462}, 1.8, rng, pal::berry);
     InkLine(cr, {606, 472}, {620, 462}, 1.8, rng, pal::berry);
-    ui::DrawHero(cr, 690, 522, 92, walk, rng);
+    DrawHero(cr, 690, 522, 92, walk, rng);
     Line(cr, "Every step turns a page, and the whole picture moves along.", 540, Lettering(18, pal::inkSoft), rng);
     SavePng(c, o, "Data\\image\\Title\\help1.png");
 }
