@@ -72,6 +72,11 @@ void Fire(Frame& f, double x, double base, double width, double height);
 // A soft round patch of colour fading out from its centre (light, glare, glow).
 void Glow(Frame& f, double cx, double cy, double r, paint::Rgb c, double alpha);
 
+// The picture as a paper cut-out lying on the page, for what the player can
+// tear out: a thin rim of paper round its outline and a soft shadow under
+// it. The rim reaches a pixel beyond the drawing.
+Draw PaperCut(Draw draw);
+
 // --- the walking character ---------------------------------------------------
 
 // The walker is the story's hero (paint/hero.h) at this size: its walk frames
@@ -103,6 +108,20 @@ void Snail(Frame& f, double x, double y, double s, double stretch, bool eyesOut)
 // `coils` tendrils.
 void BrambleHolding(Frame& f, double mound, double ground, paint::Pt hold, int coils, bool walker);
 
+// --- the five painted tiles (bag objects 1, 3, 4, 6, 8) ------------------------
+
+// Every tile is one size and fills its place, in its wall and on the picture
+// board. The rules fix where in its picture a piece's hot spot lies, and the
+// hot spot must fall on the middle of its target when the tile fills its
+// place on the board; so each tile sits at its own offset in a picture of
+// its own size.
+constexpr int kTileSize = 32;
+struct TilePicture {
+    int w, h;      // the piece's picture
+    double x, y;   // the tile's top-left corner in it
+};
+TilePicture Tile(int piece);  // piece 0..4: sun, wave, flower, leaf, moon
+
 // --- motif factories (art_scene.cpp, art_things.cpp, art_chars.cpp) ---------
 
 // Scenery.
@@ -127,7 +146,7 @@ Draw BirdhousePost();
 Draw Branch();             // the foreground branch at the top left
 Draw ThornBranch();        // the hedge and bough the hornets' nest hangs from
 Draw Boardwalk();
-Draw TileWall(int piece, int holeX, int holeY, int holeW, int holeH);  // hole in drawn pixels / 2
+Draw TileWall(int piece, double tileX, double tileY);  // where the piece's picture lies in the wall
 Draw Easel();
 Draw Painting(bool complete);  // the board for the five pieces, or the finished picture
 Draw Debris();

@@ -180,6 +180,34 @@ void Glow(Frame& f, double cx, double cy, double r, Rgb c, double alpha) {
     cairo_pattern_destroy(g);
 }
 
+Draw PaperCut(Draw draw) {
+    return [draw](Frame& f) {
+        cairo_t* cr = f.cr;
+        cairo_push_group(cr);
+        draw(f);
+        cairo_pattern_t* art = cairo_pop_group(cr);
+        // The shadow: the outline cast down and to the right, faint and soft.
+        for (const Pt d : {Pt{0.8, 1.2}, Pt{1.4, 2.0}, Pt{2.0, 2.6}}) {
+            cairo_save(cr);
+            cairo_translate(cr, d.x, d.y);
+            cairo_set_source_rgba(cr, 0.15, 0.1, 0.05, 0.1);
+            cairo_mask(cr, art);
+            cairo_restore(cr);
+        }
+        // The paper rim: the outline stamped round a small circle.
+        for (int k = 0; k < 8; ++k) {
+            cairo_save(cr);
+            cairo_translate(cr, std::cos(k * M_PI / 4), std::sin(k * M_PI / 4));
+            paint::SetColour(cr, paint::pal::cream);
+            cairo_mask(cr, art);
+            cairo_restore(cr);
+        }
+        cairo_set_source(cr, art);
+        cairo_paint(cr);
+        cairo_pattern_destroy(art);
+    };
+}
+
 // --- the walker ----------------------------------------------------------------
 
 paint::HeroPose HeroOf(const Pose& p) {

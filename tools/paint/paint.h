@@ -119,6 +119,9 @@ void WobblyPath(cairo_t* cr, const std::vector<Pt>& points, double wobble, Rng& 
 // A rectangle with softly bent sides and rounded corners.
 void WobblyRectPath(cairo_t* cr, double x, double y, double w, double h, double wobble, Rng& rng,
                     double radius = 6.0);
+// A rectangle with straight sides and round corners of radius r, for what
+// must read crisply at a small size (key caps, tiles).
+void RoundedRectPath(cairo_t* cr, double x, double y, double w, double h, double r);
 // A rectangle whose edges are torn paper: small jagged steps along each side
 // chosen by `edges` (bit 0 top, 1 right, 2 bottom, 3 left); other sides straight.
 enum Edge { kTop = 1, kRight = 2, kBottom = 4, kLeft = 8, kAllEdges = 15 };

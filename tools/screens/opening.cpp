@@ -355,79 +355,52 @@ void StoryPicture(const gen::Options& o, const std::string& path, int scene) {
 }
 
 // The skip hint at (733, 550), drawn at scale 2 into the page's lower right
-// corner, which the book's frame edges by about 4 pixels at the right and
-// the bottom. Smoothed at twice its size, soft lettering would blur, so the
-// words are set pixel by pixel, every stroke a whole pixel wide.
-struct Glyph {
-    int w;
-    const char* rows[7];  // top to bottom, '#' drawn
-};
-
-const Glyph kEscGlyphs[3] = {
-    {4, {"####", "#...", "#...", "###.", "#...", "#...", "####"}},  // E
-    {4, {"....", "....", ".###", "#...", ".##.", "...#", "###."}},  // s
-    {4, {"....", "....", ".###", "#...", "#...", "#...", ".###"}},  // c
-};
-const Glyph kSkipGlyphs[5] = {
-    {3, {"###", "#..", "###", "..#", "###"}},  // S
-    {3, {"#.#", "#.#", "##.", "#.#", "#.#"}},  // K
-    {1, {"#", "#", "#", "#", "#"}},            // I
-    {3, {"###", "#.#", "###", "#..", "#.."}},  // P
-    {3, {"#..", "##.", "###", "##.", "#.."}},  // an arrow
-};
-
-// Sets the glyphs from (x, y), one pixel apart, `rows` rows tall; returns the width.
-int SetPixels(cairo_t* cr, const Glyph* glyphs, int count, int rows, int x, int y, Rgb colour) {
-    SetColour(cr, colour);
-    int pen = x;
-    for (int g = 0; g < count; ++g) {
-        for (int r = 0; r < rows; ++r) {
-            for (int c = 0; c < glyphs[g].w; ++c) {
-                if (glyphs[g].rows[r][c] == '#') {
-                    cairo_rectangle(cr, pen + c, y + r, 1, 1);
-                }
-            }
-        }
-        pen += glyphs[g].w + 1 + (g == count - 2 && count == 5 ? 1 : 0);
-    }
-    cairo_fill(cr);
-    return pen - x - 1;
-}
-
-int PixelWidth(const Glyph* glyphs, int count) {
-    int w = 0;
-    for (int g = 0; g < count; ++g) {
-        w += glyphs[g].w + 1 + (g == count - 2 && count == 5 ? 1 : 0);
-    }
-    return w - 1;
-}
-
+// corner, where the book's frame and its shadow begin some 13 screen pixels
+// in from the right and the bottom: the hint keeps to the picture's upper
+// left, clear of them. The game smooths it as it doubles it, so the key cap
+// and the word are drawn smooth too, with strokes that stay whole.
 void Skip(const gen::Options& o) {
     Canvas c(33, 25);
     cairo_t* cr = c.cr();
-    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-    // A key cap: cream face, dark rim, a darker lip below, square corners cut.
+    Rng rng = Rng::For("Opening_skip");
+    // The key cap, its lower lip in shadow.
+    RoundedRectPath(cr, 3, 2.5, 19, 10, 2.5);
+    SetColour(cr, pal::cream);
+    cairo_fill_preserve(cr);
+    cairo_save(cr);
+    cairo_clip_preserve(cr);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, 3, 10, 19, 3);
+    SetColour(cr, Shade(pal::paperShade, 0.85));
+    cairo_fill(cr);
+    cairo_restore(cr);
+    RoundedRectPath(cr, 3, 2.5, 19, 10, 2.5);
     SetColour(cr, pal::ink);
-    cairo_rectangle(cr, 2, 1, 27, 14);
-    cairo_rectangle(cr, 1, 2, 29, 12);
-    cairo_fill(cr);
-    SetColour(cr, Shade(pal::paperShade, 0.8));
-    cairo_rectangle(cr, 2, 11, 27, 3);
-    cairo_fill(cr);
+    cairo_set_line_width(cr, 1.0);
+    cairo_stroke(cr);
+    TextStyle key;
+    key.size = 7;
+    key.bold = true;
+    key.italic = false;
+    key.serif = false;
+    key.jitter = 0;
+    HandText(cr, "Esc", 12.5, 9, key, rng, Align::kCentre);
+    // The word and a double arrow on a cream tag below it.
+    RoundedRectPath(cr, 2.5, 13.5, 25, 5.5, 1.5);
     SetColour(cr, pal::cream);
-    cairo_rectangle(cr, 3, 2, 25, 9);
-    cairo_rectangle(cr, 2, 3, 27, 7);
     cairo_fill(cr);
-    const int escW = PixelWidth(kEscGlyphs, 3);
-    SetPixels(cr, kEscGlyphs, 3, 7, 2 + (27 - escW) / 2, 3, pal::ink);
-    // "SKIP" and an arrow under the cap, on a small cream tag so that it
-    // reads over any picture.
-    const int skipW = PixelWidth(kSkipGlyphs, 5);
-    const int sx = 1 + (29 - skipW) / 2;
-    SetColour(cr, pal::cream);
-    cairo_rectangle(cr, sx - 2, 16, skipW + 4, 7);
+    TextStyle word = key;
+    word.size = 5.6;
+    word.colour = pal::berry;
+    HandText(cr, "SKIP", 3.6, 18, word, rng);
+    SetColour(cr, pal::berry);
+    for (const double x : {20.5, 23.5}) {
+        cairo_move_to(cr, x, 14.4);
+        cairo_line_to(cr, x + 3, 16.25);
+        cairo_line_to(cr, x, 18.1);
+        cairo_close_path(cr);
+    }
     cairo_fill(cr);
-    SetPixels(cr, kSkipGlyphs, 5, 5, sx, 17, pal::berry);
     SavePng(c, o, "Data\\image\\Title\\Opening\\Opening_skip.png");
 }
 
