@@ -80,7 +80,7 @@ void DrawMossTuft(cairo_t* cr, double cx, double cy, double size, Rng& rng) {
     for (int i = 0; i < 7; ++i) {
         const double bx = cx + rng.Jitter(size * 0.5), by = cy + rng.Jitter(size * 0.15);
         BlobPath(cr, bx, by, size * rng.Range(0.18, 0.3), size * rng.Range(0.12, 0.2), size * 0.04, rng);
-        PaintShape(cr, Mix(pal::moss, pal::leaf, rng.Uniform()), std::max(0.6, size / 50), rng, 0.85);
+        PaintShape(cr, Mix(pal::moss, pal::leaf, rng.Uniform()), std::max(0.6, size / 50), rng);
     }
     // A few stalks with capsules, as moss has.
     for (int i = 0; i < 4; ++i) {

@@ -125,7 +125,9 @@ TilePicture Tile(int piece);  // piece 0..4: sun, wave, flower, leaf, moon
 // --- motif factories (art_scene.cpp, art_things.cpp, art_chars.cpp) ---------
 
 // Scenery.
-Draw Tree(int kind);       // 0 oak, 1 birch, 2 pine, 3 apple, 4 poplars, 5 great oak
+// 0 oak, 1 birch, 2 pine, 3 apple, 4 poplars, 5 great oak; `lift` raises its foot
+// that far above the frame's ground line.
+Draw Tree(int kind, double lift = 0);
 Draw Bush(paint::Rgb c);
 Draw Cloud(int puffs);
 Draw CloudBank();          // left half of a long cloud bank (drawn again mirrored)
@@ -165,7 +167,9 @@ Draw SnailResting();
 Draw Nest();
 Draw Vine();
 Draw Rope();
-Draw Cart(int state);      // 0 rolling, 1 collapsing, 2 smashed
+// 0 rolling, 1 collapsing, 2 smashed; `at` is where the rolling cart's frame
+// lies in the picture.
+Draw Cart(int state, paint::Pt at = {0, 0});
 Draw Badger(int kind);     // 0 driving and throwing, 1 running off
 Draw Pot(bool broken);
 Draw Bramble(int kind);    // 0 spreading, 1 monster, 2 gobbling, 3 cut stump

@@ -158,7 +158,7 @@ void Flame(Frame& f, double x, double base, double width, double height, Rgb c) 
                    base - height * 0.2);
     cairo_curve_to(cr, x + hw, base, x + hw * 0.3, base, x, base);
     cairo_close_path(cr);
-    paint::Wash(cr, c, f.rng, 0.95);
+    paint::Wash(cr, c, f.rng);
     paint::Ink(cr, 0.6, f.rng, paint::Shade(paint::pal::rust, 0.7));
     // The hot heart of the flame.
     Glow(f, x, base - height * 0.25, std::min(hw, height * 0.3), paint::Mix(c, {1, 1, 0.8}, 0.6), 0.8);

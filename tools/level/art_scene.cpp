@@ -70,9 +70,9 @@ void SoftCloud(Frame& f, const std::vector<Puff>& puffs) {
 
 }  // namespace
 
-Draw Tree(int kind) {
-    return [kind](Frame& f) {
-        const double w = f.w, h = f.h, cx = w / 2, base = Ground(f);
+Draw Tree(int kind, double lift) {
+    return [kind, lift](Frame& f) {
+        const double w = f.w, h = f.h, cx = w / 2, base = Ground(f) - lift;
         GroundShadow(f, cx, base, w * 0.4, 2.5);
         const double rx = Fit(w / 2);
         switch (kind) {
@@ -375,10 +375,10 @@ Draw GroundStrip() {
         const double w = f.w, h = f.h;
         // A band of path and grass that tiles with its neighbours.
         cairo_rectangle(f.cr, -2, h * 0.25, w + 4, h * 0.75);
-        paint::Wash(f.cr, Mix(pal::earth, pal::paper, 0.45), f.rng, 0.9);
+        paint::Wash(f.cr, Mix(pal::earth, pal::paper, 0.45), f.rng);
         cairo_new_path(f.cr);
         cairo_rectangle(f.cr, -2, h * 0.18, w + 4, h * 0.2);
-        paint::Wash(f.cr, pal::moss, f.rng, 0.85);
+        paint::Wash(f.cr, pal::moss, f.rng);
         cairo_new_path(f.cr);
         for (int i = 0; i < 18; ++i) {
             const double x = w * f.rng.Uniform();
@@ -462,12 +462,9 @@ Draw Building(int kind) {
         const double wallTop = kind == 2 ? h * 0.45 : h * 0.42;
         const Rgb wall = Mix(pal::cream, pal::sun, 0.2);
         const Rgb roof = kind == 1 ? pal::rust : pal::berry;
-        if (kind == 2) {  // tall chimney behind the roof, smoke curling from it
+        if (kind == 2) {  // tall chimney behind the roof
             Angular(f, {{w * 0.66, h * 0.1}, {w * 0.78, h * 0.1}, {w * 0.78, h * 0.35}, {w * 0.66, h * 0.35}},
                  Shade(pal::rust, 0.9), 1.0, 0.4);
-            for (int i = 0; i < 3; ++i) {
-                Blob(f, w * (0.72 + 0.06 * i), h * 0.075 - 2.5 * i, 4 + 2 * i, 3 + 1.2 * i, pal::smoke, 0.6, 0.5);
-            }
         } else {
             Angular(f, {{w * 0.7, h * 0.14}, {w * 0.8, h * 0.14}, {w * 0.8, h * 0.3}, {w * 0.7, h * 0.3}},
                  Shade(pal::rust, 0.85), 1.0, 0.4);
@@ -482,8 +479,22 @@ Draw Building(int kind) {
         HouseFront(f, w * 0.1, w * 0.9, wallTop, base, kind == 2 ? pal::sun : pal::sky);
         if (kind == 2) {  // round window under the roof, flowers by the door
             Blob(f, w * 0.5, h * 0.33, w * 0.06, w * 0.06, pal::sun, 0.9, 0.3);
-            for (int i = 0; i < 6; ++i) {
-                Blob(f, w * (0.14 + 0.05 * i), base - 3 - (i % 2) * 2, 2.5, 2.5, i % 2 ? pal::berry : pal::sun, 0.5, 0.2);
+            for (int i = 0; i < 4; ++i) {
+                Blob(f, w * (0.26 + 0.05 * i), base - 3 - (i % 2) * 2, 2.5, 2.5, i % 2 ? pal::berry : pal::sun, 0.5, 0.2);
+            }
+            // The bakehouse leaning on the cottage's left, its chimney smoking:
+            // when the cottage has come far enough to end the road, the smoke
+            // that fills the page grows from its top, at (520, 426) on the
+            // screen, about (4 .. 9, 184) here.
+            const double shedTop = 187, shedLow = 205, chimneyTop = 192;
+            Angular(f, {{l, shedLow}, {36, shedTop + 3}, {36, base}, {l, base}}, Shade(wall, 0.95), 1.0, 0.4);
+            Angular(f, {{l - 1, shedLow + 1}, {38, shedTop}, {38, shedTop + 4}, {l - 1, shedLow + 5}}, Shade(roof, 0.9), 1.0, 0.3);
+            Angular(f, {{13, base - 24}, {29, base - 24}, {29, base}, {13, base}}, pal::bark, 0.9, 0.3);  // its door
+            Angular(f, {{l, chimneyTop}, {l + 7, chimneyTop}, {l + 7, shedLow - 1}, {l, shedLow + 2}}, Shade(pal::rust, 0.9),
+                    1.0, 0.3);
+            for (int i = 0; i < 3; ++i) {  // a curl of smoke
+                Blob(f, l + 4 + 2.5 * i, chimneyTop - 5 - 6 * i, 2.5 + i, 2 + 0.8 * i, Mix(pal::smoke, pal::cream, 0.2 * i), 0.5,
+                     0.4);
             }
         }
     };
@@ -671,7 +682,7 @@ void BoardwalkSection(Frame& f) {
     }
     // The deck: planks across the walk, their joints seen from above.
     cairo_rectangle(cr, -1, h * 0.18, w + 2, h * 0.1);
-    paint::Wash(cr, Shade(wood, 1.12), f.rng, 0.95);
+    paint::Wash(cr, Shade(wood, 1.12), f.rng);
     cairo_new_path(cr);
     for (int k = 0; k < 4; ++k) {
         const double x = w * (k + 0.5) / 4;
@@ -680,7 +691,7 @@ void BoardwalkSection(Frame& f) {
     Stroke(f, {-1, h * 0.18}, {w + 1, h * 0.18}, 0.8);
     // The beam along the front, with its nails.
     cairo_rectangle(cr, -1, h * 0.28, w + 2, h * 0.13);
-    paint::Wash(cr, Shade(wood, 0.85), f.rng, 0.95);
+    paint::Wash(cr, Shade(wood, 0.85), f.rng);
     cairo_new_path(cr);
     Stroke(f, {-1, h * 0.28}, {w + 1, h * 0.28}, 0.8);
     Stroke(f, {-1, h * 0.41}, {w + 1, h * 0.41}, 0.8);

@@ -351,45 +351,61 @@ void CartBed(Frame& f, double x0, double x1, double y, double depth) {
 
 }  // namespace
 
-Draw Cart(int state) {
-    return [state](Frame& f) {
-        const double w = f.w, h = f.h, base = Ground(f);
-        const double r = h * 0.2, axle = base - r - 1, bed = axle - r * 0.35, depth = h * 0.34;
-        const double x0 = kMargin + w * 0.06, x1 = w * 0.8;
-        const Pt back{w * 0.27, axle}, front{w * 0.66, axle};
-        GroundShadow(f, w * 0.45, base, w * 0.42, 2);
-        if (state == 0) {  // rolling, its wheels turning with the frame
-            Stroke(f, {x1 - 2, bed - depth * 0.4}, {w - kMargin - 2, bed - depth * 0.55}, 2, pal::bark);  // the shaft
+Draw Cart(int state, Pt at) {
+    return [state, at](Frame& f) {
+        // The cart as it rolls, in the 190 x 118 frame of collision object 9,
+        // its feet on the walker's ground line: a big wheel under the back of
+        // its bed, and in front a fork down to the small front wheel, which
+        // is the bag's object 12 drawn beside it (its picture at (146, 99)
+        // of this frame, the wheel's middle at (161, 108.75)). The collapsing
+        // and the smashed cart are drawn where the stage shows them, the
+        // rolling cart's frame at `at` in theirs.
+        cairo_save(f.cr);
+        cairo_translate(f.cr, at.x, at.y);
+        const double ground = 118 - kMargin, r = 30;
+        const Pt axle{58, ground - 1.5 - r}, hub{161, 108.75};
+        const double x0 = kMargin + 7, x1 = 150, bed = 70, depth = 40;  // deep enough to hide the driving badger's lower half
+        const Rgb wood = Mix(pal::earth, pal::sun, 0.15);
+        auto front = [&]() {  // the fork and the shaft, fixed to the bed's front
+            Stroke(f, {x1 - 4, bed - 2}, {hub.x - 1, hub.y - 1}, 2.2, Shade(wood, 0.7));
+            Stroke(f, {x1 - 2, bed - depth * 0.45}, {f.w - at.x - kMargin - 8, bed - depth * 0.7}, 2, pal::bark);
+        };
+        GroundShadow(f, 100, ground, 88, 2);
+        if (state == 0) {  // rolling, its big wheel turning with the frame
+            front();
             CartBed(f, x0, x1, bed, depth);
-            CartWheel(f, back.x, back.y, r, f.t() * M_PI / 2);
-            CartWheel(f, front.x, front.y, r, f.t() * M_PI / 2);
+            CartWheel(f, axle.x, axle.y, r, f.t() * M_PI / 2);
+            cairo_restore(f.cr);
             return;
         }
-        // Collapsing without its front wheel: the bed tips down at the front a
-        // little further each frame, until its corner rests on the ground.
-        // Smashed: the bed lies broken, planks scattered, the wheel on its side.
-        const double lowest = base - 1.5 - (bed - (bed - depth));  // bed corner just on the ground
-        const double reach = x1 - back.x;
-        const double full = std::asin(std::min(1.0, (lowest - bed + depth) / reach)) * 0.9;
+        // Collapsing without its front wheel: the bed tips forward about the
+        // back axle, a little further each frame, until its front corner
+        // rests on the ground. Smashed: the bed lies broken, planks scattered.
+        const Pt corner{x1 - 3, bed};
+        const double reach = std::hypot(corner.x - axle.x, corner.y - axle.y);
+        const double full = std::asin((ground - 2 - axle.y) / reach) - std::atan2(corner.y - axle.y, corner.x - axle.x);
         const double tilt = state == 1 ? full * (f.index + 1) / 4.0 : full;
         cairo_save(f.cr);
-        cairo_translate(f.cr, back.x, back.y);
+        cairo_translate(f.cr, axle.x, axle.y);
         cairo_rotate(f.cr, tilt);
-        cairo_translate(f.cr, -back.x, -back.y);
+        cairo_translate(f.cr, -axle.x, -axle.y);
+        if (state == 1) {
+            Stroke(f, {x1 - 2, bed - depth * 0.45}, {x1 + 30, bed - depth * 0.6}, 2, pal::bark);  // what is left of the shaft
+        }
         CartBed(f, x0, x1, bed, depth);
         cairo_restore(f.cr);
-        CartWheel(f, back.x, back.y, r, 0.3);
+        CartWheel(f, axle.x, axle.y, r, 0.3);
         if (state == 2) {
-            const Rgb wood = Mix(pal::earth, pal::sun, 0.15);
             for (int i = 0; i < 5; ++i) {  // broken planks on the ground
-                const double x = w * (0.35 + 0.1 * i), y = base - 2 - (i % 2) * 1.5;
+                const double x = 70 + 17 * i, y = ground - 3 - (i % 2) * 1.5;
                 Angular(f, {{x - 7, y - 2}, {x + 8, y - 3.5}, {x + 9, y}, {x - 6, y + 0.5}}, wood, 0.7, 0.3);
             }
             for (int i = 0; i < 3; ++i) {  // splinters
-                const double x = w * (0.5 + 0.12 * i);
+                const double x = 95 + 20 * i;
                 Stroke(f, {x, bed - depth * 0.2}, {x + 4, bed - depth * 0.5 - i}, 0.8, pal::bark);
             }
         }
+        cairo_restore(f.cr);
     };
 }
 
@@ -840,15 +856,13 @@ void CampFire(Frame& f, double x, double base, bool lit) {
     }
 }
 
-// Smoke curling up from (x, base): puffs that grow and fade as they rise.
+// Smoke curling up from (x, base): puffs that grow and pale as they rise.
 void SmokeColumn(Frame& f, double x, double base, double height, int puffs) {
     for (int i = 0; i < puffs; ++i) {
         const double k = static_cast<double>(i) / std::max(1, puffs - 1);
         const double y = base - height * k, sway = std::sin(k * 4 + x) * 5 * k;
-        cairo_push_group(f.cr);
-        Blob(f, x + sway, y, 4 + 7 * k, 3 + 5 * k, Mix(pal::smoke, pal::ink, 0.25 * (1 - k)), 0.5, 0.8);
-        cairo_pop_group_to_source(f.cr);
-        cairo_paint_with_alpha(f.cr, 0.85 - 0.45 * k);
+        const Rgb c = Mix(Mix(pal::smoke, pal::ink, 0.25), Mix(pal::smoke, pal::cream, 0.6), k);
+        Blob(f, x + sway, y, 4 + 7 * k, 3 + 5 * k, c, 0.5, 0.8);
     }
 }
 }  // namespace
@@ -1160,7 +1174,9 @@ Draw Feather() {
 
 Draw Wheel() {
     return [](Frame& f) {
-        const double cx = f.w / 2, cy = f.h / 2, r = std::min(f.w, f.h) / 2 - kMargin - 2;
+        // The cart's small front wheel, standing on the foot of its picture,
+        // where the cart's ground line runs.
+        const double r = (f.h - 2 * kMargin - 2.5) / 2, cx = f.w / 2, cy = Ground(f) - 1.25 - r;
         Blob(f, cx, cy, r, r, pal::bark, 1.1, 0.3);
         Blob(f, cx, cy, r * 0.72, r * 0.72, Mix(pal::paper, pal::earth, 0.25), 0.7, 0.2);
         for (int s = 0; s < 3; ++s) {

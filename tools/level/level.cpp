@@ -77,8 +77,10 @@ std::vector<BackSpec> BackObjects() {
         {"b18_hedgehog_munches", 50, 35, 3, 0, 0, 20, kAbsent, Hedgehog(3)},
         {"b19_butterfly", 30, 25, 2, -190, 143, 8, kShown, Bird(4)},
         {"b20_boardwalk", 44, 45, 1, 0, 0, 20, kShown, Boardwalk()},
-        {"b21_cart_collapses", 190, 105, 4, 0, 0, 20, kAbsent, Cart(1)},
-        {"b22_cart_smashed", 190, 105, 3, 0, 0, 20, kAbsent, Cart(2)},
+        // The cart collapsing and smashed stand at (cart x + 22, y - 79) and
+        // (x - 24, y - 5): each draws the cart where it stood.
+        {"b21_cart_collapses", 190, 158, 4, 0, 0, 20, kAbsent, Cart(1, {-11, 39.5})},
+        {"b22_cart_smashed", 190, 121, 3, 0, 0, 20, kAbsent, Cart(2, {12, 2.5})},
         {"b23_badger_driver", 90, 60, 8, 0, 0, 10, kShown, Badger(0)},
         {"b24_badger_runs", 60, 60, 4, 0, 0, 20, kAbsent, Badger(1)},
         {"b25_bramble_snatches", 90, 184, 5, 0, 0, 20, kAbsent, Bramble(2)},
@@ -129,7 +131,9 @@ std::vector<BackSpec> BackObjects() {
         {"b68_oak", 90, 206, 1, 0, 0, 20, kShown, Tree(0)},
         {"b69_birch", 50, 227, 1, 0, 0, 20, kShown, Tree(1)},
         {"b70_apple_tree", 100, 190, 1, 0, 0, 20, kShown, Tree(3)},
-        {"b71_pine", 70, 238, 1, 0, 0, 20, kShown, Tree(2)},
+        // The pine is moved on twice, to places 16 and 20 pixels lower than its
+        // first: its foot is drawn so that at the lowest it stands on the ground line.
+        {"b71_pine", 70, 238, 1, 0, 0, 20, kShown, Tree(2, 7)},
         {"b72_cloud_bank", 202, 60, 1, 0, 0, 6, kShown, CloudBank()},
         {"b73_squirrel", 30, 30, 2, 0, 0, 20, kShown, Squirrel()},
         {"b74_water_wheel", 60, 60, 3, 0, 0, 20, kShown, WaterWheel()},
@@ -176,7 +180,7 @@ std::vector<CollSpec> CollObjects() {
         {"k06_painting_board", 7300, 220, 150, 150, 1, 20, Painting(false)},
         {"k07_swarm", 0, 0, 80, 125, 4, 20, Swarm(false)},
         {"k08_swarm_angry", 0, 0, 80, 125, 4, 20, Swarm(true)},
-        {"k09_cart", -2376, 340, 190, 105, 3, 10, Cart(0)},
+        {"k09_cart", -2376, 340, 190, 118, 3, 10, Cart(0)},
         // Drawn whole on its path: the path's eight keys are counted apart
         // from its one frame.
         {"k10_pot", 0, 0, 30, 30, 1, 0, Pot(false)},
@@ -234,7 +238,7 @@ std::vector<BagSpec> BagObjects() {
         {"sun_sprite", 7856, 154, 39, 42, 20, 2, 20, 20, 6, SunSprite()},
         {"feather", 0, 0, 30, 20, 20, 1, 20, 20, 6, Feather()},
         {"plank", 5840, 480, 44, 45, 20, 1, 20, 20, 6, Plank(false)},
-        {"wheel", 0, 0, 30, 30, 10, 3, 20, 20, 6, Wheel()},
+        {"wheel", 0, 0, 30, 20, 10, 3, 20, 20, 6, Wheel()},
         {"seed_pod", 1084, 359, 30, 30, 4, 2, 20, 20, 6, SeedPod()},
         {"chestnut", 0, 0, 40, 40, 20, 1, 20, 20, 6, Chestnut()},
     };

@@ -56,18 +56,20 @@ void Room(const gen::Options& o) {
     }
     InkLine(cr, {290, 30}, {290, 130}, 2.5, rng, pal::bark);
     InkLine(cr, {230, 80}, {350, 80}, 2.5, rng, pal::bark);
-    // A shelf of books and a lamp.
-    WobblyRectPath(cr, 30, 90, 140, 8, 0.5, rng, 1);
+    // A lamp over a shelf of books, right of where the stone comes down
+    // (x 34 .. 139 here), so that the stone hangs before the bare wall.
+    constexpr double kShelfY = 150;
+    WobblyRectPath(cr, 150, kShelfY, 76, 7, 0.5, rng, 1);
     PaintShape(cr, pal::bark, 1.2, rng);
     const Rgb spines[5] = {pal::berry, pal::skyDeep, pal::moss, pal::sun, pal::plum};
-    double x = 36;
-    for (int k = 0; k < 8; ++k) {
-        const double w = rng.Range(9, 16), h = rng.Range(30, 44);
-        WobblyRectPath(cr, x, 90 - h, w, h, 0.4, rng, 1);
+    double x = 154;
+    for (int k = 0; k < 5; ++k) {
+        const double w = rng.Range(9, 13), h = rng.Range(28, 40);
+        WobblyRectPath(cr, x, kShelfY - h, w, h, 0.4, rng, 1);
         PaintShape(cr, spines[k % 5], 1.0, rng);
         x += w + 1;
     }
-    ui::DrawMossTuft(cr, 160, 88, 16, rng);
+    ui::DrawMossTuft(cr, 216, kShelfY - 2, 14, rng);
     InkLine(cr, {200, 30}, {200, 60}, 1.2, rng);
     WobblyPath(cr, {{186, 76}, {192, 58}, {208, 58}, {214, 76}}, 0.4, rng);
     PaintShape(cr, pal::sun, 1.4, rng);
