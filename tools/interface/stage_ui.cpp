@@ -61,6 +61,17 @@ enum class Mishap { kStone, kNest, kBonk, kWarning, kFire };
 // at y 205.
 constexpr double kGround = 205;
 
+// The hero standing on the ground line at x, `size` tall, leaning back or
+// forward, its arms at these angles.
+void Hero(cairo_t* cr, double x, double size, double lean, double armFront, double armBack, Face face, Rng& rng) {
+    HeroPose p;
+    p.lean = lean;
+    p.armFront = armFront;
+    p.armBack = armBack;
+    p.face = face;
+    DrawHero(cr, x, kGround, size, p, rng);
+}
+
 void Hornet(cairo_t* cr, double x, double y, double turn, Rng& rng) {
     for (const double side : {-1.0, 1.0}) {  // wings
         BlobPath(cr, x - 1 + side * 1.5, y - 5, 3.2, 2.2, 0.2, rng, 8);
@@ -131,12 +142,7 @@ void Drawing(cairo_t* cr, Mishap m, Rng& rng) {
             BlobPath(cr, 150, 110, 6, 4, 0.2, rng, 8);
             SetColour(cr, pal::ink);
             cairo_fill(cr);
-            HeroPose p;
-            p.lean = -0.2;
-            p.armFront = 2.6;
-            p.armBack = -2.4;
-            p.face = Face::kScared;
-            DrawHero(cr, 78, kGround, 95, p, rng);
+            Hero(cr, 78, 95, -0.2, 2.6, -2.4, Face::kScared, rng);
             const Pt hornets[5] = {{110, 128}, {186, 118}, {58, 88}, {180, 160}, {118, 70}};
             for (int i = 0; i < 5; ++i) {
                 Hornet(cr, hornets[i].x, hornets[i].y, -0.4 + 0.3 * i, rng);
@@ -144,11 +150,7 @@ void Drawing(cairo_t* cr, Mishap m, Rng& rng) {
             break;
         }
         case Mishap::kBonk: {  // the badger's pot or the owl's acorn came down on the hero
-            HeroPose p;
-            p.face = Face::kDazed;
-            p.armFront = 1.2;
-            p.armBack = -1.0;
-            DrawHero(cr, 108, kGround, 108, p, rng);
+            Hero(cr, 108, 108, 0, 1.2, -1.0, Face::kDazed, rng);
             ClayPot(cr, 86, 44, -0.4, rng);
             FallLines(cr, 86, 16, rng);
             Acorn(cr, 150, 56, rng);
@@ -176,12 +178,7 @@ void Drawing(cairo_t* cr, Mishap m, Rng& rng) {
                 Wash(cr, i % 2 ? pal::sun : pal::rust, rng);
                 Ink(cr, 1.2, rng, pal::rust);
             }
-            HeroPose p;
-            p.lean = -0.25;
-            p.armFront = 2.0;
-            p.armBack = -1.6;
-            p.face = Face::kSad;
-            DrawHero(cr, 56, kGround, 88, p, rng);
+            Hero(cr, 56, 88, -0.25, 2.0, -1.6, Face::kSad, rng);
             for (int i = 0; i < 3; ++i) {  // smoke off its hood
                 BlobPath(cr, 52 + i * 6, 92 - i * 14, 6 + i * 2, 4.5 + i * 1.5, 0.5, rng, 10);
                 PaintShape(cr, Mix(pal::smoke, pal::cream, 0.25 * i), 1.0, rng);
