@@ -912,12 +912,13 @@ Draw TileWall(int piece, double tileX, double tileY) {
 
 Draw Easel() {
     return [](Frame& f) {
-        const double w = f.w, h = f.h;
-        const double top = kMargin + 2, base = Ground(f) - 1;
-        Stroke(f, {w * 0.3, top + 3}, {w * 0.12, base}, 3, pal::bark);
-        Stroke(f, {w * 0.7, top + 3}, {w * 0.88, base}, 3, pal::bark);
-        Stroke(f, {w * 0.5, top}, {w * 0.5, base - 4}, 2.5, Shade(pal::bark, 0.8));
-        Stroke(f, {w * 0.16, h * 0.8}, {w * 0.84, h * 0.8}, 2.5, pal::bark);
+        // It stands 38.5 image pixels left of the board it carries and 23
+        // below its top, so the middle of the board's frame is at x 119.
+        const double h = f.h, cx = 119, top = kMargin + 2, base = Ground(f) - 1;
+        Stroke(f, {cx - 22, top + 3}, {cx - 72, base}, 3, pal::bark);
+        Stroke(f, {cx + 22, top + 3}, {cx + 72, base}, 3, pal::bark);
+        Stroke(f, {cx, top}, {cx, base - 4}, 2.5, Shade(pal::bark, 0.8));
+        Stroke(f, {cx - 62, h * 0.8}, {cx + 62, h * 0.8}, 2.5, pal::bark);
     };
 }
 
