@@ -344,8 +344,9 @@ Draw Rocks() {
         const double w = f.w, h = f.h, base = Ground(f);
         GroundShadow(f, w / 2, base, w * 0.42, 2);
         const double r1y = (base - kMargin - 1) * 0.5, r2y = r1y * 0.7;
-        Blob(f, w * 0.38, base - r1y - 0.5, w * 0.3, r1y, pal::stone, 1.0, 0.6);
-        Blob(f, w * 0.72, base - r2y - 0.5, w * 0.2, r2y, Shade(pal::stone, 0.9), 1.0, 0.5);
+        // A blob's wobble is up to an eighth of its width: room for it at both ends.
+        Blob(f, w * 0.4, base - r1y - 0.5, w * 0.27, r1y, pal::stone, 1.0, 0.6);
+        Blob(f, w * 0.71, base - r2y - 0.5, w * 0.17, r2y, Shade(pal::stone, 0.9), 1.0, 0.5);
         (void)h;
     };
 }
@@ -721,8 +722,8 @@ constexpr TilePlace kPlaces[5] = {
     {{66, 8}, {(180 - 56.5) / 2, (46 - 42.5) / 2}, {59 / 2.0, 45 / 2.0}},        // sun: the board's own box
     {{40, 52}, {(131 - 64.5) / 2, (165 - 79.5) / 2}, {67 / 2.0, 82 / 2.0}},      // wave: extra box 1
     {{92, 52}, {(224 - 63.5) / 2, (147 - 83.5) / 2}, {66 / 2.0, 86 / 2.0}},      // flower: extra box 2
-    {{40, 99}, {(111 - 111.5) / 2, (284 - 92.5) / 2}, {114 / 2.0, 95 / 2.0}},    // leaf: extra box 3
-    {{92, 99}, {(278 - 113.5) / 2, (264 - 97.5) / 2}, {116 / 2.0, 100 / 2.0}},  // moon: extra box 4
+    {{40, 100}, {(111 - 111.5) / 2, (284 - 92.5) / 2}, {114 / 2.0, 95 / 2.0}},    // leaf: extra box 3
+    {{92, 100}, {(278 - 113.5) / 2, (264 - 97.5) / 2}, {116 / 2.0, 100 / 2.0}},  // moon: extra box 4
 };
 
 // The finished painting (background 14) stands 8 screen pixels left of and
@@ -925,7 +926,7 @@ Draw Easel() {
 Draw Painting(bool complete) {
     return [complete](Frame& f) {
         // The board: a paper sheet on a thin wooden frame, round the five
-        // places (x 40 .. 124, y 8 .. 131).
+        // places (x 40 .. 124, y 8 .. 132).
         const Pt shift = complete ? kPaintingShift : Pt{0, 0};
         const double x0 = 17 + shift.x, y0 = 3 + shift.y, x1 = 144 + shift.x, y1 = 139 + shift.y;
         paint::WobblyRectPath(f.cr, x0, y0, x1 - x0, y1 - y0, 0.5, f.rng, 3);
