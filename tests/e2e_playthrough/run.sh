@@ -49,7 +49,7 @@ for before in "$out"/before_*.png; do
   differ=$(compare -metric AE -fuzz 8% "$out/inside/before_$name.png" "$out/inside/after_$name.png" null: 2>&1 || true)
   # A few things are placed back a little off on purpose (the owl, about
   # 4500 pixels, is the most); a step too many or too few moves the whole
-  # scene by 20 pixels and differs in tens of thousands.
+  # scene by 30 pixels and differs in tens of thousands.
   if [ "${differ%%.*}" -gt 8000 ]; then
     echo "FAIL: $name: the scene walked back to differs from the one before the loss in $differ pixels"
     status=1

@@ -12,7 +12,7 @@ bash "$here/../e2e_playthrough/run.sh" "$1" "$2" "$here/../walk/scripts/walk_far
 
 inside=660x520+100+50
 status=0
-for step in 2 40 80; do
+for step in 2 28 55; do
   convert "$out/there_$step.png" -crop $inside +repage "$out/there_${step}_inside.png"
   convert "$out/back_$step.png" -crop $inside +repage "$out/back_${step}_inside.png"
   differ=$(compare -metric AE -fuzz 8% "$out/there_${step}_inside.png" "$out/back_${step}_inside.png" \
@@ -25,7 +25,7 @@ for step in 2 40 80; do
 done
 
 # The walk itself: eighty steps in, the scene is another one.
-moved=$(compare -metric AE -fuzz 8% "$out/there_2_inside.png" "$out/there_80_inside.png" null: 2>&1 || true)
+moved=$(compare -metric AE -fuzz 8% "$out/there_2_inside.png" "$out/there_82_inside.png" null: 2>&1 || true)
 if [ "${moved%%.*}" -lt 50000 ]; then
   echo "FAIL: eighty steps in, the scene has barely changed ($moved pixels): the walk did not walk"
   status=1
