@@ -233,7 +233,7 @@ void CStage_One::Update() {
     CBag* bag = CBag::GetInstance();
 
     if (returnToTitle) {
-        ui->titleMode = 1;
+        ui->titleMode = TITLE_MENU;
         ui->titlePhase = 0;
         CStageManager::GetInstance()->ChangeStage(STAGE_TITLE);
         return;  // this stage is gone
