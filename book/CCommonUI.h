@@ -37,7 +37,7 @@ public:
     // Load of its first use; nothing once it exists.
     static void PrefetchPictures();
 
-    // Start values, sounds and pictures.
+    // Sets the start values, then loads the sounds and the pictures.
     void Load();
     // The game-wide state back to its start for a new game. Leaves the title
     // mode and phase, the help panel, both ticks, textures and sounds alone.
