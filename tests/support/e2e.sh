@@ -118,8 +118,8 @@ e2e_update() {
 # What NAME read at the last frame read so far.
 e2e_value() { echo "${e2e_values[$1]-}"; }
 
-# From now on e2e_await_since takes every value read since (and the values
-# read now).
+# From now on "since" (e2e_is, e2e_await) takes the values read now and
+# every value read after.
 e2e_mark() {
   local name
   e2e_update
