@@ -15,7 +15,7 @@ source "$here/../support/e2e.sh"
 # Only the inside of the pages is compared after a loss: the page pictures
 # in the corners follow the page turns, which go by time. A few things are
 # placed back a little off on purpose (the owl, about 4500 pixels, is the
-# most); a step too many or too few moves the whole scene by 20 pixels and
+# most); a step too many or too few moves the whole scene by 30 pixels and
 # differs in tens of thousands. On the menu the pointer and the hovered
 # button may differ.
 export E2E_SHOT_RULES="menu_again menu full -le 12000 the menu after the game differs from the menu before it

@@ -8,6 +8,6 @@
 set -euo pipefail
 here=$(dirname "$0")
 export E2E_SHOT_RULES="back_* there_* inside -le 3000 the way back differs from the way there
-there_80 there_2 inside -ge 50000 eighty steps in, the scene has barely changed: the walk did not walk"
+there_82 there_2 inside -ge 50000 eighty steps in, the scene has barely changed: the walk did not walk"
 bash "$here/../e2e_playthrough/run.sh" "$1" "$2" "$here/../walk/scripts/walk_far.play" "$3"
 echo "e2e world: the way back shows the way there"
