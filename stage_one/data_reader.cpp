@@ -16,7 +16,7 @@ bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' ||
 
 // The whole file, or the end of the program when it cannot be read.
 std::vector<char> ReadFile(const char* path) {
-    std::FILE* file = crt::fopen(path, "rb");
+    std::FILE* file = crt::fopen(path, "r");
     if (!file) {
         Fail(path, std::string("cannot be opened: ") + std::strerror(errno));
     }
