@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
+
+#include "platform/error_line.h"
 
 #include "sound/ogg_decode.h"
 #include "sound/ogg_prefetch.h"
@@ -18,6 +21,11 @@ DWORD PcmCapBytes() { return g_pcmCapBytes; }
 namespace {
 
 void ShowError(const char* text) { MessageBoxA(nullptr, text, "ERROR", MB_ICONERROR | MB_OK); }
+
+// A sound that stays mute for want of its file says so, as a picture does.
+void TellUnread(const char* path, const std::string& why) {
+    platform::WriteErrorLine(std::string("cannot read ") + path + ": " + why);
+}
 
 WAVEFORMATEX PcmFormat(int channels, long rate) {
     WAVEFORMATEX format;
@@ -109,6 +117,7 @@ int CSound::OpenOgg(const char* path) {
     DecodedOgg ahead;
     if (COggPrefetch::Take(path, ahead)) {
         if (!ahead.opened) {
+            TellUnread(path, ahead.failure);
             return 0;
         }
         WAVEFORMATEX format = PcmFormat(ahead.channels, ahead.rate);
@@ -117,7 +126,9 @@ int CSound::OpenOgg(const char* path) {
     }
 
     OggSource source;
-    if (!source.Open(path, &oggFile)) {
+    std::string why;
+    if (!source.Open(path, &oggFile, why)) {
+        TellUnread(path, why);
         return 0;
     }
     const vorbis_info* info = ov_info(&oggFile, -1);

@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cstdio>
+#include <string>
+
+#include "platform/error_line.h"
 
 namespace sdl {
 
@@ -41,7 +43,7 @@ bool SdlAudio::OpenOutput() {
         return true;
     }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        std::fprintf(stderr, "audio: no audio output: %s\n", SDL_GetError());
+        platform::WriteErrorLine(std::string("no audio output: ") + SDL_GetError());
         return false;
     }
     SDL_AudioSpec want;
@@ -56,7 +58,7 @@ bool SdlAudio::OpenOutput() {
     // No allowed changes: SDL converts our format for the hardware.
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (!device_) {
-        std::fprintf(stderr, "audio: cannot open the audio output: %s\n", SDL_GetError());
+        platform::WriteErrorLine(std::string("cannot open the audio output: ") + SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
