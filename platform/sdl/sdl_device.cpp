@@ -21,6 +21,7 @@
 #include "platform/sdl/quad_split.h"
 #include "platform/sdl/regular_rw.h"
 #include "platform/sdl/text_layout.h"
+#include "platform/sdl/video_driver.h"
 
 namespace sdl {
 namespace {
@@ -114,7 +115,7 @@ std::string FindFace(const std::string& face, const std::vector<std::string>& di
 // person in front of a screen, which the headless drivers do not have.
 bool HeadlessVideo(bool videoUp) {
     const char* driver = videoUp ? SDL_GetCurrentVideoDriver() : SDL_getenv("SDL_VIDEODRIVER");
-    return driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0);
+    return driver && ShowsNothing(driver);
 }
 
 }  // namespace
@@ -181,7 +182,13 @@ bool SdlDevice::EnsureVideo() {
     // motion and release outside the window are not seen.
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
     SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
+    std::vector<std::string> tried;
+    const bool chosen = ChooseVideoDrivers(tried);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        if (chosen) {
+            failure_ = "cannot start SDL video: " + NoDisplayReason(tried);
+            return false;
+        }
         return Fail("cannot start SDL video");
     }
     videoUp_ = true;
