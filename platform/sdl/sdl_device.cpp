@@ -17,6 +17,7 @@
 #include "platform/error_line.h"
 #include "platform/png_header.h"
 #include "platform/sdl/keymap.h"
+#include "platform/sdl/message_box.h"
 #include "platform/sdl/png_prefetch.h"
 #include "platform/sdl/quad_split.h"
 #include "platform/sdl/regular_rw.h"
@@ -341,7 +342,7 @@ void SdlDevice::ShowMessageBox(const char* text, const char* caption, bool error
         return;
     }
     const Uint32 flags = error ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION;
-    if (SDL_ShowSimpleMessageBox(flags, caption, text, nullptr) != 0) {
+    if (!ShowUtf8MessageBox(flags, caption, text)) {
         Report("cannot show a message box");
     }
 }

@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # Starts a new game in the real program the way a player does (Enter to the
-# menu, a click on Start, the whole opening), twice: on a copy of the Data
-# folder, and on a copy with one object data file missing.
+# menu, a click on Start, the whole opening), three times: on a copy of the
+# Data folder, where it says nothing on stderr; on a copy with one object
+# data file missing, where it says only that; and with no audio device,
+# where it says so in one message box (the design shows one for every sound
+# it cannot create, open or play: 14 before the title, then one at every
+# step), dismissed with Enter, and then plays mute.
 set -euo pipefail
 game=$1
 wm_close=$2
@@ -13,11 +17,24 @@ trap 'rm -rf "$work"' EXIT
 
 # Plays the road into a game in folder $1; leaves stdout, stderr, the exit
 # code ("running" when the game was still up and then closed) and a
-# screenshot of the stage there.
+# screenshot of the stage there, and of every message box that came up, each
+# with its width (box_<id>.png, box_<id>.width). A box is dismissed with Enter.
 play() {
   (cd "$1" && xvfb-run -a -n "${QM_XVFB_FIRST:-99}" -s "-screen 0 1024x768x24" bash -c '
     set -u
     stdbuf -oL "$0" >game.out 2>game.err & pid=$!
+    # SDL'"'"'s boxes, which xdotool does not find by their name.
+    (while kill -0 $pid 2>/dev/null; do
+       for box in $(xwininfo -root -children 2>/dev/null | awk "/\"ERROR\"/ { print \$1 }"); do
+         if [ ! -e "box_$box.png" ]; then
+           sleep 0.5  # drawn
+           import -window root "box_$box.png"
+           xwininfo -id "$box" | sed -n "s/^ *Width: //p" >"box_$box.width"
+           xdotool key --window "$box" Return
+         fi
+       done
+       sleep 0.1
+     done) &
     win=$(timeout 20 xdotool search --sync --onlyvisible --name "^Quill&Moss$" | head -n 1)
     xdotool windowfocus --sync "$win" 2>/dev/null || true
     sleep 1
@@ -33,7 +50,8 @@ play() {
       if [ "$(wc -l < game.out)" -ge 17 ]; then break; fi
       sleep 0.1
     done
-    sleep 1
+    # Walking by auto-walk, a step every 200 ms, each with its page sound.
+    sleep 2
     if kill -0 $pid 2>/dev/null; then
       import -window "$win" stage.png
       "$1" "$win"
@@ -70,6 +88,12 @@ if [ "$(cat "$good/game.out")" != "$expected" ]; then
   cat "$good/game.out"
   status=1
 fi
+# A normal start, from the title through a new game, says nothing.
+if [ -s "$good/game.err" ]; then
+  echo "FAIL: a normal game wrote to stderr:"
+  cat "$good/game.err"
+  status=1
+fi
 
 bad="$work/bad"
 mkdir -p "$bad"
@@ -81,16 +105,45 @@ if [ "$(cat "$bad/exitcode")" != "1" ]; then
   echo "FAIL: without $victim the game ended with '$(cat "$bad/exitcode")', expected 1"
   status=1
 fi
-# The game's last word is that file's one line (pictures it could not read,
-# the debug colours among them, are named before it).
+# The game's last word, and its only one, is that file's one line.
 want="QuillMoss: $victim: cannot be opened: No such file or directory"
-if [ "$(tail -n 1 "$bad/game.err")" != "$want" ] || [ "$(grep -c 'Data\\Text' "$bad/game.err")" != "1" ]; then
+if [ "$(cat "$bad/game.err")" != "$want" ]; then
   echo "FAIL: without $victim stderr does not end with its one line:"
   cat "$bad/game.err"
   status=1
 fi
 
+mute="$work/mute"
+mkdir -p "$mute"
+cp -r "$data" "$mute/Data"
+SDL_AUDIODRIVER=no_such_audio_device play "$mute"
+boxes=$(find "$mute" -maxdepth 1 -name 'box_*.png' | wc -l)
+if [ "$boxes" != 1 ]; then
+  echo "FAIL: without an audio device $boxes message boxes came up, expected 1"
+  status=1
+else
+  cp "$mute"/box_*.png "$out/e2e_new_game_no_sound_box.png"
+  # Words that cannot be drawn (no glyphs, no UTF-8 character type) leave a
+  # box only as wide as its button.
+  if [ "$(cat "$mute"/box_*.width)" -lt 300 ]; then
+    echo "FAIL: the message box is $(cat "$mute"/box_*.width) pixels wide: its words are not drawn"
+    status=1
+  fi
+fi
+if [ "$(cat "$mute/exitcode")" != "running" ] || [ "$(wc -l <"$mute/game.out")" -lt 17 ]; then
+  echo "FAIL: without an audio device the game did not play into the stage (it ended with '$(cat "$mute/exitcode")')"
+  status=1
+fi
+want_box="QuillMoss: ERROR: DirectSound 생성실패[CSound::OnCreate()]"
+if [ "$(wc -l <"$mute/game.err")" != 2 ] || [ "$(grep -c '^QuillMoss: no audio output: ' "$mute/game.err")" != 1 ] ||
+   [ "$(grep -cxF "$want_box" "$mute/game.err")" != 1 ]; then
+  echo "FAIL: without an audio device stderr is not one line for the output and one for the box:"
+  cat "$mute/game.err"
+  status=1
+fi
+
 if [ $status -eq 0 ]; then
-  echo "e2e new game: the stage loads its 17 character paths; a missing data file ends with its line and code 1"
+  echo "e2e new game: the stage loads its 17 character paths, saying nothing; a missing data file ends with its" \
+    "line and code 1; without an audio device one message box, then a mute game"
 fi
 exit $status

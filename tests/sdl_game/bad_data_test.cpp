@@ -172,6 +172,27 @@ INSTANTIATE_TEST_SUITE_P(Files, NotAFileTest,
                                            NotAFileCase{"DevZeroForASound", true, NotAFile::LinkToDevZero}),
                          [](const ::testing::TestParamInfo<NotAFileCase>& i) { return std::string(i.param.name); });
 
+// The hit-box overlay's colours are left out of the Data folder on purpose:
+// their absence says nothing, while any other missing picture still says so.
+TEST_F(GameOnSdlTest, APictureLeftOutOnPurposeSaysNothingAnyOtherSaysItsLine) {
+    Write("Data/there.png", Picture());
+    IDirect3DTexture9* leftOut = nullptr;
+    IDirect3DTexture9* there = nullptr;
+    IDirect3DTexture9* missing = nullptr;
+    CTextureBatch pictures;
+    pictures.AddIfPresent(leftOut, "Data\\Blue.png");
+    pictures.AddIfPresent(there, "Data\\there.png");
+    pictures.Add(missing, "Data\\gone.png");
+    pictures.Prefetch();
+    testing::internal::CaptureStderr();
+    pictures.Load();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "QuillMoss: cannot read Data/gone.png: No such file or directory\n");
+    EXPECT_EQ(leftOut, nullptr);
+    EXPECT_NE(there, nullptr) << "a picture that may be left out is loaded where it is there";
+    EXPECT_EQ(missing, nullptr);
+    CDisplay::ReleaseTexture(there);
+}
+
 // The cut stream is shorter than the whole: what the player hears stops at
 // the cut, it does not repeat or run on.
 TEST_F(GameOnSdlTest, ACutSoundIsTheStartOfTheWholeOne) {

@@ -383,7 +383,10 @@ TEST_F(Playing, ReleaseOfAPlayingSoundSilencesIt) {
 
 // ---- no audio output ------------------------------------------------------
 
-TEST_F(SoundTest, NoAudioOutputReportsEachCallInTurn) {
+// The first failure's box, in the design's words (converted from the code
+// page they are written in), and no other: every open and every play would
+// show one again, one at every step of the game.
+TEST_F(SoundTest, NoAudioOutputIsToldOnceThenTheSoundIsMute) {
     audio_.SetFailure(fake::AudioFail::Output);
     std::string path = WriteOgg("s.ogg", EncodeTone(1, 22050, 2205));
     CSound sound;
@@ -393,20 +396,44 @@ TEST_F(SoundTest, NoAudioOutputReportsEachCallInTurn) {
     EXPECT_EQ(sound.OpenOgg(path.c_str()), 0);
     EXPECT_EQ(sound.PlayOgg(0), 0);
     sound.StopOgg();
-    ASSERT_EQ(device_.messageBoxes().size(), 3u);
-    const char* texts[] = {kCreateFailed, kOpenUninited, kPlayUninited};
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(device_.messageBoxes()[i].text, texts[i]);
-        EXPECT_EQ(device_.messageBoxes()[i].caption, "ERROR");
-        EXPECT_TRUE(device_.messageBoxes()[i].error);
+    ASSERT_EQ(device_.messageBoxes().size(), 1u);
+    EXPECT_EQ(device_.messageBoxes()[0].text, kCreateFailed);
+    EXPECT_EQ(device_.messageBoxes()[0].caption, "ERROR");
+    EXPECT_TRUE(device_.messageBoxes()[0].error);
+    // Other sounds, later plays (the help motion, frame by frame): no more.
+    CSound other;
+    EXPECT_EQ(other.OnCreate(window_), 0);
+    EXPECT_EQ(other.OpenOgg(path.c_str()), 0);
+    for (int i = 0; i < 50; ++i) {
+        EXPECT_EQ(sound.PlayOgg(1), 0);
+        EXPECT_EQ(other.PlayOgg(0), 0);
     }
-    // Every later play shows its box again (the help motion, frame by frame).
-    sound.PlayOgg(1);
-    sound.PlayOgg(1);
-    EXPECT_EQ(device_.messageBoxes().size(), 5u);
-    EXPECT_EQ(device_.messageBoxes().back().text, kPlayUninited);
+    EXPECT_EQ(device_.messageBoxes().size(), 1u);
     EXPECT_TRUE(audio_.calls().empty()) << "nothing reached the output";
     sound.Release();
+    other.Release();
+}
+
+// Each of the three texts, when it is the first failure.
+TEST_F(SoundTest, EachFailureShowsItsWordsWhenItComesFirst) {
+    const char* const texts[] = {kCreateFailed, kOpenUninited, kPlayUninited};
+    for (int first = 0; first < 3; ++first) {
+        sound_detail::ForgetFailureShown();
+        device_.ClearRecords();
+        CSound sound;  // never created: open and play find no DirectSound
+        if (first == 0) {
+            audio_.SetFailure(fake::AudioFail::Output);
+            sound.OnCreate(window_);
+            audio_.ClearFailure(fake::AudioFail::Output);
+        }
+        if (first <= 1) {
+            sound.OpenOgg(Path("s.ogg").c_str());
+        }
+        sound.PlayOgg(0);
+        ASSERT_EQ(device_.messageBoxes().size(), 1u) << first;
+        EXPECT_EQ(device_.messageBoxes()[0].text, texts[first]);
+        sound.Release();
+    }
 }
 
 TEST_F(SoundTest, MissingFileStopAndPlayDoNothing) {
