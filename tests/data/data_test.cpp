@@ -2,11 +2,9 @@
 // stage, title, opening and ending exists, decodes, and is large enough for
 // every rectangle the game cuts from it (an edge-clamped texture smears its
 // last pixels over anything larger); overlays are transparent where the
-// scene shows; animations move; every sound decodes to 16-bit PCM of a
-// sensible length, neither silent nor clipping.
+// scene shows; animations move. The sounds are checked in sound_test.cpp.
 #include <cairo.h>
 #include <gtest/gtest.h>
-#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <cmath>
@@ -348,113 +346,6 @@ TEST(DebugOverlay, WrittenOnRequestAndGenerationIsRepeatable) {
         EXPECT_EQ(bytes(kData + "/" + rel), bytes(out + "/" + rel)) << rel << " differs between runs";
     }
     std::system(("rm -rf " + std::string(folder)).c_str());
-}
-
-// --- sounds -----------------------------------------------------------------
-
-struct Pcm {
-    int channels = 0;
-    long rate = 0;
-    std::vector<short> samples;
-    double seconds() const { return channels ? samples.size() / static_cast<double>(channels) / rate : 0; }
-};
-
-bool Decode(const std::string& file, Pcm& pcm) {
-    std::FILE* f = std::fopen(file.c_str(), "rb");
-    if (f == nullptr) {
-        return false;
-    }
-    OggVorbis_File vf;
-    if (ov_open(f, &vf, nullptr, 0) != 0) {
-        std::fclose(f);
-        return false;
-    }
-    vorbis_info* vi = ov_info(&vf, -1);
-    pcm.channels = vi->channels;
-    pcm.rate = vi->rate;
-    char buffer[4096];
-    int section = 0;
-    for (;;) {
-        const long n = ov_read(&vf, buffer, sizeof buffer, 0, 2, 1, &section);
-        if (n < 0) {
-            ov_clear(&vf);
-            return false;
-        }
-        if (n == 0) {
-            break;
-        }
-        const short* s = reinterpret_cast<const short*>(buffer);
-        pcm.samples.insert(pcm.samples.end(), s, s + n / 2);
-    }
-    ov_clear(&vf);
-    return true;
-}
-
-struct SoundCase {
-    std::string path;
-    double minSeconds, maxSeconds;
-};
-
-void PrintTo(const SoundCase& c, std::ostream* os) { *os << c.path; }
-
-class Sound : public ::testing::TestWithParam<SoundCase> {};
-
-TEST_P(Sound, DecodesToAudibleUnclippedPcmOfItsLength) {
-    const SoundCase& c = GetParam();
-    Pcm pcm;
-    ASSERT_TRUE(Decode(File(c.path), pcm)) << c.path;
-    EXPECT_TRUE(pcm.channels == 1 || pcm.channels == 2) << c.path;
-    EXPECT_TRUE(pcm.rate == 22050 || pcm.rate == 44100) << c.path;
-    EXPECT_GE(pcm.seconds(), c.minSeconds) << c.path;
-    EXPECT_LE(pcm.seconds(), c.maxSeconds) << c.path;
-    int peak = 0;
-    double energy = 0;
-    for (short s : pcm.samples) {
-        peak = std::max(peak, std::abs(static_cast<int>(s)));
-        energy += static_cast<double>(s) * s;
-    }
-    const double rms = std::sqrt(energy / std::max<std::size_t>(1, pcm.samples.size()));
-    EXPECT_GT(peak, 32767 / 8) << c.path << " is nearly silent";
-    EXPECT_LT(peak, 32700) << c.path << " clips";
-    EXPECT_GT(rms, 300) << c.path << " is too quiet";
-}
-
-INSTANTIATE_TEST_SUITE_P(Fixed, Sound,
-                         ::testing::Values(SoundCase{"Data\\Sound\\tear.ogg", 0.3, 0.5},
-                                           SoundCase{"Data\\Sound\\page.ogg", 0.08, 0.18},  // before the next step
-                                           SoundCase{"Data\\Sound\\help.ogg", 0.2, 0.35},
-                                           SoundCase{"Data\\Sound\\click.ogg", 0.05, 0.15},
-                                           SoundCase{"Data\\Sound\\menu.ogg", 10.0, 30.0},
-                                           SoundCase{"Data\\Sound\\Opening.ogg", 11.5, 13.0},
-                                           SoundCase{"Data\\Sound\\close.ogg", 3.0, 5.0}),
-                         [](const ::testing::TestParamInfo<SoundCase>& param) {
-                             std::string n = param.param.path.substr(11);
-                             return n.substr(0, n.find('.'));
-                         });
-
-// The menu music loops: the jump from its last sample back to its first is
-// no bigger than the steps the music itself takes.
-TEST(Sound, MenuLoopHasNoSeam) {
-    Pcm pcm;
-    ASSERT_TRUE(Decode(File("Data\\Sound\\menu.ogg"), pcm));
-    ASSERT_EQ(pcm.channels, 1);
-    ASSERT_GT(pcm.samples.size(), 1000u);
-    std::vector<int> steps;
-    for (std::size_t i = 1; i < pcm.samples.size(); ++i) {
-        steps.push_back(std::abs(pcm.samples[i] - pcm.samples[i - 1]));
-    }
-    std::sort(steps.begin(), steps.end());
-    const int typical = steps[steps.size() * 99 / 100];
-    const int seam = std::abs(pcm.samples.front() - pcm.samples.back());
-    EXPECT_LE(seam, typical) << "the loop clicks where it wraps";
-    // And it does not start or end in silence, which a loop would make a gap.
-    int head = 0, tail = 0;
-    for (std::size_t i = 0; i < 2205; ++i) {
-        head = std::max(head, std::abs(static_cast<int>(pcm.samples[i])));
-        tail = std::max(tail, std::abs(static_cast<int>(pcm.samples[pcm.samples.size() - 1 - i])));
-    }
-    EXPECT_GT(head, 1000);
-    EXPECT_GT(tail, 1000);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
-// The seven sounds, synthesised: paper tearing, a page turning, a soft
-// swish, a click, the menu's music loop, the opening's music and the
-// ending's closing chord, each piece on instruments of its own (voices.h).
+// The seven sounds, synthesised: paper tearing, a page turning, the help
+// sheet sliding out, a click, the menu's music loop, the opening's music and
+// the ending's closing chord, each piece on instruments of its own
+// (voices.h).
 // Lengths follow the sequences they accompany (the page sound must end
 // before the next 200 ms walk step; the opening lasts the 12 s cut-scene;
 // the close has 5 s before the switch cuts it).
@@ -36,8 +37,31 @@ void HighPass(std::vector<float>& x, double cutoff) {
     }
 }
 
+// Levels, as peaks: the effects stand over the music (and the tear, the
+// player's own doing, over the page sound heard at every step); effect and
+// music together stay below full scale, as the mixer adds them.
+constexpr float kTearPeak = 0.5f;
+constexpr float kPagePeak = 0.37f;
+constexpr float kHelpPeak = 0.3f;
+constexpr float kClickPeak = 0.65f;
+constexpr float kMusicPeak = 0.18f;
+
+// A band-pass resonator (a state-variable filter) run over one sample at a
+// time, its centre free to move.
+struct Resonator {
+    double low = 0, band = 0;
+    double Step(double x, double centre, double q) {
+        const double f = 2 * std::sin(paint::kPi * centre / kRate);
+        low += f * band;
+        const double high = x - low - band / q;
+        band += f * high;
+        return band;
+    }
+};
+
 // Paper tearing: a rising then fading rasp made of many short noise grains
-// (the fibres giving way), band-limited to the papery middle.
+// (the fibres giving way), band-limited to the papery middle and rounded so
+// that its grains do not stand out as clicks.
 std::vector<float> Tear() {
     paint::Rng rng(11);
     std::vector<float> out = Silence(0.42);
@@ -54,81 +78,120 @@ std::vector<float> Tear() {
             out[start + k] += static_cast<float>(rng.Jitter(amp) * std::sin(paint::kPi * k / len));
         }
     }
-    HighPass(out, 900);
+    HighPass(out, 700);
     LowPass(out, 6000);
     for (std::size_t i = 0; i < n; ++i) {
         const double t = static_cast<double>(i) / kRate;
         const double env = std::min(1.0, t / 0.03) * std::exp(-std::max(0.0, t - 0.12) * 9.0);
         out[i] = static_cast<float>(out[i] * env);
     }
-    sound::Normalise(out, 0.7f);
+    sound::Normalise(out, 1.0f);
+    for (float& s : out) {
+        s = static_cast<float>(std::tanh(2.0 * s));
+    }
+    sound::Normalise(out, kTearPeak);
     return out;
 }
 
-// A page turning: a short airy whoosh and the soft slap of the page landing,
-// all within 0.16 s.
+// A page turning: the leaf flutters through the air in soft flaps that slow
+// as it falls, then lands with a low pat, all within 0.16 s (before the next
+// step). Low and soft, as it is heard at every step.
 std::vector<float> Page() {
     paint::Rng rng(12);
     std::vector<float> out = Silence(0.16);
     const std::size_t n = out.size();
-    for (float& s : out) {
-        s = static_cast<float>(rng.Jitter(1.0));
+    std::vector<float> air(n), pat(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        air[i] = static_cast<float>(rng.Jitter(1.0));
+        pat[i] = static_cast<float>(rng.Jitter(1.0));
     }
-    HighPass(out, 400);
-    LowPass(out, 3000);
+    HighPass(air, 200);
+    LowPass(air, 1200);
+    LowPass(air, 1800);  // a second pole: the hiss falls away
+    LowPass(pat, 400);
+    LowPass(pat, 600);
+    const double fall = 0.118;  // when the leaf lands
+    double phase = 0, flap = rng.Range(0.6, 1.0);
     for (std::size_t i = 0; i < n; ++i) {
         const double t = static_cast<double>(i) / kRate;
-        double env = std::sin(paint::kPi * std::min(1.0, t / 0.11)) * (t < 0.11 ? 1.0 : 0.0);
-        // The landing: a dull knock at 0.11 s.
-        const double knock = t > 0.11 ? std::exp(-(t - 0.11) * 120) * std::sin(2 * paint::kPi * 160 * (t - 0.11)) : 0;
-        out[i] = static_cast<float>(out[i] * env * 0.6 + knock * 0.8);
+        phase += (40 - 16 * std::min(1.0, t / fall)) / kRate;  // flaps a second, slowing
+        if (phase >= 1) {
+            phase -= 1;
+            flap = rng.Range(0.5, 1.0);
+        }
+        const double s = std::sin(paint::kPi * phase);
+        const double flutter = 0.3 + 0.7 * flap * s * s;
+        const double swell = t < fall ? std::pow(std::sin(paint::kPi * t / fall), 1.2) : 0.0;
+        const double land = t > fall - 0.004 ? std::exp(-(t - fall + 0.004) * 90) : 0.0;
+        const double thud = t > fall ? std::sin(2 * paint::kPi * 115 * (t - fall)) * std::exp(-(t - fall) * 70) : 0.0;
+        out[i] = static_cast<float>(air[i] * swell * flutter + 1.5 * pat[i] * land + 0.15 * thud);
     }
     // Fade the last 5 ms so the buffer ends at rest.
     for (std::size_t i = n - 110; i < n; ++i) {
         out[i] *= static_cast<float>(n - i) / 110.0f;
     }
-    sound::Normalise(out, 0.6f);
+    sound::Normalise(out, kPagePeak);
     return out;
 }
 
-// A soft swish for the help sheet: noise swept from dark to bright and back.
+// The help sheet unrolling from the book's edge: paper sliding over paper, a
+// smooth hiss whose pitch rises as the sheet runs out, with the fine crackle
+// of its fibres; no flutter and no landing, unlike a page.
 std::vector<float> Help() {
     paint::Rng rng(13);
     std::vector<float> out = Silence(0.28);
     const std::size_t n = out.size();
-    double low = 0;
+    std::vector<float> crackle(n, 0.0f);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (rng.Range(0.0, 1.0) < 160.0 / kRate) {  // about 160 a second
+            crackle[i] = static_cast<float>(rng.Jitter(1.0));
+        }
+    }
+    HighPass(crackle, 2500);
+    Resonator slide;
     for (std::size_t i = 0; i < n; ++i) {
         const double t = static_cast<double>(i) / n;
-        const double cutoff = 300 + 2500 * std::sin(paint::kPi * t);
-        const double a = 1.0 - std::exp(-2 * paint::kPi * cutoff / kRate);
-        low += a * (rng.Jitter(1.0) - low);
-        out[i] = static_cast<float>(low * std::pow(std::sin(paint::kPi * t), 1.5));
+        const double centre = 700 * std::pow(2600.0 / 700, t);
+        const double env = std::min(1.0, t / 0.14) * std::min(1.0, (1 - t) / 0.3);
+        out[i] = static_cast<float>(env * (slide.Step(rng.Jitter(1.0), centre, 1.6) + 1.5 * crackle[i]));
     }
-    HighPass(out, 150);
-    sound::Normalise(out, 0.5f);
+    HighPass(out, 200);
+    sound::Normalise(out, kHelpPeak);
     return out;
 }
 
-// A click: the soft tap of a fingertip on a wooden button through paper:
-// a short papery rustle over a dull knock of three quickly damped modes.
+// A click: a short bright tick, a fingernail on a stiff card button: a few
+// high, quickly damped modes over a burst of hiss, nearly gone in 20 ms, so
+// that it carries over the music (which has little up there) rather than
+// sinking under it.
 std::vector<float> Click() {
     paint::Rng rng(14);
     std::vector<float> out = Silence(0.09);
-    double paperLow = 0, paperHigh = 0;
-    const double aLow = 1.0 - std::exp(-2 * paint::kPi * 1200 / kRate), aHigh = 1.0 - std::exp(-2 * paint::kPi * 5000 / kRate);
+    std::vector<float> hiss(out.size());
+    for (float& s : hiss) {
+        s = static_cast<float>(rng.Jitter(1.0));
+    }
+    HighPass(hiss, 3000);
+    struct Mode {
+        double freq, amp, decay;
+    };
+    const Mode modes[] = {{1100, 0.3, 0.004}, {2400, 0.5, 0.008}, {3700, 0.45, 0.006}, {5300, 0.35, 0.0045},
+                          {7900, 0.2, 0.0025}};
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double t = static_cast<double>(i) / kRate;
-        const double rise = std::min(1.0, t / 0.0006);
-        const double wood = 0.6 * std::sin(2 * paint::kPi * 390 * t) * std::exp(-t / 0.011) +
-                            0.35 * std::sin(2 * paint::kPi * 710 * t) * std::exp(-t / 0.007) +
-                            0.2 * std::sin(2 * paint::kPi * 1190 * t) * std::exp(-t / 0.004);
-        const double x = rng.Jitter(1.0);
-        paperHigh += aHigh * (x - paperHigh);
-        paperLow += aLow * (paperHigh - paperLow);
-        const double paper = (paperHigh - paperLow) * std::exp(-t / 0.004);
-        out[i] = static_cast<float>(rise * (wood + 1.2 * paper));
+        const double rise = std::min(1.0, t / 0.0003);
+        double x = hiss[i] * 1.2 * std::exp(-t / 0.003);
+        for (const Mode& m : modes) {
+            x += m.amp * std::sin(2 * paint::kPi * m.freq * t) * std::exp(-t / m.decay);
+        }
+        out[i] = static_cast<float>(rise * x);
     }
-    sound::Normalise(out, 0.55f);
+    // Rounded at the top, so that the tick is fuller for its peak.
+    sound::Normalise(out, 1.0f);
+    for (float& s : out) {
+        s = static_cast<float>(std::tanh(2.5 * s));
+    }
+    sound::Normalise(out, kClickPeak);
     return out;
 }
 
@@ -136,30 +199,54 @@ std::vector<float> Click() {
 
 using sound::Buffer;
 
-// The menu loop: eight bars at 96 beats a minute, a lullaby over I-vi-IV-V,
-// played on a marimba over soft strings and a round bass. It loops without
-// a seam: the tails at its end come back at its start, the room included.
+// The menu loop: sixteen bars at 96 beats a minute in two halves, on a
+// marimba and a music box over a round bass. The first half is a lullaby
+// over I-vi-IV-V, a music box chiming at each bar; the second turns to IV,
+// iii and vi, the tune passing to the music box over the marimba rolling
+// its chords, and its last bar leads home to the first. It loops without a
+// seam: the tails at its end come back at its start, the room included.
 std::vector<float> Menu() {
     const double beat = 60.0 / 96.0;
-    const int bars = 8;
-    Buffer b{std::vector<float>(static_cast<std::size_t>(std::lround(bars * 4 * beat * kRate)), 0.0f), true};
-    const std::vector<std::vector<int>> chords = {{60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62},
-                                                  {60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62}};
-    const int melody[bars][4] = {{76, 74, 72, 74}, {76, 76, 72, 69}, {72, 74, 76, 77}, {79, 77, 74, 71},
-                                 {76, 79, 77, 76}, {74, 72, 69, 72}, {72, 69, 65, 69}, {71, 74, 72, 71}};
-    for (int bar = 0; bar < bars; ++bar) {
+    const int half = 8;
+    Buffer b{std::vector<float>(static_cast<std::size_t>(std::lround(2 * half * 4 * beat * kRate)), 0.0f), true};
+    const std::vector<std::vector<int>> chords = {
+        {60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62}, {60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62},
+        {53, 57, 60}, {55, 59, 62}, {52, 55, 59}, {57, 60, 64}, {50, 53, 57}, {55, 59, 62}, {53, 57, 60}, {55, 59, 65}};
+    const int lullaby[half][4] = {{76, 74, 72, 74}, {76, 76, 72, 69}, {72, 74, 76, 77}, {79, 77, 74, 71},
+                                  {76, 79, 77, 76}, {74, 72, 69, 72}, {72, 69, 65, 69}, {71, 74, 72, 71}};
+    // The second tune, in slower notes: {beat, note} pairs, up to four a bar.
+    struct Note {
+        double beat;
+        int note;
+    };
+    const std::vector<std::vector<Note>> answer = {
+        {{0, 81}, {2, 84}, {3, 81}}, {{0, 83}, {3, 86}},           {{0, 79}, {2, 83}, {3, 79}},
+        {{0, 88}, {2, 84}, {3, 81}}, {{0, 77}, {1, 81}, {2, 86}}, {{0, 83}, {1, 86}, {2, 91}},
+        {{0, 89}, {1, 88}, {2, 84}, {3, 81}}, {{0, 83}, {2, 79}, {3, 77}}};
+    for (int bar = 0; bar < 2 * half; ++bar) {
         const double t0 = bar * 4 * beat;
-        sound::Strings(b, t0, chords[bar], 4 * beat - 0.15, 0.022);
-        sound::Bass(b, t0, chords[bar][0] - 24, 0.22);
-        sound::Bass(b, t0 + 2 * beat, chords[bar][0] - 17, 0.16);
-        for (int k = 0; k < 4; ++k) {
-            sound::Mallet(b, t0 + k * beat, melody[bar][k], 0.3);
-            // A soft broken chord under the tune, on the off-beats.
-            sound::Mallet(b, t0 + (k + 0.5) * beat, chords[bar][(k + 1) % 3] - 12, 0.1);
+        const std::vector<int>& chord = chords[bar];
+        sound::Bass(b, t0, chord[0] - 24, 0.13);
+        sound::Bass(b, t0 + 2 * beat, chord[0] - 17, 0.09);
+        if (bar < half) {
+            sound::MusicBox(b, t0, chord[1] + 24, 0.14);
+            for (int k = 0; k < 4; ++k) {
+                sound::Mallet(b, t0 + k * beat, lullaby[bar][k], 0.3);
+                // A soft broken chord under the tune, on the off-beats.
+                sound::Mallet(b, t0 + (k + 0.5) * beat, chord[(k + 1) % 3], 0.1);
+            }
+        } else {
+            for (const Note& n : answer[bar - half]) {
+                sound::MusicBox(b, t0 + n.beat * beat, n.note, 0.26);
+            }
+            for (int k = 0; k < 8; ++k) {  // the marimba rolls up and down the chord
+                const int up[8] = {0, 1, 2, 3, 2, 1, 0, 1};
+                sound::Mallet(b, t0 + k * beat / 2, chord[up[k] % 3] + 12 * (up[k] / 3 + 1), k % 2 ? 0.08 : 0.12);
+            }
         }
     }
     sound::Room(b, 0.35);
-    sound::Normalise(b.samples, 0.75f);
+    sound::Normalise(b.samples, kMusicPeak);
     return b.samples;
 }
 
@@ -199,11 +286,11 @@ std::vector<float> Opening() {
         }
     }
     sound::Room(b, 0.3);
-    sound::Normalise(b.samples, 0.75f);
+    sound::Normalise(b.samples, kMusicPeak);
     return b.samples;
 }
 
-// The ending's close: voices humming a last gentle chord while a piano lets
+// The ending's close: voices singing a last gentle chord while a piano lets
 // five notes fall, faded out within 4.8 s.
 std::vector<float> Close() {
     Buffer b{Silence(4.8)};
@@ -222,7 +309,7 @@ std::vector<float> Close() {
     for (std::size_t i = b.samples.size() - kRate / 10; i < b.samples.size(); ++i) {
         b.samples[i] *= static_cast<float>(b.samples.size() - i) / (kRate / 10.0f);
     }
-    sound::Normalise(b.samples, 0.7f);
+    sound::Normalise(b.samples, kMusicPeak);
     return b.samples;
 }
 

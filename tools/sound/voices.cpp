@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 
 #include "paint/paint.h"
 #include "sound/ogg_writer.h"
@@ -126,57 +127,83 @@ std::uint64_t Seed(double t, int note) { return static_cast<std::uint64_t>(std::
 // Short notes ring a little longer low down than high up.
 double Ring(double f, double at440) { return at440 * std::pow(440.0 / f, 0.35); }
 
+// A struck bar or tine: partials at fixed ratios to the fundamental, each
+// rising over `attack` and falling with time constant `decay` (at 440 Hz,
+// and longer low down where `byPitch`), over the knock of what strikes it.
+struct BarPartial {
+    double ratio, amp, attack, decay;
+    bool byPitch;
+};
+struct Knock {
+    double amp, low, high, attack, hold, decay;
+};
+
+void Strike(Buffer& b, double t, int note, double amp, std::initializer_list<BarPartial> partials, const Knock& k) {
+    const double f = Midi(note);
+    for (const BarPartial& p : partials) {
+        Add(b, t, {p.ratio * f, amp * p.amp, p.attack, p.byPitch ? Ring(f, p.decay) : p.decay});
+    }
+    Noise(b, t, amp * k.amp, k.low, k.high, k.attack, k.hold, k.decay, Seed(t, note));
+}
+
 }  // namespace
 
 double Midi(int note) { return 440.0 * std::pow(2.0, (note - 69) / 12.0); }
 
 void Mallet(Buffer& b, double t, int note, double amp) {
-    const double f = Midi(note);
-    Add(b, t, {f, amp, 0.002, Ring(f, 0.5)});
-    Add(b, t, {2 * f, amp * 0.06, 0.002, Ring(f, 0.3)});
-    Add(b, t, {4 * f, amp * 0.22, 0.0015, 0.1});
-    Add(b, t, {10 * f, amp * 0.05, 0.001, 0.035});
-    Noise(b, t, amp * 0.25, 300, 1800, 0.001, 0.004, 0.006, Seed(t, note));
+    Strike(b, t, note, amp,
+           {{1, 1, 0.002, 0.5, true}, {2, 0.06, 0.002, 0.3, true}, {4, 0.4, 0.0015, 0.2, false},
+            {10, 0.12, 0.001, 0.06, false}},
+           {0.35, 500, 5000, 0.0008, 0.003, 0.006});
+}
+
+void MusicBox(Buffer& b, double t, int note, double amp) {
+    Strike(b, t, note, amp,
+           {{1, 1, 0.001, 1.4, true}, {2.01, 0.12, 0.001, 0.4, true}, {5.4, 0.4, 0.0008, 0.25, false},
+            {8.9, 0.15, 0.0005, 0.08, false}},
+           {0.25, 2500, 8000, 0.0003, 0.001, 0.002});
 }
 
 void Harp(Buffer& b, double t, int note, double amp) {
     const double f = Midi(note);
-    for (int k = 1; k <= 8; ++k) {
-        const double a = amp / std::pow(k, 1.3) * (k % 2 ? 1.0 : 0.75);
-        Add(b, t, {k * f, a, 0.003, Ring(f, 1.5) / (1 + 0.4 * (k - 1)), 0, 0.1, 0, 5, 0.3, 0.3 * k});
+    for (int k = 1; k <= 12; ++k) {
+        const double a = amp / std::pow(k, 1.05) * (k % 2 ? 1.0 : 0.8);
+        Add(b, t, {k * f, a, 0.002, Ring(f, 1.5) / (1 + 0.3 * (k - 1)), 0, 0.1, 0, 5, 0.3, 0.3 * k});
     }
-    Noise(b, t, amp * 0.12, 800, 4000, 0.0005, 0.002, 0.003, Seed(t, note));
+    Noise(b, t, amp * 0.2, 1500, 6000, 0.0005, 0.002, 0.003, Seed(t, note));
 }
 
 void Piano(Buffer& b, double t, int note, double amp) {
     const double f = Midi(note);
-    for (int k = 1; k <= 10; ++k) {
+    for (int k = 1; k <= 14; ++k) {
         const double fk = k * f * std::sqrt(1 + 0.00025 * k * k);  // a stiff string's overtones run sharp
-        const double a = amp / std::pow(k, 1.15) * std::max(0.1, 1.0 - 0.07 * k);
-        Add(b, t, {fk, a * 0.55, 0.002, 0.22});                               // the first loud part
+        const double a = amp / std::pow(k, 0.95) * std::max(0.15, 1.0 - 0.05 * k);
+        Add(b, t, {fk, a * 0.55, 0.002, 0.25});                               // the first loud part
         Add(b, t, {fk, a * 0.45, 0.004, Ring(f, 2.6) / (1 + 0.3 * (k - 1))});  // and the long ring
         if (k <= 3) {  // the second string of the pair, a hair sharper: a slow beat
             Add(b, t, {fk * 1.0007, a * 0.25, 0.004, Ring(f, 2.6) / (1 + 0.3 * (k - 1))});
         }
     }
-    Noise(b, t, amp * 0.15, 60, 700, 0.001, 0.005, 0.01, Seed(t, note));
+    Noise(b, t, amp * 0.2, 200, 4000, 0.0008, 0.004, 0.008, Seed(t, note));
 }
 
 void Bass(Buffer& b, double t, int note, double amp) {
     const double f = Midi(note);
-    for (int k = 1; k <= 5; ++k) {
-        Add(b, t, {k * f, amp / std::pow(k, 1.5), 0.006, 0.9 / (1 + 0.5 * (k - 1))});
+    for (int k = 1; k <= 6; ++k) {
+        Add(b, t, {k * f, amp / std::pow(k, 1.3), 0.004, 0.9 / (1 + 0.5 * (k - 1))});
     }
 }
 
 void Flute(Buffer& b, double t, int note, double length, double amp) {
     const double f = Midi(note);
-    const double harmonics[4] = {1.0, 0.35, 0.12, 0.04};
-    for (int k = 0; k < 4; ++k) {
-        Partial p{(k + 1) * f, amp * harmonics[k], 0.06, 0, length, 0.1, 0.004, 5.2, 0.25};
+    const double harmonics[6] = {1.0, 0.45, 0.22, 0.12, 0.06, 0.03};
+    for (int k = 0; k < 6; ++k) {
+        Partial p{(k + 1) * f, amp * harmonics[k], 0.05, 0, length, 0.1, 0.004, 5.2, 0.25};
         Add(b, t, p);
     }
-    Noise(b, t, amp * 0.3, f * 0.8, f * 2.0, 0.05, length, 0.08, Seed(t, note));
+    // The breath: round the note, and a hiss above it.
+    Noise(b, t, amp * 0.3, f * 0.8, f * 2.5, 0.04, length, 0.08, Seed(t, note));
+    Noise(b, t, amp * 0.1, 2500, 7000, 0.03, length, 0.06, Seed(t, note) + 1);
 }
 
 void Strings(Buffer& b, double t, const std::vector<int>& notes, double length, double amp) {
@@ -184,9 +211,12 @@ void Strings(Buffer& b, double t, const std::vector<int>& notes, double length, 
         const double f = Midi(notes[n]);
         for (int v = -1; v <= 1; v += 2) {  // two players, a few cents apart
             const double detune = std::pow(2.0, v * 5 / 1200.0);
-            for (int k = 1; k <= 6; ++k) {
-                Partial p{k * f * detune, amp / k * std::exp(-0.25 * k), 0.5, 0, length, 0.25,
-                          0.003, 5.0 + 0.4 * v + 0.1 * n, 0.4, 1.1 * k + v};
+            for (int k = 1; k <= 14; ++k) {
+                // A bowed string's harmonics fall as 1/k; the body lifts those
+                // round 2.5 kHz.
+                const double fk = k * f * detune;
+                const double body = 1 + 1.2 * std::exp(-std::pow((fk - 2500) / 1200, 2));
+                Partial p{fk, amp / k * body, 0.5, 0, length, 0.25, 0.003, 5.0 + 0.4 * v + 0.1 * n, 0.4, 1.1 * k + v};
                 Add(b, t, p);
             }
         }
@@ -194,15 +224,16 @@ void Strings(Buffer& b, double t, const std::vector<int>& notes, double length, 
 }
 
 void Choir(Buffer& b, double t, const std::vector<int>& notes, double length, double amp) {
-    // "ooh": strong round 420 Hz, weaker round 850 Hz.
+    // "aah": formants round 750 and 1150 Hz, and the singers' ring round 2.8 kHz.
     auto vowel = [](double x) {
-        return std::exp(-std::pow((x - 420) / 220, 2)) + 0.45 * std::exp(-std::pow((x - 850) / 300, 2));
+        return std::exp(-std::pow((x - 750) / 250, 2)) + 0.6 * std::exp(-std::pow((x - 1150) / 250, 2)) +
+               0.35 * std::exp(-std::pow((x - 2800) / 400, 2));
     };
     for (std::size_t n = 0; n < notes.size(); ++n) {
         const double f = Midi(notes[n]);
         for (int v = -1; v <= 1; v += 2) {
             const double detune = std::pow(2.0, v * 4 / 1200.0);
-            for (int k = 1; k <= 8; ++k) {
+            for (int k = 1; k <= 20; ++k) {
                 const double a = amp * (vowel(k * f) + 0.06 / k);
                 Partial p{k * f * detune, a, 0.45, 0, length, 0.3, 0.005, 5.5 + 0.3 * v, 0.5, 0.7 * k + n};
                 Add(b, t, p);
@@ -232,8 +263,6 @@ void Room(Buffer& b, double wet) {
     }
     double damp[4] = {0, 0, 0, 0};
     std::size_t combAt[4] = {0, 0, 0, 0}, allAt[2] = {0, 0};
-    double dark = 0;  // the gentle low-pass over the whole
-    const double aDark = 1.0 - std::exp(-kTwoPi * 5200.0 / kRate);
     std::vector<float> out(n);
     for (int pass = 0; pass < passes; ++pass) {
         for (std::size_t i = 0; i < n; ++i) {
@@ -241,7 +270,7 @@ void Room(Buffer& b, double wet) {
             double sum = 0;
             for (int c = 0; c < 4; ++c) {
                 const double y = comb[c][combAt[c]];
-                damp[c] = y * 0.65 + damp[c] * 0.35;
+                damp[c] = y * 0.8 + damp[c] * 0.2;
                 comb[c][combAt[c]] = dry * 0.25 + damp[c] * 0.8;
                 combAt[c] = (combAt[c] + 1) % combDelay[c];
                 sum += y;
@@ -252,8 +281,7 @@ void Room(Buffer& b, double wet) {
                 sum = buffered - sum * 0.5;
                 allAt[a] = (allAt[a] + 1) % allDelay[a];
             }
-            dark += aDark * (dry + wet * sum - dark);
-            out[i] = static_cast<float>(dark);
+            out[i] = static_cast<float>(dry + wet * sum);
         }
     }
     // Round off the loudest moments a little, as tape does.

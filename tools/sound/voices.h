@@ -18,8 +18,11 @@ struct Buffer {
 double Midi(int note);
 
 // Struck wooden bars (a marimba): the fundamental, its fourth and tenth
-// partials, and the soft knock of the mallet.
+// partials, and the knock of the mallet.
 void Mallet(Buffer& b, double t, int note, double amp);
+// A music box: a steel tine plucked by a pin, ringing long on its
+// fundamental over quickly dying inharmonic overtones and the pin's tick.
+void MusicBox(Buffer& b, double t, int note, double amp);
 // A plucked harp string: bright at the pluck, its upper harmonics fading first.
 void Harp(Buffer& b, double t, int note, double amp);
 // A hammered string, slightly stretched in its overtones, loud at first and
@@ -32,11 +35,12 @@ void Flute(Buffer& b, double t, int note, double length, double amp);
 // Bowed strings swelling in and fading out: each note a pair of slightly
 // detuned voices.
 void Strings(Buffer& b, double t, const std::vector<int>& notes, double length, double amp);
-// Voices singing "ooh": harmonics gathered round the vowel's formant.
+// Voices singing "aah": harmonics gathered round the vowel's formants and
+// the bright ring a trained voice carries over a band.
 void Choir(Buffer& b, double t, const std::vector<int>& notes, double length, double amp);
 
-// The room: a small reverberation mixed in at `wet`, and a gentle darkening
-// and rounding of the whole. A looping buffer is treated as endless.
+// The room: a small reverberation mixed in at `wet`, and a gentle rounding
+// of the loudest moments. A looping buffer is treated as endless.
 void Room(Buffer& b, double wet);
 
 }  // namespace sound
