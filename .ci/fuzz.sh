@@ -3,6 +3,7 @@
 # behaviour sanitizers in a build folder of their own, and runs each briefly:
 # FUZZ_SECONDS each (10 by default; FUZZ_SECONDS=3600 bash .ci/fuzz.sh for a
 # long run). FUZZ_TARGETS="read_list read_pairs" runs only those.
+# QM_WERROR=ON (.ci/run sets it) makes every warning an error.
 # usage: fuzz.sh [build|run]   (both, one after the other, by default)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,7 +15,7 @@ flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-fr
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
   -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
-  -DQM_FUZZ=ON -DQM_BUILD_TESTS=OFF >/dev/null
+  -DQM_FUZZ=ON -DQM_BUILD_TESTS=OFF -DQM_WERROR="${QM_WERROR:-OFF}" >/dev/null
 # The build runs the data generator, sanitized too: the system libraries'
 # own leaks are suppressed for it as scripts/sanitize.sh suppresses them.
 if [ "$stage" != run ]; then

@@ -5,6 +5,7 @@
 
 #include "app/display.h"
 #include "app/input.h"
+#include "app/probes.h"
 #include "app/stage_manager.h"
 #include "book/CCommonUI.h"
 #include "platform/crt.h"
@@ -118,6 +119,7 @@ int WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     ShowWindow(g_hWnd, SW_SHOWDEFAULT);
     UpdateWindow(g_hWnd);
 
+    probes::ProbeLines probeLines = probes::ProbeLines::FromEnvironment();
     MSG msg{};
     while (msg.message != WM_QUIT) {
         if (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
@@ -125,6 +127,7 @@ int WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
             DispatchMessageA(&msg);
         } else {
             RenderFrame();
+            probeLines.AfterFrame();
         }
     }
     return ShutDown(module);

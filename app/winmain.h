@@ -1,4 +1,5 @@
-// The program's shell: start-up, the message loop, one frame, shut-down.
+// The program's shell: WinMain starts the game up, runs the message loop,
+// which draws a frame whenever no message waits, and shuts the game down.
 #pragma once
 
 #include <cstdint>

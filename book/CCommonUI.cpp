@@ -62,7 +62,7 @@ void CCommonUI::Load() {
     helpFrame = 0;
     helpX = 0;
     titlePhase = 0;
-    titleMode = 0;
+    titleMode = TITLE_INTRO;
     ResetState();
 
     backTex = nullptr;

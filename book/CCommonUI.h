@@ -17,6 +17,13 @@ enum HelpState {
     HELP_ROLLING_UP = 5,
 };
 
+// The title's two modes: the intro of the first title of a run, then its
+// menu, whose sub-screens are its phases. Nothing sets the mode back.
+enum TitleMode {
+    TITLE_INTRO = 0,
+    TITLE_MENU = 1,
+};
+
 enum PageTurnDir {
     TURN_NONE = 0,
     TURN_FORWARD = 1,
@@ -30,7 +37,7 @@ public:
     // Load of its first use; nothing once it exists.
     static void PrefetchPictures();
 
-    // Start values, sounds and pictures.
+    // Sets the start values, then loads the sounds and the pictures.
     void Load();
     // The game-wide state back to its start for a new game. Leaves the title
     // mode and phase, the help panel, both ticks, textures and sounds alone.
@@ -67,7 +74,7 @@ public:
     std::int32_t pageTurnFrame = 0;
     std::int32_t pageTurnDir = TURN_NONE;
     std::int32_t titlePhase = 0;
-    std::int32_t titleMode = 0;
+    std::int32_t titleMode = TITLE_INTRO;
     std::int32_t helpState = HELP_CLOSED;
     std::int32_t helpFrame = 0;
     std::int32_t helpX = 0;

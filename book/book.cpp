@@ -1,4 +1,5 @@
-// The book's animations and drawing, the help panel and its tab, the cursor.
+// The book around every screen: its page turn and its drawing, the help panel
+// that rolls out of its tab, and the cursor drawn at the pointer.
 #include "app/display.h"
 #include "app/input.h"
 #include "app/interval.h"

@@ -27,9 +27,8 @@ struct PcmFormat {
 
 using VoiceId = std::uint32_t;  // 0 means "no voice"
 
-// Creation steps that can fail on the original platform for reasons of its
-// own (memory, driver). The real device answers true; the fake lets a test
-// make them fail.
+// Creation steps that DirectSound can fail for reasons of its own (memory,
+// driver). The real device answers true; the fake lets a test make them fail.
 enum class AudioStep {
     CreateBuffer,  // IDirectSound8::CreateSoundBuffer
     LockBuffer,    // IDirectSoundBuffer::Lock

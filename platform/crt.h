@@ -1,6 +1,7 @@
 // The C library functions whose behaviour the game relies on beyond what
-// glibc gives: data paths written with backslashes, the original random
-// generator, and exit with the exit-time destruction order of the singletons.
+// glibc gives: data paths written with backslashes, the Microsoft C runtime's
+// rand (its linear congruential generator and 15-bit results), and exit with
+// the exit-time destruction order of the singletons.
 #pragma once
 
 #include <cstdio>

@@ -42,15 +42,18 @@ IDirect3DDevice9::~IDirect3DDevice9() {
 }
 
 HRESULT IDirect3DDevice9::SetSamplerState(DWORD sampler, D3DSAMPLERSTATETYPE type, DWORD value) {
-    // Stored only: the sprite batch samples with its own states.
-    if (sampler == 0 && type >= 0 && type < 8) {
-        samplers_[type] = value;
+    // Stored only: the sprite batch samples with its own states. The type is
+    // tested as a number: a caller may pass any value cast to the enum.
+    const int slot = static_cast<int>(type);
+    if (sampler == 0 && slot >= 0 && slot < 8) {
+        samplers_[slot] = value;
     }
     return S_OK;
 }
 
 DWORD IDirect3DDevice9::samplerState(D3DSAMPLERSTATETYPE type) const {
-    return type >= 0 && type < 8 ? samplers_[type] : 0;
+    const int slot = static_cast<int>(type);
+    return slot >= 0 && slot < 8 ? samplers_[slot] : 0;
 }
 
 static int TransformSlot(D3DTRANSFORMSTATETYPE state) {

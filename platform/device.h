@@ -55,9 +55,9 @@ struct DisplayMode {
     bool xrgb32 = false;  // 32 bits per pixel, no alpha (X8R8G8B8)
 };
 
-// Creation steps that have no real counterpart on every device but that can
-// fail on the original platform. The real device answers true; the fake lets a
-// test make any of them fail.
+// Creation steps that have no real counterpart on every device but that
+// DirectInput 8 and Direct3D 9 can fail. The real device answers true; the
+// fake lets a test make any of them fail.
 enum class Step {
     DirectInputObject,  // DirectInput8Create
     InputDevice,        // IDirectInput8::CreateDevice

@@ -105,10 +105,9 @@ private:
     DWORD position_ = 0;  // while there is no voice
     bool looping_ = false;
     // Lock takes the voice away so that nothing reads the memory while the
-    // game writes it; Unlock brings it back as it was.
-    bool restore_ = false;
+    // game writes it; Unlock brings it back, playing if it was, from the
+    // position Lock kept.
     bool restorePlaying_ = false;
-    DWORD restorePosition_ = 0;
 };
 
 typedef IDirectSoundBuffer* LPDIRECTSOUNDBUFFER;

@@ -175,7 +175,7 @@ void CEnding::Step() {
                 endAlpha = static_cast<std::int16_t>(endAlpha - kAlphaStep);
             } else {
                 CCommonUI* ui = CCommonUI::GetInstance();
-                ui->titleMode = 1;
+                ui->titleMode = TITLE_MENU;
                 ui->titlePhase = 0;
                 CStageManager::GetInstance()->ChangeStage(STAGE_TITLE);
                 return;

@@ -22,7 +22,7 @@ public:
     void Release() override;
     ~CEnding() override = default;
 
-    // The close sound and the 36 pictures.
+    // Loads the close sound and the 36 pictures.
     void LoadResources();
 
     std::int16_t subStep = 0;

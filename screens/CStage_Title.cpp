@@ -193,9 +193,9 @@ void CStage_Title::Update() {
     }
 
     CCommonUI* ui = CCommonUI::GetInstance();
-    if (ui->titleMode == 0) {
+    if (ui->titleMode == TITLE_INTRO) {
         UpdateIntro();
-    } else if (ui->titleMode == 1) {
+    } else if (ui->titleMode == TITLE_MENU) {
         switch (ui->titlePhase) {
             case 0:
                 menuAlpha = 255;
@@ -307,7 +307,7 @@ void CStage_Title::UpdateIntro() {
             StopTear(ui);
             if (CheckInterval(stepTick, 10)) {
                 if (menuAlpha >= 252) {
-                    ui->titleMode = 1;
+                    ui->titleMode = TITLE_MENU;
                     ui->titlePhase = 0;
                     ui->pageTurnDir = TURN_NONE;
                 } else {
@@ -522,17 +522,17 @@ void CStage_Title::UpdateKeys() {
         skip = keyboard->CheckKey(DIK_RETURN) == KEY_DOWN;
     }
     if (skip) {
-        if (ui->titleMode == 0) {
-            ui->titleMode = 1;
+        if (ui->titleMode == TITLE_INTRO) {
+            ui->titleMode = TITLE_MENU;
             ui->titlePhase = 0;
-        } else if (ui->titleMode == 1 && openingState > 1) {
+        } else if (ui->titleMode == TITLE_MENU && openingState > 1) {
             openingFrame = 0;
             openingState = 6;
         }
     }
-    if (keyboard->CheckKey(DIK_F2) == KEY_DOWN && ui->titleMode == 0) {
+    if (keyboard->CheckKey(DIK_F2) == KEY_DOWN && ui->titleMode == TITLE_INTRO) {
         menuSound.StopOgg();
-        ui->titleMode = 1;
+        ui->titleMode = TITLE_MENU;
         ui->titlePhase = 2;
         openingState = 6;
     }
@@ -547,9 +547,9 @@ void CStage_Title::Draw(IDirect3DTexture9* texture, int x, int y, const RECT* sr
 void CStage_Title::Render() {
     CCommonUI* ui = CCommonUI::GetInstance();
     ui->DrawBack();
-    if (ui->titleMode == 0) {
+    if (ui->titleMode == TITLE_INTRO) {
         RenderIntro();
-    } else if (ui->titleMode == 1) {
+    } else if (ui->titleMode == TITLE_MENU) {
         RenderMenu();
     }
     if (ui->autoWalk == 0) {

@@ -22,7 +22,7 @@ public:
     void Release() override;
     ~CStage_Title() override = default;
 
-    // The three sounds and the 76 pictures.
+    // Loads the three sounds and the 76 pictures.
     void LoadResources();
     // Starts decoding the title's sounds and pictures, and the book's
     // pictures, before a title exists (start-up, while the display is being

@@ -63,10 +63,10 @@ public:
     // The one bag, loaded on first use.
     static CBag* GetInstance();
 
-    // Once per run: lists, a Reset, then the pictures.
+    // Once per run: reads the lists, resets the bag, then loads the pictures.
     void Load();
-    // A new game: start values, the 30 data files read again, new tearing
-    // frames.
+    // For a new game: sets the start values, reads the 30 data files again
+    // and builds new tearing frames.
     void Reset();
     void LoadObjects(BagObject (&objs)[kBagObjects], const char (&paths)[kBagObjects][kBagPathChars]);
     void LoadTearAnims(TearAnim (&anims)[kBagObjects], const char (&paths)[kBagObjects][kBagPathChars]);
@@ -78,7 +78,8 @@ public:
     void UpdateRects();
     void Update();
 
-    // Drawing; each only reads.
+    // The bag's drawing, each at its place in the stage's painter's list;
+    // none of them changes the bag.
     void DrawObjects();
     void DrawHoles();
     void DrawPlacedBack();

@@ -22,8 +22,19 @@ struct Chain {
 
 constexpr int kAnchor = 60;
 constexpr int kRing = 0;  // chain 0: each member is placed from its neighbours
-// The spacing the layout gives the ring's strips.
-constexpr int kRingSpacing = 200;
+
+// Where a strip of the ring goes when it wraps, from the neighbour it follows
+// as that neighbour stands at that moment of the step. Forward, background 50
+// follows 55 before 55's own scroll and every other strip follows the one
+// before it after that one's scroll; back, 55 follows 50 after 50's scroll and
+// every other strip the one after it before that one's. The wrapped strip
+// then scrolls by its own dx too, so with the ground at 30 a step every wrap
+// leaves the strips 200 apart, as the layout lays them, and a wrap back
+// undoes a wrap forward.
+constexpr int kRingForwardAfterLast = 200;     // background 50: 55's x + 200
+constexpr int kRingForwardAfterPrevious = 230;  // 51 to 55: the one before's x + 230
+constexpr int kRingBackBeforeFirst = 230;      // background 55: 50's x - 230
+constexpr int kRingBackBeforeNext = 200;       // 50 to 54: the one after's x - 200
 
 constexpr Chain kChains[6] = {
     {50, 55, 35, {}, {}},
@@ -61,11 +72,8 @@ void Forward(CStage_One& stage, int c, int i, int step) {
     }
     count += 1;
     if (c == kRing) {
-        // Once the step is done the strip stands the ring's spacing after the
-        // strip ahead: background 50 follows 55 before 55's own scroll, the
-        // others follow one that has already scrolled and then scroll too.
-        obj.x = i == chain.first ? stage.backObj[chain.last].x + kRingSpacing
-                                 : stage.backObj[i - 1].x + kRingSpacing + obj.dx;
+        obj.x = i == chain.first ? stage.backObj[chain.last].x + kRingForwardAfterLast
+                                 : stage.backObj[i - 1].x + kRingForwardAfterPrevious;
         return;
     }
     // Its own scroll in this step then leaves it exactly at the target.
@@ -81,11 +89,8 @@ void Back(CStage_One& stage, int c, int i) {
     }
     count -= 1;
     if (c == kRing) {
-        // The same spacing before the strip behind: background 55 goes before
-        // 50, which has already scrolled back, the others before one that has
-        // not, so every wrap back undoes a wrap exactly.
-        obj.x = i == chain.last ? stage.backObj[chain.first].x - kRingSpacing - obj.dx
-                                : stage.backObj[i + 1].x - kRingSpacing;
+        obj.x = i == chain.last ? stage.backObj[chain.first].x - kRingBackBeforeFirst
+                                : stage.backObj[i + 1].x - kRingBackBeforeNext;
         return;
     }
     MoveTo(stage, obj, Target(chain.back, count), -obj.dx);

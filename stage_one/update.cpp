@@ -1,8 +1,11 @@
-// The stage's per-frame logic that is not a walk step: leaving the stage,
-// the Esc menu's buttons, the calls of the book, the bag, the hit boxes and
-// the rules, the game-over test, the visibility of every object, the keys
-// (keys.cpp), the ambient animation, the end of two object chains, the help
-// tab, the game-over pictures, the warning and the step text.
+// The stage's per-frame logic that is not a walk step. A frame goes back to
+// the title when asked to, or runs the closing fade into the ending;
+// otherwise the book, the bag, the hit boxes and the rules take their turn
+// (the Esc menu's buttons instead while it is open). Then the frame tests for
+// a game over, sets every object on or off screen and reads the keys
+// (keys.cpp); it sways the ambient animation, ends the object chains whose
+// object is back in the bag, runs the help tab, and picks the game-over
+// pictures, the warning and the step text.
 #include "app/input.h"
 #include "app/interval.h"
 #include "app/stage_manager.h"
@@ -233,7 +236,7 @@ void CStage_One::Update() {
     CBag* bag = CBag::GetInstance();
 
     if (returnToTitle) {
-        ui->titleMode = 1;
+        ui->titleMode = TITLE_MENU;
         ui->titlePhase = 0;
         CStageManager::GetInstance()->ChangeStage(STAGE_TITLE);
         return;  // this stage is gone

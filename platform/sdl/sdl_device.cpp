@@ -179,8 +179,9 @@ bool SdlDevice::EnsureVideo() {
     if (videoUp_) {
         return true;
     }
-    // Immediate presentation, and no mouse capture: as on the original,
-    // motion and release outside the window are not seen.
+    // Immediate presentation, and no mouse capture: as in a Win32 window that
+    // never calls SetCapture, motion and release outside the window are not
+    // seen.
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
     SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
     std::vector<std::string> tried;
@@ -232,7 +233,7 @@ void SdlDevice::ShowWindow() {
         }
     }
     SDL_ShowWindow(window_);
-    // ShowWindow activates the window on the original.
+    // Win32's ShowWindow activates the window as well.
     SDL_RaiseWindow(window_);
 }
 
@@ -465,8 +466,9 @@ bool SdlDevice::OpenFont(const char* face, int pixelHeight) {
         Report("cannot open the font", file);
         return false;
     }
-    // The original's height is the cell height (ascent + descent); take the
-    // largest point size whose cell is not taller.
+    // D3DXCreateFont's height, like GDI's CreateFont with a positive height,
+    // is the cell height (ascent + descent): take the largest point size whose
+    // cell is not taller.
     int bestSize = 1;
     for (int size = 1; size <= 4 * std::max(1, pixelHeight); ++size) {
         if (TTF_SetFontSize(font, size) != 0) {

@@ -135,6 +135,8 @@ press Escape
 wait 1000
 expect stage one
 press s
+press a x12
+expect step 0
 press d x2
 click 731 470
 wait 500

@@ -54,7 +54,7 @@ TEST_F(CommonUITest, LoadGivesEveryFieldItsStartValue) {
     }
     ExpectNewGameState(ui);
     EXPECT_EQ(ui->titlePhase, 0);
-    EXPECT_EQ(ui->titleMode, 0);
+    EXPECT_EQ(ui->titleMode, TITLE_INTRO);
     EXPECT_EQ(ui->helpState, HELP_CLOSED);
     EXPECT_EQ(ui->helpFrame, 0);
     EXPECT_EQ(ui->helpX, 0);
@@ -115,7 +115,7 @@ TEST_F(CommonUITest, ResetStateStartsANewGameButKeepsTheTitleAndThePanel) {
     ui->pageTurnFrame = 2;
     ui->pageTurnDir = TURN_BACK;
     ui->titlePhase = 3;
-    ui->titleMode = 1;
+    ui->titleMode = TITLE_MENU;
     ui->helpState = HELP_OPEN;
     ui->helpFrame = 12;
     ui->helpX = 25;
@@ -142,7 +142,7 @@ TEST_F(CommonUITest, ResetStateStartsANewGameButKeepsTheTitleAndThePanel) {
     // Left as they were: a title after a game opens at its menu, and an
     // open panel stays open into the next game.
     EXPECT_EQ(ui->titlePhase, 3);
-    EXPECT_EQ(ui->titleMode, 1);
+    EXPECT_EQ(ui->titleMode, TITLE_MENU);
     EXPECT_EQ(ui->helpState, HELP_OPEN);
     EXPECT_EQ(ui->helpFrame, 12);
     EXPECT_EQ(ui->helpX, 25);

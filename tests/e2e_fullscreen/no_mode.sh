@@ -14,7 +14,7 @@ want="QuillMoss: the display could not be set up: no 800x600 display mode of 32-
 status=0
 for screen in 1024x768x24 800x600x16; do
   err=$(mktemp)
-  xvfb-run -a -n "${QM_XVFB_FIRST:-99}" -s "-screen 0 $screen" timeout 30 "$full" 2>"$err" >/dev/null
+  xvfb-run -a -s "-screen 0 $screen" timeout 30 "$full" 2>"$err" >/dev/null
   code=$?
   if [ "$code" != 3 ]; then
     echo "FAIL: on $screen QuillMossFull ended with $code, expected 3"

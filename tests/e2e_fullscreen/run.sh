@@ -5,6 +5,8 @@
 # compared along the book's edges, which the intro's later pictures never
 # reach); closing it as a window manager does ends it with code 0.
 set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../support/e2e.sh"
 full=$1
 windowed=$2
 wm_close=$3
@@ -22,55 +24,58 @@ if [ -z "$wm_close" ]; then
   exit 77
 fi
 
+# The strips along the book's edges, where the frame and the page pictures
+# lie, in which the full screen differs from the window: one line each.
+edges_differ() {
+  local strip differ
+  for strip in 800x40+0+0 800x40+0+560 40x600+0+0 40x600+760+0; do
+    differ=$(e2e_differ "$WORK/full.png" "$WORK/window.png" "$strip" 3%)
+    [ "$differ" = 0 ] || echo "strip $strip: $differ pixels differ from the windowed program's"
+  done
+}
+export -f edges_differ
+
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$build"
-export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy WORK="$work"
+export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy WORK="$work" E2E_LIB="$here/../support/e2e.sh"
+export E2E_OUT="$work/window.out" E2E_ERR="$work/window.err"
+status=0
 
-# The windowed program's client area, for comparison.
-xvfb-run -a -n "${QM_XVFB_FIRST:-99}" -s "-screen 0 1024x768x24" bash -c '
-  "$0" 2>"$WORK/window.err" & pid=$!
-  win=$(timeout 20 xdotool search --sync --onlyvisible --name "^Quill&Moss$" | head -n 1)
-  sleep 1.5
-  import -window "$win" "$WORK/window.png"
-  kill $pid
-  wait $pid 2>/dev/null
-  exit 0
-' "$windowed"
+# The windowed program's client area, for comparison, once it stays the same.
+xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+  set -u
+  source "$E2E_LIB"
+  trap e2e_exit_code EXIT
+  e2e_start "$0"
+  e2e_shot "$WORK" window
+' "$windowed" >/dev/null || status=1
 
-xvfb-run -a -n "${QM_XVFB_FIRST:-99}" -s "-screen 0 800x600x24" bash -c '
+export E2E_OUT="$work/full.out" E2E_ERR="$work/full.err"
+xvfb-run -a -s "-screen 0 800x600x24" bash -c '
+  set -u
+  source "$E2E_LIB"
   openbox >"$WORK/openbox.log" 2>&1 & wm=$!
-  for i in $(seq 1 50); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-    sleep 0.1
-  done
-  "$0" 2>"$WORK/full.err" & pid=$!
-  win=$(timeout 20 xdotool search --sync --onlyvisible --name "^Quill&Moss$" | head -n 1)
-  sleep 1.5
-  xdotool getwindowgeometry "$win" >"$WORK/geometry" 2>&1
-  xprop -id "$win" _NET_WM_STATE >"$WORK/state" 2>&1
-  import -window root "$WORK/full.png"
-  "$1" "$win"
-  for i in $(seq 1 100); do
-    kill -0 $pid 2>/dev/null || break
-    sleep 0.1
-  done
-  if kill -0 $pid 2>/dev/null; then
-    kill -9 $pid
-    echo killed >"$WORK/exitcode"
-  else
-    code=0
-    wait $pid || code=$?
-    echo $code >"$WORK/exitcode"
-  fi
-  kill $wm
-  wait $wm 2>/dev/null
-  exit 0
-' "$full" "$wm_close"
+  trap '"'"'[ -f "$WORK/exitcode" ] || e2e_exit_code >"$WORK/exitcode"; kill $wm; wait $wm 2>/dev/null'"'"' EXIT
+  wm_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+  e2e_until wm_up || e2e_fail "openbox did not start within $e2e_timeout_ms ms"
+  e2e_start "$0"
+  # Until the window manager holds it full screen over the whole screen,
+  # and the screen shows the book edges the windowed program showed.
+  filled() {
+    xdotool getwindowgeometry "$E2E_WIN" >"$WORK/geometry" 2>&1
+    xprop -id "$E2E_WIN" _NET_WM_STATE >"$WORK/state" 2>&1
+    import -window root "$WORK/full.png"
+    grep -q "Position: 0,0" "$WORK/geometry" && grep -q "Geometry: 800x600" "$WORK/geometry" &&
+      grep -q _NET_WM_STATE_FULLSCREEN "$WORK/state" && [ -z "$(edges_differ)" ]
+  }
+  e2e_until filled || true
+  "$1" "$E2E_WIN"
+  e2e_await_exit >"$WORK/exitcode"
+' "$full" "$wm_close" || status=1
 
 cp "$work/full.png" "$out/e2e_fullscreen.png" 2>/dev/null || true
 cp "$work/window.png" "$out/e2e_fullscreen_windowed.png" 2>/dev/null || true
-status=0
 fail() {
   echo "FAIL: $*"
   status=1
@@ -87,14 +92,8 @@ done
 
 # The book's edges, where the frame and the page pictures lie.
 if [ $status -eq 0 ]; then
-  for strip in 800x40+0+0 800x40+0+560 40x600+0+0 40x600+760+0; do
-    convert "$work/full.png" -crop "$strip" +repage "$work/a.png"
-    convert "$work/window.png" -crop "$strip" +repage "$work/b.png"
-    differ=$(compare -metric AE -fuzz 3% "$work/a.png" "$work/b.png" null: 2>&1)
-    if [ "$differ" != 0 ]; then
-      fail "strip $strip: $differ pixels differ from the windowed program's"
-    fi
-  done
+  differ=$(edges_differ)
+  [ -z "$differ" ] || fail "$differ"
   # And not a black screen: the book is there.
   mean=$(convert "$work/full.png" -colorspace Gray -format '%[fx:int(255*mean)]' info:)
   [ "$mean" -gt 40 ] || fail "the screen is dark (mean $mean)"

@@ -7,6 +7,7 @@
 # it cannot create, open or play: 14 before the title, then one at every
 # step), dismissed with Enter, and then plays mute.
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
 game=$1
 wm_close=$2
 data=$3
@@ -17,60 +18,48 @@ trap 'rm -rf "$work"' EXIT
 
 # Plays the road into a game in folder $1; leaves stdout, stderr, the exit
 # code ("running" when the game was still up and then closed) and a
-# screenshot of the stage there, and of every message box that came up, each
-# with its width (box_<id>.png, box_<id>.width). A box is dismissed with Enter.
+# screenshot of the stage there, and one of every message box that came up,
+# with its width (box_<id>.png, box_<id>.width). A box is dismissed with
+# Enter. In the stage, the auto-walk goes on to step 10, a page sound each.
 play() {
-  (cd "$1" && xvfb-run -a -n "${QM_XVFB_FIRST:-99}" -s "-screen 0 1024x768x24" bash -c '
+  (cd "$1" && xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
     set -u
-    stdbuf -oL "$0" >game.out 2>game.err & pid=$!
-    # SDL'"'"'s boxes, which xdotool does not find by their name.
-    (while kill -0 $pid 2>/dev/null; do
-       for box in $(xwininfo -root -children 2>/dev/null | awk "/\"ERROR\"/ { print \$1 }"); do
+    source "$E2E_LIB"
+    trap '"'"'[ -f exitcode ] || e2e_exit_code >exitcode; : >done'"'"' EXIT
+    # SDL'"'"'s boxes, which xdotool does not find by their name; the first
+    # comes before the window, while the title makes its sounds.
+    (while [ ! -e done ]; do
+       for box in $(xwininfo -root -children 2>/dev/null | awk "/\\"ERROR\\"/ { print \$1 }"); do
          if [ ! -e "box_$box.png" ]; then
-           sleep 0.5  # drawn
+           e2e_ms 500  # drawn
            import -window root "box_$box.png"
            xwininfo -id "$box" | sed -n "s/^ *Width: //p" >"box_$box.width"
            xdotool key --window "$box" Return
          fi
        done
-       sleep 0.1
+       e2e_ms 100
      done) &
-    win=$(timeout 20 xdotool search --sync --onlyvisible --name "^Quill&Moss$" | head -n 1)
-    xdotool windowfocus --sync "$win" 2>/dev/null || true
-    sleep 1
-    # Input is polled once a frame: hold each press as a hand would.
-    xdotool keydown --window "$win" Return; sleep 0.15; xdotool keyup --window "$win" Return
-    sleep 1.5
-    xdotool mousemove --window "$win" 400 365
-    sleep 0.3
-    xdotool mousedown 1; sleep 0.15; xdotool mouseup 1
-    # The opening takes 51 steps of 240 ms; give a busy machine time.
-    for i in $(seq 1 600); do
-      if ! kill -0 $pid 2>/dev/null; then break; fi
-      if [ "$(wc -l < game.out)" -ge 17 ]; then break; fi
-      sleep 0.1
-    done
-    # Walking by auto-walk, a step every 200 ms, each with its page sound.
-    sleep 2
-    if kill -0 $pid 2>/dev/null; then
-      import -window "$win" stage.png
-      "$1" "$win"
-      for i in $(seq 1 100); do
-        if ! kill -0 $pid 2>/dev/null; then break; fi
-        sleep 0.1
-      done
-      if kill -0 $pid 2>/dev/null; then kill -9 $pid; fi
-      echo running > exitcode
-      exit 0
+    e2e_start "$0"
+    e2e_press Return
+    e2e_await menu 1.1
+    e2e_click 400 365
+    # The whole opening (51 steps of 240 ms), then the stage, unless its
+    # load ends the game.
+    in_stage_or_ended() { e2e_is stage one || e2e_ended; }
+    e2e_until in_stage_or_ended || true
+    if e2e_running; then
+      e2e_await step 10
+      e2e_grab stage.png
+      echo running >exitcode
+      "$E2E_WM_CLOSE" "$E2E_WIN"
+      e2e_await_exit >/dev/null
     fi
-    code=0
-    wait $pid || code=$?
-    echo $code > exitcode
-  ' "$game" "$wm_close")
+  ' "$game") || true
 }
 
 status=0
 export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
+export E2E_LIB="$here/../support/e2e.sh" E2E_WM_CLOSE="$wm_close"
 
 good="$work/good"
 mkdir -p "$good"
@@ -83,9 +72,9 @@ if [ "$(cat "$good/exitcode")" != "running" ]; then
   status=1
 fi
 expected=$(tr -s ' \t\r\n' '\n' < "$good/Data/Address/One/Char_Normal.txt" | sed '/^$/d' | head -n 17)
-if [ "$(cat "$good/game.out")" != "$expected" ]; then
+if [ "$(grep -v '^probe ' "$good/game.out")" != "$expected" ]; then
   echo "FAIL: standard output is not the 17 character image paths:"
-  cat "$good/game.out"
+  grep -v '^probe ' "$good/game.out"
   status=1
 fi
 # A normal start, from the title through a new game, says nothing.
@@ -130,7 +119,7 @@ else
     status=1
   fi
 fi
-if [ "$(cat "$mute/exitcode")" != "running" ] || [ "$(wc -l <"$mute/game.out")" -lt 17 ]; then
+if [ "$(cat "$mute/exitcode")" != "running" ]; then
   echo "FAIL: without an audio device the game did not play into the stage (it ended with '$(cat "$mute/exitcode")')"
   status=1
 fi

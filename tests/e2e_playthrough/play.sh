@@ -1,13 +1,20 @@
 #!/usr/bin/env bash
 # Plays a script of tests/playthrough/scripts into the real program under
-# Xvfb, with the timings the fake device plays it with: each press held
-# 150 ms, each click's button held 150 ms (QM_E2E_HOLD_MS, with
-# QM_E2E_GAP_MS after each, for a slower build whose frames may outlast a
-# press). expect lines are skipped (the real
-# program cannot be looked into), until lines wait their whole time, shot
-# lines take a screenshot NAME.png into the output folder 400 ms later.
+# Xvfb, as the fake device plays it, waiting for the game where the fake
+# device's frames are counted (tests/support/e2e.sh does the waiting):
+#   press, click, move  each press held until a frame has seen it down, then
+#                       left up until a frame has seen it up (and at least
+#                       as long as the fake device holds them)
+#   wait MS             MS milliseconds: the game's own timers run meanwhile
+#   until, expect       wait until the probe reads the value, or read it at
+#                       any frame since the last input (the real program's
+#                       frames cannot be stopped to look)
+#   shot NAME           once no page turn runs, a screenshot NAME.png into
+#                       the output folder; one that $E2E_SHOT_RULES compares
+#                       with an earlier one waits until the rules hold
 # usage: play.sh GAME DATA_DIR SCRIPT OUT_DIR
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
 game=$(realpath "$1")
 data=$(realpath "$2")
 script=$(realpath "$3")
@@ -19,15 +26,18 @@ trap 'rm -rf "$work"' EXIT
 cp -r "$data" "$work/Data"
 cd "$work"
 export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
-export QM_E2E_HOLD_MS="${QM_E2E_HOLD_MS:-150}" QM_E2E_GAP_MS="${QM_E2E_GAP_MS:-100}"
-xvfb-run -a -n "${QM_XVFB_FIRST:-99}" -s "-screen 0 1024x768x24" bash -c '
+export E2E_LIB="$here/../support/e2e.sh"
+status=0
+xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   set -u
+  source "$E2E_LIB"
   script=$1 out=$2
-  stdbuf -oL "$0" >game.out 2>game.err & pid=$!
-  win=$(timeout 20 xdotool search --sync --onlyvisible --name "^Quill&Moss$" | head -n 1)
-  xdotool windowfocus --sync "$win" 2>/dev/null || true
-  ms() { sleep "$(awk "BEGIN { print $1 / 1000 }")"; }
-  while read -r line; do
+  trap '"'"'e2e_exit_code >exitcode'"'"' EXIT
+  e2e_start "$0"
+  number=0
+  while IFS= read -r line; do
+    number=$((number + 1))
+    E2E_CONTEXT="line $number"
     line=${line%%#*}
     set -- $line
     [ $# -eq 0 ] && continue
@@ -35,32 +45,20 @@ xvfb-run -a -n "${QM_XVFB_FIRST:-99}" -s "-screen 0 1024x768x24" bash -c '
       press)
         n=1
         [ $# -ge 3 ] && n=${3#x}
-        for i in $(seq 1 "$n"); do
-          xdotool keydown --window "$win" "$2"; ms $QM_E2E_HOLD_MS
-          xdotool keyup --window "$win" "$2"; ms $QM_E2E_GAP_MS
-        done ;;
-      click)
-        xdotool mousemove --window "$win" "$2" "$3"; ms 50
-        xdotool mousedown 1; ms $QM_E2E_HOLD_MS; xdotool mouseup 1; ms $QM_E2E_GAP_MS ;;
-      move) xdotool mousemove --window "$win" "$2" "$3"; ms 50 ;;
-      wait) ms "$2" ;;
-      until) ms "$5" ;;
-      expect) ;;
-      # A step turns a page for some 200 to 270 ms after it: the shot waits
-      # for the turn to end, so that it shows the scene rather than the curl.
-      shot) ms 400; import -window "$win" "$out/$2.png" ;;
-      *) echo "unknown script line: $line" >&2; exit 2 ;;
+        for i in $(seq 1 "$n"); do e2e_press "$2"; done
+        e2e_mark ;;
+      click) e2e_click "$2" "$3"; e2e_mark ;;
+      move) e2e_move "$2" "$3"; e2e_ms 50; e2e_mark ;;
+      wait) e2e_ms "$2" ;;
+      until) e2e_await "$2" "$3" "$(($5 + e2e_timeout_ms))" since ;;
+      expect) e2e_await "$2" "$3" "$e2e_timeout_ms" since ;;
+      shot) e2e_await turn 0; e2e_shot "$out" "$2" ;;
+      *) e2e_fail "unknown script line: $line" ;;
     esac
-    if ! kill -0 $pid 2>/dev/null; then echo "the game ended early" >&2; break; fi
-  done < "$script"
-  if kill -0 $pid 2>/dev/null; then
-    xdotool key --window "$win" Escape 2>/dev/null || true
-    kill $pid; wait $pid 2>/dev/null || true
-    echo running > exitcode
-  else
-    code=0; wait $pid || code=$?; echo $code > exitcode
-  fi
-' "$game" "$script" "$out"
-cp game.out "$out/game.out"
-cp game.err "$out/game.err"
-cp exitcode "$out/exitcode"
+    e2e_running || e2e_fail "the game ended early"
+  done <"$script"
+' "$game" "$script" "$out" || status=$?
+for file in game.out game.err exitcode; do
+  cp "$file" "$out/$file" 2>/dev/null || echo none >"$out/$file"
+done
+exit $status

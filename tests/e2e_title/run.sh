@@ -3,8 +3,12 @@
 # coloured pictures: the intro, Enter to the menu, the help pages and back,
 # and the quit button, which must end the process with code 0.
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
 game=$1
 out=$2
+source "$here/../support/e2e.sh"
+export magenta=255,0,255 green=0,255,0 orange=255,128,0 blue=0,0,255 yellow=255,255,0
+export red=255,0,0 cyan=0,255,255 grey=128,128,128 black=0,0,0
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -22,67 +26,61 @@ pic help3 800x600 '#808080'
 
 cd "$work"
 export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
-xvfb-run -a -n "${QM_XVFB_FIRST:-99}" -s "-screen 0 1024x768x24" bash -c '
-  set -u
-  "$0" 2>game.err & pid=$!
-  win=$(timeout 20 xdotool search --sync --onlyvisible --name "^Quill&Moss$" | head -n 1)
-  xdotool windowfocus --sync "$win" 2>/dev/null || true
-  sleep 1
-  import -window "$win" school.png
-  sleep 3.3
-  import -window "$win" logo.png
-  # Held as a hand holds it: a frame under a loaded Xvfb can outlast a tap.
-  xdotool keydown --window "$win" Return; sleep 0.15; xdotool keyup --window "$win" Return
-  sleep 1
-  import -window "$win" menu.png
-  # A press as long as a hand makes it (a frame under Xvfb can outlast
-  # xdotool'"'"'s own click).
-  click() { xdotool mousedown 1; sleep 0.15; xdotool mouseup 1; }
-  xdotool mousemove --window "$win" 400 425
-  sleep 0.3
-  click
-  sleep 1.5
-  import -window "$win" help1.png
-  for shot in help2 help3 back; do
-    click
-    sleep 1.5
-    import -window "$win" $shot.png
-  done
-  xdotool mousemove --window "$win" 400 545
-  sleep 0.3
-  click
-  for i in $(seq 1 100); do
-    if ! kill -0 $pid 2>/dev/null; then break; fi
-    sleep 0.1
-  done
-  if kill -0 $pid 2>/dev/null; then kill -9 $pid; echo killed > exitcode; exit 0; fi
-  code=0
-  wait $pid || code=$?
-  echo $code > exitcode
-' "$game"
-
+export E2E_LIB="$here/../support/e2e.sh"
+# Each screenshot waits until it shows what is checked below (or the wait
+# times out and the checks say what it showed instead).
 status=0
+xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+  set -u
+  source "$E2E_LIB"
+  trap '"'"'[ -f exitcode ] || e2e_exit_code >exitcode'"'"' EXIT
+  e2e_start "$0"
+  e2e_await_pixels school.png 276 130 $magenta
+  e2e_await_pixels logo.png 250 55 $green
+  e2e_press Return
+  e2e_await menu 1.1
+  e2e_await_pixels menu.png 400 130 $orange 100 300 $blue 400 485 $yellow
+  e2e_click 400 425
+  e2e_await help 1
+  e2e_await_pixels help1.png 100 100 $red
+  for shot in help2:3:$cyan help3:5:$grey; do
+    IFS=: read -r name state colour <<<"$shot"
+    e2e_click 400 425
+    e2e_await help "$state"
+    e2e_await_pixels "$name.png" 100 100 "$colour"
+  done
+  e2e_click 400 425
+  e2e_await menu 1.1
+  e2e_await_pixels back.png 400 130 $orange 400 485 $yellow
+  # The quit button fades the menu out and ends the game, perhaps before
+  # the button comes up again.
+  e2e_move 400 545
+  e2e_ms 50
+  xdotool mousedown 1
+  e2e_ms "$e2e_hold_ms"
+  e2e_await button 1
+  xdotool mouseup 1
+  e2e_await_exit >exitcode
+' "$game" || status=1
+
 for shot in school logo menu help1 help2 help3 back; do
   cp "$shot.png" "$out/e2e_title_$shot.png" 2>/dev/null || { echo "FAIL: no screenshot $shot"; status=1; }
 done
-code=$(cat exitcode)
+code=$(cat exitcode 2>/dev/null || echo none)
 if [ "$code" != "0" ]; then
   echo "FAIL: the game ended with '$code' after the quit button"
   cat game.err || true
   status=1
 fi
 
-pixel() { convert "$1.png" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:; }
 check() {
-  local shot=$1 x=$2 y=$3 want=$4 got
-  got=$(pixel "$shot" "$x" "$y" 2>/dev/null || echo none)
-  if [ "$got" != "$want" ]; then
-    echo "FAIL: $shot ($x, $y) is $got, expected $want"
+  local shot=$1 wrong
+  shift
+  if ! wrong=$(e2e_pixels_are "$shot.png" "$@"); then
+    echo "FAIL: $shot $wrong"
     status=1
   fi
 }
-magenta=255,0,255; green=0,255,0; orange=255,128,0; blue=0,0,255; yellow=255,255,0
-red=255,0,0; cyan=0,255,255; grey=128,128,128; black=0,0,0
 # Intro phase 0: the first picture alone; a little over 4 s in, the first logo.
 check school 276 130 $magenta
 check school 250 55 $black

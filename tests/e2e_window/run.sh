@@ -2,9 +2,11 @@
 # Runs the game under Xvfb from a Data folder that holds one known picture,
 # checks the screenshot and the exit code after a window-manager close.
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
 game=$1
 wm_close=$2
 out=$3
+source "$here/../support/e2e.sh"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -14,26 +16,22 @@ convert -size 100x60 xc:'#ff00ff' "PNG32:$work/Data/image/Title/School.png"
 
 cd "$work"
 export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
-xvfb-run -a -n "${QM_XVFB_FIRST:-99}" -s "-screen 0 1024x768x24" bash -c '
+export E2E_LIB="$here/../support/e2e.sh" E2E_WM_CLOSE="$wm_close"
+status=0
+# The shot waits for the picture's middle to show; the checks below look at
+# its edges.
+xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   set -u
-  "$0" 2>game.err & pid=$!
-  win=$(timeout 20 xdotool search --sync --onlyvisible --name "^Quill&Moss$" | head -n 1)
-  sleep 2
-  import -window "$win" shot.png
-  "$1" "$win"
-  code=0
-  for i in $(seq 1 100); do
-    if ! kill -0 $pid 2>/dev/null; then break; fi
-    sleep 0.1
-  done
-  if kill -0 $pid 2>/dev/null; then kill -9 $pid; echo killed > exitcode; exit 0; fi
-  wait $pid || code=$?
-  echo $code > exitcode
-' "$game" "$wm_close"
+  source "$E2E_LIB"
+  trap '"'"'[ -f exitcode ] || e2e_exit_code >exitcode'"'"' EXIT
+  e2e_start "$0"
+  e2e_await_pixels shot.png 276 130 255,0,255
+  "$E2E_WM_CLOSE" "$E2E_WIN"
+  e2e_await_exit >exitcode
+' "$game" || status=1
 
 cp shot.png "$out/e2e_window.png" || true
-status=0
-code=$(cat exitcode)
+code=$(cat exitcode 2>/dev/null || echo none)
 if [ "$code" != "0" ]; then
   echo "FAIL: the game ended with '$code' after the window was closed"
   cat game.err || true
@@ -46,12 +44,10 @@ if [ "$size" != "800x600" ]; then
   status=1
 fi
 
-pixel() { convert shot.png -format "%[fx:int(255*p{$1,$2}.r)],%[fx:int(255*p{$1,$2}.g)],%[fx:int(255*p{$1,$2}.b)]" info:; }
 check() {
-  local x=$1 y=$2 want=$3 got
-  got=$(pixel "$x" "$y")
-  if [ "$got" != "$want" ]; then
-    echo "FAIL: pixel ($x, $y) is $got, expected $want"
+  local wrong
+  if ! wrong=$(e2e_pixels_are shot.png "$@"); then
+    echo "FAIL: pixel $wrong"
     status=1
   fi
 }

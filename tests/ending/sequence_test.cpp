@@ -36,7 +36,7 @@ TEST_F(SequenceTest, TheFirstUpdateInsideTheSwitchMakesNoStep) {
 
 TEST_F(SequenceTest, SixtySevenStepsThroughTwelvePhasesWith34PageTicks) {
     StartEnding();
-    ui()->titleMode = 0;
+    ui()->titleMode = TITLE_INTRO;
     ui()->titlePhase = 4;
     const std::vector<int> phases = RunToTheTitle();
     ASSERT_EQ(phases.size(), 67u);
@@ -49,7 +49,7 @@ TEST_F(SequenceTest, SixtySevenStepsThroughTwelvePhasesWith34PageTicks) {
     EXPECT_EQ(PagePlays(), 34) << "smoke, room and stone steps; the hand and the fade turn no page";
     EXPECT_EQ(ClosePlays(), 1);
     ASSERT_NE(title(), nullptr);
-    EXPECT_EQ(ui()->titleMode, 1);
+    EXPECT_EQ(ui()->titleMode, TITLE_MENU);
     EXPECT_EQ(ui()->titlePhase, 1) << "phase 0, which the new title's first Update turned into 1";
 }
 

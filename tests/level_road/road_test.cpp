@@ -56,20 +56,20 @@ TEST_P(HazardTest, LeftUnsolvedItEndsTheGameWhereItStands) {
 INSTANTIATE_TEST_SUITE_P(
     Road, HazardTest,
     testing::Values(
-        Hazard{"StoneOnTheRoad", [](const PlanAction& a) { return Uses(a, 0); }, 28, MODE_HIT, 1},
-        Hazard{"SeedPodTakingRoot", [](const PlanAction& a) { return Uses(a, 13); }, 126, MODE_FATAL14, 0},
+        Hazard{"StoneOnTheRoad", [](const PlanAction& a) { return Uses(a, 0); }, 20, MODE_HIT, 1},
+        Hazard{"SeedPodTakingRoot", [](const PlanAction& a) { return Uses(a, 13); }, 92, MODE_FATAL14, 0},
         // Without the turnip the snail sleeps on: the walker climbs over it and
         // meets the nest on foot.
-        Hazard{"HornetsNestOnFoot", [](const PlanAction& a) { return Uses(a, 2, "placeon"); }, 205, MODE_HIT, 2},
+        Hazard{"HornetsNestOnFoot", [](const PlanAction& a) { return Uses(a, 2, "placeon"); }, 146, MODE_HIT, 2},
         // The stone thrown at the magpie rolls on and breaks the pot too.
-        Hazard{"BadgersPot", [](const PlanAction& a) { return Uses(a, 12) || Uses(a, 0, "place"); }, 306, MODE_HIT, 4},
-        Hazard{"OwlsAcorn", [](const PlanAction& a) { return Uses(a, 5, "place"); }, 363, MODE_HIT, 4},
-        Hazard{"GapInTheBoardwalk", [](const PlanAction& a) { return Uses(a, 11, "placeon"); }, 381, MODE_FATAL13, 0},
+        Hazard{"BadgersPot", [](const PlanAction& a) { return Uses(a, 12) || Uses(a, 0, "place"); }, 225, MODE_HIT, 4},
+        Hazard{"OwlsAcorn", [](const PlanAction& a) { return Uses(a, 5, "place"); }, 238, MODE_HIT, 4},
+        Hazard{"GapInTheBoardwalk", [](const PlanAction& a) { return Uses(a, 11, "placeon"); }, 252, MODE_FATAL13, 0},
         // The sun sprite drives the swarm off as well as the finished picture.
         Hazard{"CrowsSwarm",
                [](const PlanAction& a) { return (a.kind == "placeon" && a.anchor == "coll" && a.index == 6) || Uses(a, 9); },
-               421, MODE_HIT, 0},
-        Hazard{"CampFire", [](const PlanAction& a) { return Uses(a, 9); }, 448, MODE_FATAL16, 1}),
+               270, MODE_HIT, 0},
+        Hazard{"CampFire", [](const PlanAction& a) { return Uses(a, 9); }, 285, MODE_FATAL16, 1}),
     [](const testing::TestParamInfo<Hazard>& i) { return std::string(i.param.name); });
 
 }  // namespace

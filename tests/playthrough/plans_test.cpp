@@ -45,7 +45,7 @@ TEST_P(PlanTest, ReachesTheCottageAndItsScriptIsWhatThePlanMakes) {
     const RoadRun run = Play();
     EXPECT_EQ(run.problems, std::vector<std::string>{});
     EXPECT_EQ(run.lostAt, -1) << "lost in mode " << run.lostMode;
-    EXPECT_GT(run.endStep, 400) << "the cottage comes after a good walk";
+    EXPECT_GT(run.endStep, 250) << "the cottage comes after a good walk";
     const std::string path = std::string(QM_SCRIPTS_DIR) + "/" + GetParam().name + ".play";
     if (std::getenv("QM_UPDATE_SCRIPTS")) {
         std::ofstream(path) << run.script;

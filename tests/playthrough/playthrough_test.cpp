@@ -126,12 +126,12 @@ const Unrewound kUnrewound[] = {
      "there again at a game over"},
     {{"stage.stolenSlot", "stage.theftHead", "stage.headVariant"},
      "the theft walked back gives the slot back but keeps the slot it drew and the head it showed"},
-    {{"back[19].x", "back[19].y", "stage.back19Key"},
+    {{"back[19].x", "back[19].y", "stage.back19Key", "stage.back19Frame"},
      "the butterfly does not walk back pose for pose: a step forward takes its path on while it is right of -110, "
      "a step back takes it back while it is left of 810, and each scrolls it otherwise, so walked back it can "
-     "stand at another key of its path"},
+     "stand at another key of its path, its wings at that key's beat"},
     {{"obj[9].x"}, "the sun sprite's path ends at its rest position, not where the scroll had brought it"},
-    {{"back[90].x", "stage.back90Frame"},
+    {{"back[90].x", "back[91].x", "stage.back90Frame"},
      "the frog and its hop are placed from each other at their turns by offsets that do not cancel, and the "
      "frog's blink comes back at another frame"},
     {{"stage.back91Frame", "stage.back91Count"},
@@ -140,9 +140,15 @@ const Unrewound kUnrewound[] = {
     {{"obj[13].x"},
      "the seed pod walked back over its taking root comes back a little left of where it sprouted, and is torn "
      "out at once"},
-    {{"coll[18].x", "coll[18].hitBox.left", "coll[18].hitBox.right"},
+    {{"coll[18].x", "coll[18].hitBox.left", "coll[18].hitBox.right", "coll[18].frame"},
      "the owl and the owl dropping its acorn are placed from each other at their turns by offsets that do not "
-     "cancel"},
+     "cancel, and the owl takes its turn back on its last wingbeat whichever it flew on"},
+    {{"stage.eventStamp[37]"},
+     "the walk's drift back to its place after the leap stamps every step of it, and no step back clears the "
+     "stamp: walked back into the drift, it holds the drift's last step"},
+    {{"stage.back29StartX"},
+     "the rolled hedgehog keeps the x its slide began at until it is walked back up to where it appeared; the "
+     "slide begins at that x whenever it comes again"},
     {{"coll[5].frame"}, "the scarecrow's sway counts on at the step it appears, on screen or not, but back only on it"},
     {{"stage.eventStamp[16]"},
      "the swallow's path end is not cleared by the step back: the path ends at the same step whenever it is "

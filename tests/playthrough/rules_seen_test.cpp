@@ -181,9 +181,9 @@ std::string TableName(const char* rule, int piece) {
 // player can set off on this road that neither plan does; "cannot" is one
 // that this level's data keeps from ever happening, with the change that
 // would let it. The steps are those of the solved road: the barrel is on
-// screen to step 96, the crates 102 to 175, the seed pod lying in the scene
-// and its bramble about 96 to 125, the cart with the wheel from 231, the tiles
-// from 79 (sun), 148 (wave), 212 (flower), 244 (leaf) and 276 (moon).
+// screen to step 61, the crates 71 to 126, the seed pod lying in the scene
+// and its bramble about 38 to 90, the cart with the wheel from 168, the tiles
+// from 56 (sun), 106 (wave), 154 (flower), 169 (leaf) and 179 (moon).
 const char* const kOneStone =
     "not played: the stone is thrown once (it can be torn back only at the step it was placed), and the plans "
     "throw it at the magpie (solve) and at the hornets' nest (retry)";
@@ -207,11 +207,11 @@ std::map<std::string, std::string> Unfired() {
     }
     why["5.7"] = std::string(kOneWheel) + "; the magpie flying off comes only as told for 1.5";
     const char* const barrelGone =
-        "cannot: the barrel has rolled off the screen (step 96) long before the cart brings the wheel (231); a "
-        "barrel that lingers (a slower dx than 3) or a cart that comes sooner would let it";
+        "cannot: the barrel has rolled off the screen (step 61) long before the cart brings the wheel (168); a "
+        "barrel that lingers (a slower dx than 5) or a cart that comes sooner would let it";
     why["5.1"] = barrelGone;
     why["5.3"] =
-        "cannot: the crates have scrolled off (step 175) before the cart brings the wheel (231); crates set further "
+        "cannot: the crates have scrolled off (step 126) before the cart brings the wheel (168); crates set further "
         "along the road than x 3000 would let it";
     why["2.1 used up"] = "not played: both plans lay the board straight into the boardwalk's gap";
     why["3.1"] = "not played: the chestnut's hedgehog goes under the owl's acorn (retry); the badger throws its pot "
@@ -219,18 +219,18 @@ std::map<std::string, std::string> Unfired() {
     why["4.1"] = "not played: the apple catches the acorn (solve), and in solve the badger never throws its pot";
     why["6.2"] = "not played: the sun sprite is placed on the tent in both plans, never over the walker";
     why["6.7"] = "not played: the hedgehog is set in the air under the acorn (retry), never on the road";
-    why["6.12"] = "not played: the balloon comes out with the scarecrow (step 397) and both plans leave it there";
+    why["6.12"] = "not played: the balloon comes out with the scarecrow (step 247) and both plans leave it there";
     why["12.1"] =
-        "cannot: the seed pod lying in the scene takes root or is torn out by step 110, and the ride on the snail "
-        "begins at 166; a seed pod set past the snail (x over 3400 instead of 2600) would meet the rider";
+        "cannot: the seed pod lying in the scene takes root or is torn out by step 76, and the ride on the snail "
+        "begins at 119; a seed pod set past the snail (x over 3400 instead of 2600) would meet the rider";
     why["12.2"] = "not played: the seed pod is given to the frog (13.1) in both plans, never placed before the rider";
     why["12.3"] =
-        "cannot: the bramble grows from the seed pod and gobbles the walker by step 125, long before the ride (166); "
+        "cannot: the bramble grows from the seed pod and gobbles the walker by step 90, long before the ride (119); "
         "a seed pod set past the snail (as for 12.1) would let the rider cut it";
     why["12.4"] = why["12.3"];
     why["13.2"] =
-        "cannot: the feather drops from the crow after the swarm is driven off (step 397), and the stump has "
-        "scrolled off at 250; a stump set after the crow's drop (beyond x 8000) would take it";
+        "cannot: the feather drops from the crow after the swarm is driven off (step 254), and the stump has "
+        "scrolled off at 179; a slower stump, still on the road when the crow comes back, would take it";
     // The tiles: each acts only while it falls from where it was placed, from
     // the step after; the sun tile comes early enough for everything, the
     // later ones miss what has passed before they can be torn out.
@@ -239,22 +239,22 @@ std::map<std::string, std::string> Unfired() {
         int firstStep;
         const char* name;
     };
-    for (const Late& t : {Late{7, 79, "sun"}, Late{8, 148, "wave"}, Late{9, 212, "flower"}, Late{10, 244, "leaf"},
-                          Late{11, 276, "moon"}}) {
+    for (const Late& t : {Late{7, 56, "sun"}, Late{8, 106, "wave"}, Late{9, 154, "flower"}, Late{10, 169, "leaf"},
+                          Late{11, 179, "moon"}}) {
         for (int i = 1; i <= 10; ++i) {
             why[std::to_string(t.block) + "." + std::to_string(i)] = kTilesToTheBoard;
         }
         const std::string from = std::string("cannot: the ") + t.name + " tile is first to be seen at step " +
                                  std::to_string(t.firstStep) + ", ";
         const std::string sooner = "; a wall with its tile set further back along the road would let it";
-        if (t.firstStep > 96) {
-            why[std::to_string(t.block) + ".7"] = from + "after the barrel has rolled off (96)" + sooner;
-            why[std::to_string(t.block) + ".3"] = from + "after the seed pod has left the scene (110)" + sooner;
-            why[std::to_string(t.block) + ".5"] = from + "after the bramble has gobbled the walker (125)" + sooner;
+        if (t.firstStep > 90) {
+            why[std::to_string(t.block) + ".7"] = from + "after the barrel has rolled off (61)" + sooner;
+            why[std::to_string(t.block) + ".3"] = from + "after the seed pod has left the scene (76)" + sooner;
+            why[std::to_string(t.block) + ".5"] = from + "after the bramble has gobbled the walker (90)" + sooner;
             why[std::to_string(t.block) + ".6"] = why[std::to_string(t.block) + ".5"];
         }
-        if (t.firstStep > 175) {
-            why[std::to_string(t.block) + ".9"] = from + "after the crates have scrolled off (175)" + sooner;
+        if (t.firstStep > 126) {
+            why[std::to_string(t.block) + ".9"] = from + "after the crates have scrolled off (126)" + sooner;
         }
     }
     return why;

@@ -218,7 +218,13 @@ void RoadPlayer::Place(const PlanAction& a, int x, int y, RoadRun& run) {
     if (!bag->panelOpen) {
         Press(DIK_W, "w");
     }
-    while (bag->inventoryPage != slot / 5) {
+    // Three pages: more clicks than that mean the button does not turn them.
+    for (int turns = 0; bag->inventoryPage != slot / 5; ++turns) {
+        if (turns == 3) {
+            run.problems.push_back("line " + std::to_string(a.line) + ": the bag's pages do not turn to slot " +
+                                   std::to_string(slot));
+            return;
+        }
         Click((kPageButton.left + kPageButton.right) / 2, (kPageButton.top + kPageButton.bottom) / 2);
     }
     Click(bag->slots[slot].homeX + 42, bag->slots[slot].homeY + 42);

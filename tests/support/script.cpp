@@ -1,31 +1,13 @@
 #include "support/script.h"
 
 #include <fstream>
-#include <map>
-#include <memory>
 #include <sstream>
 #include <stdexcept>
 
-#include "app/stage_manager.h"
 #include "app/winmain.h"
-#include "book/CCommonUI.h"
-#include "platform/dinput.h"
-#include "screens/CEnding.h"
-#include "screens/CStage_Title.h"
-#include "stage_one/CBag.h"
-#include "stage_one/CStage_One.h"
 
 namespace testing_support {
 namespace {
-
-const std::map<std::string, int>& Keys() {
-    static const std::map<std::string, int> keys = {
-        {"Return", DIK_RETURN}, {"Escape", DIK_ESCAPE}, {"space", DIK_SPACE}, {"s", DIK_S},
-        {"d", DIK_D},           {"a", DIK_A},           {"w", DIK_W},         {"i", DIK_I},
-        {"Right", DIK_RIGHT},   {"Left", DIK_LEFT},     {"F2", DIK_F2},
-    };
-    return keys;
-}
 
 [[noreturn]] void Bad(int line, const std::string& what) {
     throw std::invalid_argument("script line " + std::to_string(line) + ": " + what);
@@ -104,31 +86,6 @@ std::vector<Phase> Phases(fake::FakeDevice& device, const std::vector<ScriptActi
     return out;
 }
 
-// N when probe is prefix followed by a number below count, else -1.
-int Indexed(const std::string& probe, const std::string& prefix, int count) {
-    if (probe.rfind(prefix, 0) != 0 || probe.size() == prefix.size() || probe.size() > prefix.size() + 3) {
-        return -1;
-    }
-    int n = 0;
-    for (std::size_t i = prefix.size(); i < probe.size(); ++i) {
-        if (probe[i] < '0' || probe[i] > '9') {
-            return -1;
-        }
-        n = n * 10 + (probe[i] - '0');
-    }
-    return n < count ? n : -1;
-}
-
-bool StageProbe(const std::string& probe) {
-    return probe == "mode" || probe == "items" || Indexed(probe, "obj", kBagObjects) >= 0 ||
-           Indexed(probe, "coll", kCollCount) >= 0 || Indexed(probe, "back", kBackCount) >= 0;
-}
-
-bool KnownProbe(const std::string& probe) {
-    return probe == "stage" || probe == "step" || probe == "gameover" || probe == "autowalk" || probe == "menu" ||
-           StageProbe(probe);
-}
-
 }  // namespace
 
 std::vector<ScriptAction> ParseScript(const std::string& text) {
@@ -148,10 +105,10 @@ std::vector<ScriptAction> ParseScript(const std::string& text) {
         a.line = number;
         if (word == "press") {
             a.kind = ScriptAction::Press;
-            if (!(in >> a.key) || !Keys().count(a.key)) {
+            if (!(in >> a.key) || !probes::ScriptKeys().count(a.key)) {
                 Bad(number, "unknown key '" + a.key + "'");
             }
-            a.dik = Keys().at(a.key);
+            a.dik = probes::ScriptKeys().at(a.key);
             std::string times;
             if (in >> times) {
                 if (times.size() < 2 || times[0] != 'x') {
@@ -194,7 +151,7 @@ std::vector<ScriptAction> ParseScript(const std::string& text) {
         if (in >> extra) {
             Bad(number, "unexpected '" + extra + "'");
         }
-        if ((a.kind == ScriptAction::Until || a.kind == ScriptAction::Expect) && !KnownProbe(a.probe)) {
+        if ((a.kind == ScriptAction::Until || a.kind == ScriptAction::Expect) && !probes::KnownProbe(a.probe)) {
             Bad(number, "unknown probe '" + a.probe + "'");
         }
         out.push_back(a);
@@ -210,57 +167,6 @@ std::vector<ScriptAction> LoadScript(const std::string& path) {
     std::stringstream text;
     text << in.rdbuf();
     return ParseScript(text.str());
-}
-
-std::string Probe(const std::string& probe) {
-    CStage* current = CStageManager::GetInstance()->currentStage;
-    auto* stage = dynamic_cast<CStage_One*>(current);
-    if (probe == "stage") {
-        if (stage) {
-            return "one";
-        }
-        if (dynamic_cast<CStage_Title*>(current)) {
-            return "title";
-        }
-        if (dynamic_cast<CEnding*>(current)) {
-            return "ending";
-        }
-        return "none";
-    }
-    CCommonUI* ui = CCommonUI::GetInstance();
-    if (probe == "step") {
-        return std::to_string(ui->worldStep);
-    }
-    if (probe == "gameover") {
-        return std::to_string(ui->gameOver);
-    }
-    if (probe == "autowalk") {
-        return std::to_string(ui->autoWalk);
-    }
-    if (probe == "menu") {
-        return std::to_string(ui->titleMode) + "." + std::to_string(ui->titlePhase);
-    }
-    if (!StageProbe(probe)) {
-        return "";
-    }
-    if (!stage) {
-        return "no-stage";
-    }
-    CBag* bag = CBag::GetInstance();
-    if (probe == "mode") {
-        return std::to_string(stage->mode);
-    }
-    if (probe == "items") {
-        return std::to_string(bag->itemCount);
-    }
-    if (int i = Indexed(probe, "obj", kBagObjects); i >= 0) {
-        return std::to_string(bag->objects[i].state);
-    }
-    if (int k = Indexed(probe, "coll", kCollCount); k >= 0) {
-        return std::to_string(stage->collObj[k].state);
-    }
-    int b = Indexed(probe, "back", kBackCount);
-    return std::to_string(stage->backObj[b].state);
 }
 
 ScriptRun PlayScript(fake::FakeDevice& device, const std::vector<ScriptAction>& script,

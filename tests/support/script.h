@@ -1,7 +1,8 @@
 // Scripts of what a player does, played into the whole program (WinMain) on
 // the fake device with the virtual clock, one frame every kFrameMs. The same
 // script files are played into the real program under Xvfb by
-// tests/e2e_playthrough/play.sh, with the same timings.
+// tests/e2e_playthrough/play.sh, which holds each press at least as long and
+// until a frame of the game has seen it.
 //
 // One action a line; '#' starts a comment:
 //   press KEY [xN]       a key held 150 ms, then 100 ms up (N times)
@@ -10,21 +11,17 @@
 //   move X Y             the pointer to (X, Y), then 50 ms
 //   wait MS              MS milliseconds of frames
 //   until PROBE VALUE within MS
-//                        frames until PROBE reads VALUE; fails after MS (the
-//                        real program just waits MS)
-//   expect PROBE VALUE   fails unless PROBE reads VALUE now (the real program
-//                        cannot look: it skips these)
+//                        frames until PROBE reads VALUE; fails after MS
+//   expect PROBE VALUE   fails unless PROBE reads VALUE now
 //   shot NAME            a screenshot in the real program; nothing here
-// Keys: Return Escape space s d a w i Right Left F2.
-// Probes: stage (title, one, ending), step, gameover, autowalk, mode, items
-// (objects in the bag), objN / collN / backN (that object's state), menu (the
-// title's mode and phase as "mode.phase").
+// Keys and probes: app/probes.h (ScriptKeys, KnownProbe).
 #pragma once
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "app/probes.h"
 #include "platform/fake/fake_device.h"
 
 namespace testing_support {
@@ -50,8 +47,7 @@ struct ScriptAction {
 std::vector<ScriptAction> ParseScript(const std::string& text);
 std::vector<ScriptAction> LoadScript(const std::string& path);
 
-// What a probe reads now ("" for an unknown probe).
-std::string Probe(const std::string& probe);
+using probes::Probe;
 
 struct ScriptRun {
     int exitCode = -1;

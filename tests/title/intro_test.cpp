@@ -52,11 +52,11 @@ protected:
 TEST_F(IntroTest, RunsItsElevenPhasesWithTheirIntervalsAndStepCounts) {
     for (const IntroPhase& p : kIntro) {
         SCOPED_TRACE("phase " + std::to_string(p.phase));
-        ASSERT_EQ(Mode(), 0);
+        ASSERT_EQ(Mode(), TITLE_INTRO);
         ASSERT_EQ(Phase(), p.phase);
         EXPECT_EQ(Names(), p.shown);
         int steps = 0;
-        while (Mode() == 0 && Phase() == p.phase && steps < 100) {
+        while (Mode() == TITLE_INTRO && Phase() == p.phase && steps < 100) {
             const auto before = Counters();
             MissFrame(p.interval);
             ASSERT_EQ(Counters(), before) << "a step came after only " << p.interval << " ms";
@@ -66,7 +66,7 @@ TEST_F(IntroTest, RunsItsElevenPhasesWithTheirIntervalsAndStepCounts) {
         }
         EXPECT_EQ(steps, p.steps);
     }
-    EXPECT_EQ(Mode(), 1);
+    EXPECT_EQ(Mode(), TITLE_MENU);
     EXPECT_EQ(Phase(), 0);
     EXPECT_EQ(title()->tovrelFrame, 0);
     EXPECT_EQ(title()->quillMossFrame, 0);
@@ -174,7 +174,7 @@ TEST_F(IntroTest, ButtonsFadeInStepsOfThree) {
     ui()->titlePhase = 10;
     MissFrame(0);
     std::vector<int> alphas;
-    while (Mode() == 0) {
+    while (Mode() == TITLE_INTRO) {
         for (const char* b : {"main_start", "main_help", "main_credits", "main_quit"}) {
             EXPECT_EQ(Find(b).alpha, title()->menuAlpha);
         }
@@ -194,11 +194,11 @@ TEST_F(IntroTest, ButtonsFadeInStepsOfThree) {
 TEST_F(IntroTest, TheFadesEndStopsAPageTurn) {
     ui()->titlePhase = 10;
     ui()->pageTurnDir = TURN_FORWARD;
-    for (int i = 0; i < 200 && Mode() == 0; ++i) {
+    for (int i = 0; i < 200 && Mode() == TITLE_INTRO; ++i) {
         EXPECT_EQ(ui()->pageTurnDir, TURN_FORWARD) << "step " << i;
         StepFrame(10);
     }
-    ASSERT_EQ(Mode(), 1);
+    ASSERT_EQ(Mode(), TITLE_MENU);
     EXPECT_EQ(ui()->pageTurnDir, TURN_NONE);
 }
 

@@ -40,7 +40,7 @@ TEST_P(SkipTest, EndsTheIntroWithTheBookAloneForOneFrame) {
     Frame();
     device_->SetKey(GetParam().dik, true);
     Frame();
-    EXPECT_EQ(Mode(), 1);
+    EXPECT_EQ(Mode(), TITLE_MENU);
     EXPECT_EQ(Phase(), 0);
     EXPECT_TRUE(Pics().empty()) << "menu phase 0 draws nothing";
     Frame();  // still held: nothing more
@@ -60,7 +60,7 @@ TEST_F(KeysTest, EscActsWhenPressedWithEnterAndEnterIsSeenInTheNextFrame) {
     device_->SetKey(DIK_ESCAPE, true);
     device_->SetKey(DIK_RETURN, true);
     Frame();
-    EXPECT_EQ(Mode(), 1);
+    EXPECT_EQ(Mode(), TITLE_MENU);
     EXPECT_EQ(g_PrevKeyState[DIK_RETURN], 0) << "Enter is not polled when Esc acts";
     Frame();
     EXPECT_EQ(g_PrevKeyState[DIK_RETURN], 1);
@@ -95,7 +95,7 @@ TEST_F(KeysTest, F2InTheIntroGoesToTheOpeningsClosingPictures) {
     Frame();
     device_->SetKey(DIK_F2, true);
     Frame();
-    EXPECT_EQ(Mode(), 1);
+    EXPECT_EQ(Mode(), TITLE_MENU);
     EXPECT_EQ(Phase(), 2);
     EXPECT_EQ(title()->openingState, 6);
     EXPECT_EQ(title()->openingFrame, 0);
@@ -115,7 +115,7 @@ TEST_F(KeysTest, KeysDoNothingWhileAnotherWindowIsActive) {
     device_->SetFocus(false);
     for (int dik : {DIK_ESCAPE, DIK_RETURN, DIK_F2}) {
         Press(dik);
-        EXPECT_EQ(Mode(), 0);
+        EXPECT_EQ(Mode(), TITLE_INTRO);
         EXPECT_EQ(g_PrevKeyState[dik], 0) << "not even polled";
     }
     // Held into the return of the focus: the first poll sees the press.
@@ -123,7 +123,7 @@ TEST_F(KeysTest, KeysDoNothingWhileAnotherWindowIsActive) {
     Frame();
     device_->SetFocus(true);
     Frame();
-    EXPECT_EQ(Mode(), 1);
+    EXPECT_EQ(Mode(), TITLE_MENU);
 }
 
 struct OpeningSkip {

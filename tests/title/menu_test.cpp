@@ -186,7 +186,7 @@ TEST_F(NoPicturesTest, TimersKeysAndButtonsRunWithEveryPictureMissing) {
     StepFrame(4000);
     EXPECT_EQ(Phase(), 1);
     Press(DIK_ESCAPE);
-    EXPECT_EQ(Mode(), 1);
+    EXPECT_EQ(Mode(), TITLE_MENU);
     EXPECT_EQ(Phase(), 1);
     // Help: the page wipes in, three clicks, and back at the menu.
     PointAtButton(1);

@@ -165,7 +165,7 @@ TEST_P(NewGameTest, ResetsTheSharedStateThenSwitchesAndTouchesNothingAfter) {
     const std::string road = GetParam().name;
     if (road == "F2") {
         // F2 is an intro key: back to a fresh intro.
-        ui()->titleMode = 0;
+        ui()->titleMode = TITLE_INTRO;
         ui()->titlePhase = 0;
         device_->SetKey(DIK_F2, true);
         Frame();
@@ -200,7 +200,7 @@ TEST_P(NewGameTest, ResetsTheSharedStateThenSwitchesAndTouchesNothingAfter) {
     EXPECT_EQ(g_seen.gameOver, 0);
     EXPECT_EQ(g_seen.tearLatch, 0);
     EXPECT_EQ(g_seen.pageTurnDir, TURN_NONE);
-    EXPECT_EQ(g_seen.titleMode, 1) << "kept by the reset";
+    EXPECT_EQ(g_seen.titleMode, TITLE_MENU) << "kept by the reset";
     EXPECT_EQ(g_seen.titlePhase, 2);
     EXPECT_EQ(g_seen.liveTextures, 0) << "the title was released before the new stage ran";
     EXPECT_EQ(readsAfter, g_seen.keyboardReads) << "no key polled after the switch";

@@ -85,7 +85,7 @@ void TitleTest::SkipToMenu() {
     Frame();
     device_->SetKey(DIK_ESCAPE, false);
     Frame();
-    ASSERT_EQ(Mode(), 1);
+    ASSERT_EQ(Mode(), TITLE_MENU);
     ASSERT_EQ(Phase(), 1);
 }
 
@@ -97,7 +97,7 @@ void TitleTest::StartAtMenu() {
 }
 
 void TitleTest::ReturnFromGameInNextFrame() {
-    ui()->titleMode = 1;
+    ui()->titleMode = TITLE_MENU;
     ui()->titlePhase = 0;
     auto* game = new testing_support::RecordingStage("one", &gameLog_);
     game->onUpdate = [](testing_support::RecordingStage&) {

@@ -101,7 +101,7 @@ TEST_F(EscMenuTest, MainSetsTheReturnThatTheNextFrameCarriesOut) {
     Frame();
     EXPECT_EQ(stage(), nullptr);
     EXPECT_NE(dynamic_cast<CStage_Title*>(CStageManager::GetInstance()->currentStage), nullptr);
-    EXPECT_EQ(ui()->titleMode, 1);
+    EXPECT_EQ(ui()->titleMode, TITLE_MENU);
     EXPECT_EQ(ui()->titlePhase, 1) << "the new title's first Update turned menu phase 0 into 1";
 }
 

@@ -43,7 +43,7 @@ TEST_F(RoadTest, FromTheCottageTheFadeAndTheEndingLeadBackToTheTitlesMenu) {
     }
     EXPECT_EQ(endingFrames, 67);
     ASSERT_NE(dynamic_cast<CStage_Title*>(current()), nullptr);
-    EXPECT_EQ(ui()->titleMode, 1);
+    EXPECT_EQ(ui()->titleMode, TITLE_MENU);
     EXPECT_EQ(ui()->titlePhase, 1) << "the menu";
     EXPECT_EQ(testing_support::PlaysOf(audio_, ui()->pageSound), 9 + 34);
 }

@@ -57,18 +57,18 @@ TEST_F(WalkScriptTest, TenForwardAndTenBackByHandThenTheMainButton) {
     EXPECT_EQ(device_->liveTextures(), 0);
 }
 
-// The far walk of the real program's world test: the stone torn, a hundred
-// and sixteen steps on with the goat's leap and the snail's wake, and back;
-// the script's own expect lines hold the steps and that no hazard bit.
+// The far walk of the real program's world test: the stone torn, eighty
+// steps on with the goat's leap and the seed pod's landing, and back; the
+// script's own expect lines hold the steps and that no hazard bit.
 TEST_F(WalkScriptTest, FarAlongTheRoadAndBackWithoutAGameOver) {
-    EXPECT_EQ(StepsAtShots("walk_far.play"), (std::vector<std::string>{"there_2:2:0", "there_40:40:0", "there_80:80:0", "there_118:118:0",
-                                               "back_80:80:0", "back_40:40:0", "back_2:2:0"}));
+    EXPECT_EQ(StepsAtShots("walk_far.play"), (std::vector<std::string>{"there_2:2:0", "there_28:28:0", "there_55:55:0",
+                                               "there_82:82:0", "back_55:55:0", "back_28:28:0", "back_2:2:0"}));
 }
 
 // The stone left on the road: the walker trips on it at the step the road
 // puts it, walking on stops there, and the steps back undo the fall.
 TEST_F(WalkScriptTest, TheStoneTripsTheWalkerAndStepsBackUndoIt) {
-    EXPECT_EQ(StepsAtShots("stone.play"), (std::vector<std::string>{"before:20:0", "lost:28:1", "after:20:0"}));
+    EXPECT_EQ(StepsAtShots("stone.play"), (std::vector<std::string>{"before:12:0", "lost:20:1", "after:12:0"}));
 }
 
 }  // namespace

@@ -446,12 +446,12 @@ TEST_F(UpdateTest, TheStepTextFollowsTheWorldStep) {
 
 TEST_F(UpdateTest, TheReturnToTitleSwitchesToTheTitlesMenu) {
     CStage_One* s = Start();
-    ui()->titleMode = 0;
+    ui()->titleMode = TITLE_INTRO;
     ui()->titlePhase = 3;
     s->returnToTitle = 1;
     Frame();
     EXPECT_NE(dynamic_cast<CStage_Title*>(CStageManager::GetInstance()->currentStage), nullptr);
-    EXPECT_EQ(ui()->titleMode, 1);
+    EXPECT_EQ(ui()->titleMode, TITLE_MENU);
     EXPECT_EQ(ui()->titlePhase, 1) << "phase 0, which the title's first Update turned into 1";
 }
 

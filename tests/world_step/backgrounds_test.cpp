@@ -25,10 +25,12 @@ public:
     const BackObj& anchor() const { return back(60); }
 
     // The ground ring as the generated level has it: six strips drawn 232
-    // wide, 200 apart.
+    // wide, 200 apart, scrolling 30 a step.
     std::vector<int> PutGroundRing() {
         for (int i = 50; i <= 55; ++i) {
-            Put(i, BACK_OFFSCREEN, -120 + 200 * (i - 50), 489).drawW = 232;
+            BackObj& strip = Put(i, BACK_OFFSCREEN, -120 + 200 * (i - 50), 489);
+            strip.drawW = 232;
+            strip.dx = kGroundDx;
         }
         return GroundRing();
     }
@@ -39,6 +41,8 @@ public:
         }
         return xs;
     }
+
+    static constexpr int kGroundDx = 30;
 };
 
 // ---- the gate ------------------------------------------------------------
@@ -74,42 +78,70 @@ TEST_F(Backgrounds, AbsentAndDoneObjectsStayPut) {
 
 // ---- the recycling chains ----------------------------------------------------
 
-TEST_F(Backgrounds, TheGroundRingWrapsFromItsNeighbours) {
-    Put(50, BACK_OFFSCREEN, -141);  // x <= -60 - 80
-    Put(55, BACK_OFFSCREEN, 900);
-    Put(52, BACK_OFFSCREEN, -139);  // one pixel short of the edge
-    Run(STEP_FORWARD);
-    EXPECT_EQ(back(50).x, 880 + 200) << "200 after back 55 once both have moved";
-    EXPECT_EQ(back(52).x, -159);
-    EXPECT_EQ(back(55).x, 880);
-    EXPECT_EQ(game().recycleCount[0], 1);
+// One strip of the ring wrapping, placed from the neighbour it follows as
+// that neighbour stands at that moment of the step, then scrolled by its own
+// dx with the others: forward, background 50 follows 55 before 55 has moved
+// (55's x + 200) and the others follow the one before after it has moved (its
+// x + 230); back, 55 follows 50 after 50 has moved (its x - 230) and the
+// others the one after before it has moved (its x - 200).
+struct RingWrapCase {
+    const char* name;
+    int direction;
+    int strip, neighbour;
+    int dx;
+    int stripX;  // where the strip ends the step, the neighbour having started at 500
+};
 
-    Put(52, BACK_OFFSCREEN, 500);
-    Put(53, BACK_OFFSCREEN, -200);
-    Run(STEP_FORWARD);
-    EXPECT_EQ(back(53).x, 480 + 200) << "200 after back 52 once both have moved";
-    EXPECT_EQ(game().recycleCount[0], 2);
+class RingWrap : public Backgrounds, public ::testing::WithParamInterface<RingWrapCase> {};
+
+TEST_P(RingWrap, PlacesTheStripFromItsNeighbour) {
+    const RingWrapCase& c = GetParam();
+    game().recycleCount[0] = 3;
+    for (int i = 50; i <= 55; ++i) {
+        Put(i, BACK_OFFSCREEN, 400, 489).drawW = 232;  // on screen: no wrap of its own
+        back(i).dx = c.dx;
+    }
+    back(c.neighbour).x = 500;
+    back(c.strip).x = c.direction == STEP_FORWARD ? -60 - 232 : 860;  // just off the edge it leaves by
+    Run(c.direction);
+    const int neighbourX = c.direction == STEP_FORWARD ? 500 - c.dx : 500 + c.dx;
+    EXPECT_EQ(back(c.neighbour).x, neighbourX);
+    EXPECT_EQ(back(c.strip).x, c.stripX);
+    EXPECT_EQ(game().recycleCount[0], c.direction == STEP_FORWARD ? 4 : 2);
 }
 
-TEST_F(Backgrounds, TheGroundRingWrapsBackFromItsNeighbours) {
-    game().recycleCount[0] = 5;
-    Put(50, BACK_OFFSCREEN, 100);
-    Put(51, BACK_OFFSCREEN, 400);
-    Put(54, BACK_OFFSCREEN, 500);
-    Put(55, BACK_OFFSCREEN, 860);
-    Put(52, BACK_OFFSCREEN, 860);
-    Put(53, BACK_OFFSCREEN, 300);
+INSTANTIATE_TEST_SUITE_P(
+    Ring, RingWrap,
+    ::testing::Values(
+        // At the ground's 30 a step every wrap leaves the strip 200 from its neighbour.
+        RingWrapCase{"Back50AfterBack55", STEP_FORWARD, 50, 55, 30, 470 + 200},
+        RingWrapCase{"Back53AfterBack52", STEP_FORWARD, 53, 52, 30, 470 + 200},
+        RingWrapCase{"Back55BeforeBack50", STEP_BACK, 55, 50, 30, 530 - 200},
+        RingWrapCase{"Back52BeforeBack53", STEP_BACK, 52, 53, 30, 530 - 200},
+        // At another speed the targets show as they are.
+        RingWrapCase{"Back50AfterBack55At20", STEP_FORWARD, 50, 55, 20, 500 + 200 - 20},
+        RingWrapCase{"Back53AfterBack52At20", STEP_FORWARD, 53, 52, 20, 480 + 230 - 20},
+        RingWrapCase{"Back55BeforeBack50At20", STEP_BACK, 55, 50, 20, 520 - 230 + 20},
+        RingWrapCase{"Back52BeforeBack53At20", STEP_BACK, 52, 53, 20, 500 - 200 + 20}),
+    [](const ::testing::TestParamInfo<RingWrapCase>& info) { return std::string(info.param.name); });
+
+TEST_F(Backgrounds, ARingStripWrapsOnlyOnceWhollyOffTheEdgeItLeavesBy) {
+    PutGroundRing();
+    back(50).x = -60 - 232 + 1;
+    Run(STEP_FORWARD);
+    EXPECT_EQ(back(50).x, -60 - 232 + 1 - kGroundDx);
+    EXPECT_EQ(game().recycleCount[0], 0);
+    game().recycleCount[0] = 1;
+    back(50).x = 859;
     Run(STEP_BACK);
-    EXPECT_EQ(back(52).x, 320 - 200) << "200 before back 53 once both have moved";
-    EXPECT_EQ(back(53).x, 320);
-    EXPECT_EQ(back(55).x, 120 - 200) << "200 before back 50, which had already moved";
-    EXPECT_EQ(game().recycleCount[0], 3);
+    EXPECT_EQ(back(50).x, 859 + kGroundDx);
+    EXPECT_EQ(game().recycleCount[0], 1);
 }
 
-// The ring walked far enough for several wraps:
-// on the way back every strip on screen stands where it stood on the way
-// there (one that has left the screen may come back round a step early), and
-// at the start every strip is back in its place.
+// The ring walked far enough for several wraps: on the way back every strip
+// on screen stands where it stood on the way there (one off screen may wait
+// a step longer to come back round), and at the start every strip is back in
+// its place.
 TEST_F(Backgrounds, TheGroundRingWalkedBackShowsTheSameGround) {
     const std::vector<int> start = PutGroundRing();
     int mostWraps = 0;
@@ -124,20 +156,26 @@ TEST_F(Backgrounds, TheGroundRingWalkedBackShowsTheSameGround) {
     };
     std::vector<std::vector<int>> there, back;
     ThereAndBack(45, onScreen, there, back);
-    EXPECT_EQ(mostWraps, 4);
+    EXPECT_EQ(mostWraps, 6);
     EXPECT_EQ(back, there);
     EXPECT_EQ(GroundRing(), start);
     EXPECT_EQ(game().recycleCount[0], 0);
 }
 
-// Back and forth over the same wraps, ending at the start: the strips keep
-// their 200-pixel spacing, so the ground comes back whole where it began.
-TEST_F(Backgrounds, TheGroundRingWalkedToAndFroComesBackInPlace) {
+// Every wrap leaves the strips 200 apart, forward and back, so the ground
+// stays one unbroken band at every step of a walk to and fro, and comes back
+// whole where it began.
+TEST_F(Backgrounds, TheGroundRingWalkedToAndFroKeepsItsSpacingAndComesBackInPlace) {
     const std::vector<int> start = PutGroundRing();
     int direction = STEP_FORWARD;
     for (int leg : {45, 25, 40, 35, 60, 85}) {
         for (int i = 0; i < leg; ++i) {
             game().StepWorld(direction);
+            std::vector<int> xs = GroundRing();
+            std::sort(xs.begin(), xs.end());
+            for (std::size_t k = 1; k < xs.size(); ++k) {
+                ASSERT_EQ(xs[k] - xs[k - 1], 200) << "world step " << ui()->worldStep;
+            }
         }
         direction = direction == STEP_FORWARD ? STEP_BACK : STEP_FORWARD;
     }

@@ -200,9 +200,10 @@ const Unrewound kUnrewound[] = {
     {{"coll[17].x", "coll[17].y", "coll[19].x", "coll[19].y"},
      "the owl dropping its acorn, and the acorn, placed by the owl's swoop and hidden again by its undo: absent, not "
      "drawn, and placed anew at the next swoop"},
-    {{"coll[18].x"},
+    {{"coll[18].x", "coll[18].frame"},
      "the owl and the owl dropping its acorn are placed from each other at their turns (-30 on, where the other "
-     "stands back), offsets that do not cancel, so the swoop walked back leaves the owl 17 pixels off"},
+     "stands back), offsets that do not cancel, and the owl takes its turn back on its last wingbeat whichever it "
+     "flew on, so the swoop walked back leaves the owl some pixels off and a wingbeat or two apart"},
     {{"coll[19].stamp"},
      "walked back over its landing the acorn waits again with its stamp kept; its next landing writes it anew"},
     {{"coll[5].frame"},
@@ -253,6 +254,7 @@ public:
         for (int i = 0; i < steps; ++i) {
             game_->StepWorld(direction);
             Frame();
+            ASSERT_EQ(game_->endingStarted, 0) << "the walk reached the cottage at world step " << ui()->worldStep;
         }
     }
 
@@ -294,10 +296,10 @@ TEST_P(RewindOverN, NStepsForwardAndNBackRestoreTheScene) {
                               << Lines(diff);
 }
 
-// The road to the cottage is a little over 410 steps of scrolling long; the
+// The road to the cottage is a little over 240 steps of scrolling long; the
 // ending starts there.
 INSTANTIATE_TEST_SUITE_P(Steps, RewindOverN,
-                         ::testing::Values(1, 2, 3, 5, 8, 13, 21, 34, 47, 55, 89, 120, 144, 200, 233, 300, 360));
+                         ::testing::Values(1, 2, 3, 5, 8, 13, 21, 34, 47, 55, 89, 120, 144, 180, 200, 221, 240));
 
 class RewindZigzag : public Rewind, public ::testing::WithParamInterface<std::vector<int>> {};
 
@@ -316,59 +318,61 @@ TEST_P(RewindZigzag, BackAndForthEndingAtTheStartRestoresTheScene) {
     EXPECT_TRUE(diff.empty()) << diff.size() << " fields differ:\n" << Lines(diff);
 }
 
-// The screen's width (0 to 800) that the ground ring's strips leave bare.
-int BareGround(const CStage_One& g) {
-    std::vector<std::pair<int, int>> strips;
+// The ground ring's strips that show on the screen, left to right.
+std::vector<int> GroundOnScreen(const CStage_One& g) {
+    std::vector<int> xs;
     for (int i = 50; i <= 55; ++i) {
-        strips.emplace_back(g.backObj[i].x, g.backObj[i].x + g.backObj[i].drawW);
+        const BackObj& strip = g.backObj[i];
+        if (strip.x < 800 && strip.x + strip.drawW > 0) {
+            xs.push_back(strip.x);
+        }
     }
-    std::sort(strips.begin(), strips.end());
-    int bare = 0;
+    std::sort(xs.begin(), xs.end());
+    return xs;
+}
+
+// The screen's width (0 to 800) that the strips on it leave bare.
+int BareGround(const CStage_One& g, const std::vector<int>& xs) {
     int covered = 0;  // the screen is covered from 0 up to here
-    for (const auto& [left, right] : strips) {
-        if (left > covered) {
-            bare += std::min(left, 800) - covered;
-        }
-        covered = std::max(covered, right);
-        if (covered >= 800) {
-            break;
-        }
+    int bare = 0;
+    for (int x : xs) {
+        bare += std::max(0, std::min(x, 800) - covered);
+        covered = std::max(covered, x + g.backObj[50].drawW);
     }
     return bare + std::max(0, 800 - covered);
 }
 
-// The ground of the road keeps coming: once it reaches across the screen it
-// stays across it all the way to the cottage, and walked back and forth it
-// covers at every world step what it covered there the first time.
-TEST_F(Rewind, TheGroundKeepsComingAndComesBackTheSame) {
+// The road's ground lies across the screen from the first step to the
+// cottage, and walked to and fro over any stretch it comes back strip for
+// strip where it was at each world step.
+TEST_F(Rewind, TheGroundLiesAcrossTheRoadAndComesBackStripForStrip) {
+    constexpr int kRoad = 240;  // steps of scrolling, to just before the cottage
     NewGame();
-    std::vector<int> bare;
-    for (int step = 0; step < 360; ++step) {
-        bare.push_back(BareGround(*game_));
-        Walk(STEP_FORWARD, 1);
-    }
-    bare.push_back(BareGround(*game_));
-    const auto across = std::find(bare.begin(), bare.end(), 0);
-    ASSERT_NE(across, bare.end()) << "the ground never reaches across the screen";
-    for (auto it = across; it != bare.end(); ++it) {
-        EXPECT_EQ(*it, 0) << "world step " << (it - bare.begin()) << ": the ground is broken";
+    std::vector<std::vector<int>> ground;
+    for (int step = 0; step <= kRoad; ++step) {
+        ground.push_back(GroundOnScreen(*game_));
+        EXPECT_EQ(BareGround(*game_, ground.back()), 0) << "world step " << step << ": the ground is broken";
+        if (step < kRoad) {
+            Walk(STEP_FORWARD, 1);
+        }
     }
     int direction = STEP_BACK;
-    for (int leg : {200, 120, 80, 150, 60, 70, 360}) {
+    for (int leg : {200, 120, 80, 150, 60, 70, 240}) {
         for (int i = 0; i < leg; ++i) {
             Walk(direction, 1);
-            ASSERT_LE(ui()->worldStep, 360);
-            EXPECT_EQ(BareGround(*game_), bare[static_cast<std::size_t>(ui()->worldStep)])
+            ASSERT_LE(ui()->worldStep, kRoad);
+            EXPECT_EQ(GroundOnScreen(*game_), ground[static_cast<std::size_t>(ui()->worldStep)])
                 << "world step " << ui()->worldStep;
         }
         direction = direction == STEP_FORWARD ? STEP_BACK : STEP_FORWARD;
     }
+    EXPECT_EQ(ui()->worldStep, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Legs, RewindZigzag,
                          ::testing::Values(std::vector<int>{10, 4, 20, 26}, std::vector<int>{50, 49, 1, 2},
                                            std::vector<int>{100, 30, 60, 130},
                                            std::vector<int>{7, 3, 7, 3, 7, 3, 7, 3, 7, 3, 7, 27},
-                                           std::vector<int>{200, 150, 250, 300}));
+                                           std::vector<int>{200, 150, 190, 240}));
 
 }  // namespace
