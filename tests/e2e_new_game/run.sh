@@ -18,27 +18,16 @@ trap 'rm -rf "$work"' EXIT
 
 # Plays the road into a game in folder $1; leaves stdout, stderr, the exit
 # code ("running" when the game was still up and then closed) and a
-# screenshot of the stage there, and one of every message box that came up,
-# with its width (box_<id>.png, box_<id>.width). A box is dismissed with
-# Enter. In the stage, the auto-walk goes on to step 10, a page sound each.
+# screenshot of the stage there, and one of every message box that came up
+# (boxes.sh). In the stage, the auto-walk goes on to step 10, a page sound
+# each.
 play() {
   (cd "$1" && xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
     set -u
     source "$E2E_LIB"
     trap '"'"'[ -f exitcode ] || e2e_exit_code >exitcode; : >done'"'"' EXIT
-    # SDL'"'"'s boxes, which xdotool does not find by their name; the first
-    # comes before the window, while the title makes its sounds.
-    (while [ ! -e done ]; do
-       for box in $(xwininfo -root -children 2>/dev/null | awk "/\\"ERROR\\"/ { print \$1 }"); do
-         if [ ! -e "box_$box.png" ]; then
-           e2e_ms 500  # drawn
-           import -window root "box_$box.png"
-           xwininfo -id "$box" | sed -n "s/^ *Width: //p" >"box_$box.width"
-           xdotool key --window "$box" Return
-         fi
-       done
-       e2e_ms 100
-     done) &
+    # The first box comes before the window, while the title makes its sounds.
+    bash "$E2E_BOXES" &
     e2e_start "$0"
     e2e_press Return
     e2e_await menu 1.1
@@ -59,7 +48,7 @@ play() {
 
 status=0
 export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
-export E2E_LIB="$here/../support/e2e.sh" E2E_WM_CLOSE="$wm_close"
+export E2E_LIB="$here/../support/e2e.sh" E2E_WM_CLOSE="$wm_close" E2E_BOXES="$here/boxes.sh"
 
 good="$work/good"
 mkdir -p "$good"
