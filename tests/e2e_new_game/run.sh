@@ -25,9 +25,9 @@ play() {
   (cd "$1" && xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
     set -u
     source "$E2E_LIB"
-    trap '"'"'[ -f exitcode ] || e2e_exit_code >exitcode; : >done'"'"' EXIT
+    trap '"'"'[ -f exitcode ] || e2e_exit_code >exitcode'"'"' EXIT
     # The first box comes before the window, while the title makes its sounds.
-    bash "$E2E_BOXES" &
+    bash "$E2E_BOXES" $$ &
     e2e_start "$0"
     e2e_press Return
     e2e_await menu 1.1
