@@ -19,7 +19,7 @@ bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' ||
 // larger than any list or data file.
 std::vector<char> ReadFile(const char* path) {
     std::string why;
-    std::FILE* file = crt::fopen(path, "rb", why);
+    std::FILE* file = crt::fopen(path, "r", why);
     if (!file) {
         Fail(path, "cannot be opened: " + why);
     }

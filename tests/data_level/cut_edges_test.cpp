@@ -1,13 +1,16 @@
 // Every picture of the Data folder, and every frame the game cuts from a
 // sheet, holds its drawing inside: a drawing cut flat by its canvas shows a
 // run of opaque pixels along an edge, which the game draws as a straight
-// line in mid-page. Only what leaves the screen or runs on into a copy of
-// itself may meet an edge, and the allowances below say which and why.
+// line in mid-page, and one that ends a pixel short of the edge has its soft
+// rim cut off. Only what leaves the screen or runs on into a copy of itself
+// may meet an edge, and the allowances below say which and why. Pictures
+// drawn at fixed places keep clear of the book's frame as well.
 #include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -25,9 +28,10 @@ const char* const kEdgeNames[4] = {"top", "bottom", "left", "right"};
 // A pixel counts as drawn from this alpha on (washes and ink; soft shadows
 // and glows stay below it).
 constexpr int kOpaque = 128;
-// This many drawn pixels in a row along an edge make a cut; a curve that
-// only grazes the edge makes fewer.
-constexpr int kCutRun = 4;
+// The drawing keeps out of this many rows and columns along each edge: a
+// stroke cut by the edge, however thin, leaves a drawn pixel in the outer
+// one, and ink that stops in the next one loses its soft rim to the edge.
+constexpr int kBand = 2;
 
 class Alpha {
 public:
@@ -57,23 +61,27 @@ std::vector<Cut> Cuts(const Alpha& p, const Rect& f) {
     std::vector<Cut> cuts;
     for (int e = 0; e < 4; ++e) {
         const bool row = e < 2;
-        const int fixed = e == 0 ? f.t : e == 1 ? f.b - 1 : e == 2 ? f.l : f.r - 1;
         const int from = row ? f.l : f.t, to = row ? f.r : f.b;
-        int best = 0, run = 0;
-        for (int i = from; i < to; ++i) {
-            const bool drawn = (row ? p.at(i, fixed) : p.at(fixed, i)) >= kOpaque;
-            run = drawn ? run + 1 : 0;
-            best = std::max(best, run);
+        int best = 0;
+        for (int depth = 0; depth < kBand; ++depth) {
+            const int fixed = e == 0 ? f.t + depth : e == 1 ? f.b - 1 - depth : e == 2 ? f.l + depth : f.r - 1 - depth;
+            int run = 0;
+            for (int i = from; i < to; ++i) {
+                const bool drawn = (row ? p.at(i, fixed) : p.at(fixed, i)) >= kOpaque;
+                run = drawn ? run + 1 : 0;
+                best = std::max(best, run);
+            }
         }
-        if (best >= kCutRun) {
+        if (best > 0) {
             cuts.push_back({e, best});
         }
     }
     return cuts;
 }
 
-// What may meet its canvas edge, by game path (a path ending in a folder
-// separator or a stem covers every picture it begins).
+// What may meet its canvas edge: by game path (a path ending in a folder
+// separator or a stem covers every picture it begins), or by the name of a
+// level object ("background 20"), whatever its picture is called.
 struct Allowance {
     const char* picture;
     int edges;
@@ -84,7 +92,9 @@ const Allowance kAllowed[] = {
     {"Data\\image\\Common\\", kTop | kBottom | kLeft | kRight, "the book's pages, frame, page turns and help strips"},
     {"Data\\image\\Title\\help", kTop | kBottom | kLeft | kRight, "full pages"},
     {"Data\\image\\Title\\credits.png", kTop | kBottom | kLeft | kRight, "a full page"},
-    {"Data\\image\\Title\\Opening\\Opening_", kTop | kBottom | kLeft | kRight, "full-screen story pictures"},
+    {"Data\\image\\Title\\Opening\\Opening_1.png", kTop | kBottom | kLeft | kRight, "a full-screen story picture"},
+    {"Data\\image\\Title\\Opening\\Opening_2.png", kTop | kBottom | kLeft | kRight, "a full-screen story picture"},
+    {"Data\\image\\Title\\Opening\\Opening_3.png", kTop | kBottom | kLeft | kRight, "a full-screen story picture"},
     {"Data\\image\\Title\\Opening\\OpeningEnd_", kTop | kBottom | kLeft | kRight, "full-screen story pictures"},
     {"Data\\image\\Ending\\room.png", kTop | kBottom | kLeft | kRight, "covers the scene"},
     {"Data\\image\\Ending\\end5.png", kTop | kBottom | kLeft | kRight, "the last picture fills the screen"},
@@ -94,24 +104,33 @@ const Allowance kAllowed[] = {
      "a page closing over the scene: its left side is the page's own edge, the others the screen's"},
     {"Data\\image\\Ending\\char", kRight | kBottom, "the bed runs off the screen's right and bottom edges"},
     {"Data\\image\\One\\Back_OBJ\\smoke", kTop | kBottom | kLeft | kRight, "the closing smoke fills the scene"},
-    {"Data\\image\\One\\Back_OBJ\\b00_", kBottom | kLeft | kRight, "the hills run past both sides, down behind the ground"},
-    {"Data\\image\\One\\Back_OBJ\\b20_", kLeft | kRight, "boardwalk sections join the next copy"},
-    {"Data\\image\\One\\Back_OBJ\\b5", kLeft | kRight | kBottom, "ground strips (50..55) join each other"},
-    {"Data\\image\\One\\Back_OBJ\\b72_", kRight, "the cloud bank runs on into its mirrored copy"},
-    {"Data\\image\\One\\Back_OBJ\\b60_", kLeft, "the branch reaches in from beyond the screen's left edge"},
-    {"Data\\image\\Bag\\Tear\\obj11_", kLeft | kRight, "the loose boardwalk section joins the boardwalk once put back"},
+    {"Data\\image\\Support\\Cursor_", kTop | kLeft, "the cursor's tip is its hot spot, the picture's corner"},
+    {"character 0", kTop, "the smock's neck runs on under the head, drawn over it"},
+    {"background 0", kBottom | kLeft | kRight, "the hills run past both sides, down behind the ground"},
+    {"background 20", kLeft | kRight, "boardwalk sections join the next copy"},
+    {"background 50", kLeft | kRight | kBottom, "ground strips join each other"},
+    {"background 51", kLeft | kRight | kBottom, "ground strips join each other"},
+    {"background 52", kLeft | kRight | kBottom, "ground strips join each other"},
+    {"background 53", kLeft | kRight | kBottom, "ground strips join each other"},
+    {"background 54", kLeft | kRight | kBottom, "ground strips join each other"},
+    {"background 55", kLeft | kRight | kBottom, "ground strips join each other"},
+    {"background 72", kRight, "the cloud bank runs on into its mirrored copy"},
+    {"background 60", kLeft, "the branch reaches in from beyond the screen's left edge"},
+    {"bag object 11", kLeft | kRight, "the loose boardwalk section joins the boardwalk once put back"},
     {"Data\\image\\Title\\MenuBar.png", kRight, "the menu band runs off the screen's right edge"},
     {"Data\\image\\Title\\Opening\\Openinghand_", kRight, "the author's arm reaches in from beyond the screen's right edge"},
     {"Data\\image\\Title\\Opening\\OpeningChar.png", kRight | kBottom, "the road runs off the screen's right and bottom edges"},
     {"Data\\image\\Title\\Opening\\OpeningHill.png", kRight | kBottom, "the hill runs off the screen's right and bottom edges"},
 };
 
-bool Covers(const Allowance& a, const std::string& picture) { return picture.rfind(a.picture, 0) == 0; }
+bool Covers(const Allowance& a, const Sheet& sheet) {
+    return sheet.picture.rfind(a.picture, 0) == 0 || sheet.what == a.picture;
+}
 
-int AllowedEdges(const std::string& picture) {
+int AllowedEdges(const Sheet& sheet) {
     int edges = 0;
     for (const Allowance& a : kAllowed) {
-        if (Covers(a, picture)) {
+        if (Covers(a, sheet)) {
             edges |= a.edges;
         }
     }
@@ -161,8 +180,8 @@ std::vector<std::string> CutsOf(const Sheet& sheet, int allowed) {
         for (const Cut& c : Cuts(p, f)) {
             if (((1 << c.edge) & allowed) == 0) {
                 found.push_back(sheet.picture + " (" + sheet.what + ") frame " + std::to_string(j) + ": " +
-                                kEdgeNames[c.edge] + " edge cut by " + std::to_string(c.run) +
-                                " drawn pixels in a row");
+                                kEdgeNames[c.edge] + " edge: " + std::to_string(c.run) +
+                                " drawn pixels in a row within " + std::to_string(kBand) + " of it");
             }
         }
     }
@@ -173,7 +192,7 @@ TEST(CutEdges, NoDrawingIsCutFlatByItsPictureOrFrame) {
     const std::vector<Sheet> sheets = AllSheets();
     ASSERT_GT(sheets.size(), 300u);
     for (const Sheet& sheet : sheets) {
-        for (const std::string& cut : CutsOf(sheet, AllowedEdges(sheet.picture))) {
+        for (const std::string& cut : CutsOf(sheet, AllowedEdges(sheet))) {
             ADD_FAILURE() << cut;
         }
     }
@@ -186,7 +205,7 @@ TEST(CutEdges, EveryAllowanceIsStillNeeded) {
         bool needed = false;
         for (const Sheet& sheet : sheets) {
             // Some cut of a covered picture lies on an edge the allowance names.
-            needed = Covers(a, sheet.picture) && CutsOf(sheet, a.edges).size() < CutsOf(sheet, 0).size();
+            needed = Covers(a, sheet) && CutsOf(sheet, a.edges).size() < CutsOf(sheet, 0).size();
             if (needed) {
                 break;
             }
@@ -195,27 +214,109 @@ TEST(CutEdges, EveryAllowanceIsStillNeeded) {
     }
 }
 
-// The scan itself, on two small drawings: a disc cut by the right edge of
-// its canvas, and the same disc with room around it.
-TEST(CutEdges, TheScanFindsACutAndPassesAPaddedDrawing) {
-    auto disc = [](double cx) {
-        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 40, 30);
-        cairo_t* cr = cairo_create(s);
+// The scan itself, on small drawings in a 40 x 30 canvas.
+cairo_surface_t* Drawing(const std::function<void(cairo_t*)>& draw) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 40, 30);
+    cairo_t* cr = cairo_create(s);
+    cairo_set_source_rgba(cr, 0.3, 0.5, 0.2, 0.9);
+    draw(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(s);
+    return s;
+}
+
+std::function<void(cairo_t*)> Disc(double cx) {
+    return [cx](cairo_t* cr) {
         cairo_arc(cr, cx, 15, 10, 0, 6.2832);
-        cairo_set_source_rgba(cr, 0.3, 0.5, 0.2, 0.9);
         cairo_fill(cr);
-        cairo_destroy(cr);
-        cairo_surface_flush(s);
-        return s;
     };
-    Alpha cut(disc(34)), padded(disc(20));
-    const std::vector<Cut> found = Cuts(cut, {0, 0, 40, 30});
-    ASSERT_EQ(found.size(), 1u);
-    EXPECT_EQ(1 << found[0].edge, kRight);
-    EXPECT_GE(found[0].run, 8);
-    EXPECT_TRUE(Cuts(padded, {0, 0, 40, 30}).empty());
-    // The same picture as two frames of a sheet: the cut lies on the first frame's right edge.
-    EXPECT_EQ(Cuts(padded, {0, 0, 20, 30}).size(), 1u);
+}
+
+struct ScanCase {
+    const char* what;
+    std::function<void(cairo_t*)> draw;
+    Rect frame;
+    int edges;    // the edges found
+    int minRun;   // the longest run found on them at least
+};
+
+TEST(CutEdges, TheScanFindsWhatRunsOffOrTouchesAnEdge) {
+    const ScanCase cases[] = {
+        {"a disc cut by the right edge", Disc(34), {0, 0, 40, 30}, kRight, 8},
+        {"a disc with room around it", Disc(20), {0, 0, 40, 30}, 0, 0},
+        {"a disc whose rim stops a pixel short of the edge", Disc(29), {0, 0, 40, 30}, kRight, 3},
+        {"a disc whose rim stops three pixels short", Disc(27), {0, 0, 40, 30}, 0, 0},
+        {"a hair-thin stroke leaving through the top",
+         [](cairo_t* cr) {
+             cairo_set_line_width(cr, 1);
+             cairo_move_to(cr, 12.5, 20);
+             cairo_line_to(cr, 12.5, -5);
+             cairo_stroke(cr);
+         },
+         {0, 0, 40, 30}, kTop, 1},
+        {"the padded disc as the first of two frames", Disc(20), {0, 0, 20, 30}, kRight, 8},
+    };
+    for (const ScanCase& c : cases) {
+        Alpha picture(Drawing(c.draw));
+        int edges = 0, run = 0;
+        for (const Cut& cut : Cuts(picture, c.frame)) {
+            edges |= 1 << cut.edge;
+            run = std::max(run, cut.run);
+        }
+        EXPECT_EQ(edges, c.edges) << c.what;
+        EXPECT_GE(run, c.minRun) << c.what;
+    }
+}
+
+// --- pictures at fixed places beside the book's frame ---------------------------------
+
+// The book's cloth and the page edges beside it frame the screen: the spine
+// and its pages up to x 29, the right edge from x 795, rims 5 high at the top
+// and the bottom. A picture that the game draws at a fixed place keeps its
+// drawing this far clear of them, or it runs into the frame's shadow and
+// blurs against its edge.
+constexpr int kBookLeft = 29, kBookRight = 795, kBookTop = 5, kBookBottom = 595, kBookClear = 6;
+
+struct Placed {
+    const char* picture;
+    int x, y, scale;
+};
+
+const Placed kPlaced[] = {
+    {"Data\\image\\Title\\Opening\\Opening_skip.png", 733, 550, 2},
+    {"Data\\image\\Support\\Not_page.png", 230, 115, 1},
+    {"Data\\image\\Support\\inven_full.png", 230, 115, 1},
+    {"Data\\image\\Support\\Inventory.png", 40, 40, 1},
+    {"Data\\image\\Support\\gameover1.png", 100, 185, 1},
+    {"Data\\image\\Support\\gameover2.png", 100, 185, 1},
+    {"Data\\image\\Support\\gameover3.png", 100, 185, 1},
+    {"Data\\image\\Support\\gameover4.png", 100, 185, 1},
+    {"Data\\image\\Support\\warning.png", 100, 185, 1},
+    {"Data\\image\\One\\esc.png", 106, 85, 1},
+};
+
+TEST(BookFrame, PicturesAtFixedPlacesKeepClearOfIt) {
+    for (const Placed& placed : kPlaced) {
+        Alpha p(cairo_image_surface_create_from_png(FileOf(placed.picture).c_str()));
+        ASSERT_TRUE(p.ok()) << placed.picture;
+        int left = 800, right = 0, top = 600, bottom = 0;  // the drawing's extent on the screen
+        for (int y = 0; y < p.h(); ++y) {
+            for (int x = 0; x < p.w(); ++x) {
+                if (p.at(x, y) >= kOpaque) {
+                    left = std::min(left, placed.x + x * placed.scale);
+                    right = std::max(right, placed.x + (x + 1) * placed.scale);
+                    top = std::min(top, placed.y + y * placed.scale);
+                    bottom = std::max(bottom, placed.y + (y + 1) * placed.scale);
+                }
+            }
+        }
+        const std::string where = std::string(placed.picture) + " drawn at (" + std::to_string(placed.x) + ", " +
+                                  std::to_string(placed.y) + ")";
+        EXPECT_GE(left, kBookLeft + kBookClear) << where << " reaches x " << left;
+        EXPECT_LE(right, kBookRight - kBookClear) << where << " reaches x " << right;
+        EXPECT_GE(top, kBookTop + kBookClear) << where << " reaches y " << top;
+        EXPECT_LE(bottom, kBookBottom - kBookClear) << where << " reaches y " << bottom;
+    }
 }
 
 }  // namespace

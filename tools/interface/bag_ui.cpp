@@ -68,7 +68,7 @@ void InventoryNum(const gen::Options& o) {
     cairo_t* cr = c.cr();
     Rng rng = Rng::For("inventoryNum");
     for (int p = 0; p < 3; ++p) {
-        BlobPath(cr, p * 50 + 20, 13, 15, 10, 1.0, rng);
+        BlobPath(cr, p * 50 + 20, 12.5, 15, 8.5, 0.8, rng);
         Wash(cr, p == 0 ? pal::leaf : (p == 1 ? pal::sun : pal::sky), rng, 0.75);
         cairo_new_path(cr);
         TextStyle st = Lettering(17, pal::ink, true);
@@ -147,7 +147,7 @@ void SunEffect(const gen::Options& o) {
         cairo_pattern_destroy(g);
         for (int r = 0; r < 12; ++r) {
             const double a = r * kPi / 6 + f * kPi / 18;
-            const double r0 = 46, r1 = (r % 2 ? 56 : 61) + f * 0.5;
+            const double r0 = 44, r1 = (r % 2 ? 52 : 56.5) + f * 0.5;  // the longest stay clear of the frame
             WobblyPath(cr, {{cx + std::cos(a - 0.08) * r0, cy + std::sin(a - 0.08) * r0},
                             {cx + std::cos(a) * r1, cy + std::sin(a) * r1},
                             {cx + std::cos(a + 0.08) * r0, cy + std::sin(a + 0.08) * r0}},

@@ -309,8 +309,9 @@ void HelpSheet(const gen::Options& o) {
 }
 
 // Shown at (230, 115) at world step 0 and over a game over: a note saying
-// there is no page that way. Only the top is painted, so that a game-over
-// picture below it (at y 185) stays readable.
+// there is no page that way, and which key turns a page then: at the first
+// page only D or Right, over a mishap only A or Left. Only the top is
+// painted, so that a game-over picture below it (at y 185) stays readable.
 void NotPage(const gen::Options& o) {
     Canvas c(340, 370);
     cairo_t* cr = c.cr();
@@ -321,9 +322,10 @@ void NotPage(const gen::Options& o) {
     PaintShape(cr, pal::paper, 1.2, rng);
     InkLine(cr, {18, 12}, {56, 56}, 2.2, rng, pal::berry);
     InkLine(cr, {56, 12}, {18, 56}, 2.2, rng, pal::berry);
-    HandText(cr, "No page this way", 192, 32, Lettering(22, pal::ink, true), rng, Align::kCentre);
-    TextStyle small = Lettering(14, pal::inkSoft);
-    HandText(cr, "A / \u2190 back    D / \u2192 on", 192, 54, small, rng, Align::kCentre);
+    HandText(cr, "No page this way", 192, 27, Lettering(20, pal::ink, true), rng, Align::kCentre);
+    TextStyle small = Lettering(13, pal::inkSoft);
+    HandText(cr, "at the first page: D / \u2192 on", 192, 44, small, rng, Align::kCentre);
+    HandText(cr, "after a mishap: A / \u2190 back", 192, 59, small, rng, Align::kCentre);
     SavePng(c, o, "Data\\image\\Support\\Not_page.png");
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "interface/ui_kit.h"
+#include "paint/hero.h"
 #include "paint/jobs.h"
 
 namespace {
@@ -50,39 +51,112 @@ void EscButtons(const gen::Options& o) {
 }
 
 // The game-over notes, 600x230 at (100, 185): a drawing on the left of what
-// went wrong, the words on the right.
-enum class Mishap { kStone, kBump, kFall, kWarning, kFire };
+// went wrong, the words on the right. gameover1 shows while the stone lies
+// where the hero tripped on it, gameover2 while the hornets' nest hangs
+// whole, gameover3 while the badger's pot or the owl's acorn has just come
+// down, gameover4 while the singed hero stands by the camp fire.
+enum class Mishap { kStone, kNest, kBonk, kWarning, kFire };
+
+// The drawings stand in the card's left part, x 20..205, on a ground line
+// at y 205.
+constexpr double kGround = 205;
+
+// The hero standing on the ground line at x, `size` tall, leaning back or
+// forward, its arms at these angles.
+void Hero(cairo_t* cr, double x, double size, double lean, double armFront, double armBack, Face face, Rng& rng) {
+    HeroPose p;
+    p.lean = lean;
+    p.armFront = armFront;
+    p.armBack = armBack;
+    p.face = face;
+    DrawHero(cr, x, kGround, size, p, rng);
+}
+
+void Hornet(cairo_t* cr, double x, double y, double turn, Rng& rng) {
+    for (const double side : {-1.0, 1.0}) {  // wings
+        BlobPath(cr, x - 1 + side * 1.5, y - 5, 3.2, 2.2, 0.2, rng, 8);
+        PaintShape(cr, pal::cream, 0.8, rng);
+    }
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, turn);
+    BlobPath(cr, 0, 0, 6, 3.6, 0.2, rng, 10);
+    PaintShape(cr, pal::sun, 1.0, rng);
+    for (const double bx : {-1.5, 2.0}) {  // its stripes
+        InkLine(cr, {bx, -3.2}, {bx, 3.2}, 1.4, rng);
+    }
+    cairo_restore(cr);
+}
+
+// A round clay pot with a rim, its middle at (x, y), tipped by `turn`.
+void ClayPot(cairo_t* cr, double x, double y, double turn, Rng& rng) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, turn);
+    WobblyPath(cr, {{-9, -12}, {9, -12}, {16, 0}, {10, 12}, {-10, 12}, {-16, 0}}, 0.6, rng);
+    PaintShape(cr, pal::rust, 1.6, rng);
+    InkLine(cr, {-12, -12}, {12, -12}, 3.0, rng, Shade(pal::rust, 0.7));
+    InkLine(cr, {-13, 0}, {13, 0}, 1.0, rng, pal::cream);
+    cairo_restore(cr);
+}
+
+void Acorn(cairo_t* cr, double x, double y, Rng& rng) {
+    BlobPath(cr, x, y + 3, 7, 8, 0.3, rng, 12);
+    PaintShape(cr, pal::earth, 1.4, rng);
+    BlobPath(cr, x, y - 4, 8.5, 4, 0.3, rng, 12);
+    PaintShape(cr, pal::bark, 1.4, rng);
+    InkLine(cr, {x, y - 8}, {x + 3, y - 13}, 1.6, rng, pal::bark);
+}
+
+void FallLines(cairo_t* cr, double x, double top, Rng& rng) {
+    for (int i = -1; i <= 1; ++i) {
+        InkLine(cr, {x + i * 8, top}, {x + i * 8, top + 12}, 1.4, rng, pal::inkSoft);
+    }
+}
 
 void Drawing(cairo_t* cr, Mishap m, Rng& rng) {
     switch (m) {
-        case Mishap::kStone:
-            ui::DrawStone(cr, 110, 150, 50, 36, rng);
-            for (int i = 0; i < 3; ++i) {
-                InkLine(cr, {60.0 + i * 14, 95.0 - i * 6}, {70.0 + i * 14, 80.0 - i * 6}, 2.0, rng);
+        case Mishap::kStone: {  // the hero pitching forward over the stone at its feet
+            HeroPose p;
+            p.lean = 0.7;
+            p.legFront = -0.15;
+            p.legBack = -0.65;
+            p.armFront = 2.3;
+            p.armBack = 1.5;
+            p.face = Face::kSurprised;
+            DrawHero(cr, 82, kGround, 100, p, rng);
+            ui::DrawStone(cr, 124, kGround - 14, 22, 15, rng);
+            for (int i = 0; i < 3; ++i) {  // the stumble
+                InkLine(cr, {34.0 + i * 8, 120.0 + i * 18}, {48.0 + i * 8, 112.0 + i * 18}, 1.6, rng, pal::inkSoft);
             }
             break;
-        case Mishap::kBump:
-            WobblyRectPath(cr, 70, 70, 80, 110, 2, rng, 8);
-            PaintShape(cr, pal::bark, 2.0, rng);
+        }
+        case Mishap::kNest: {  // walked into the hornets' nest hanging from its bough
+            InkLine(cr, {30, 30}, {200, 24}, 5, rng, pal::bark);
+            InkLine(cr, {150, 27}, {150, 44}, 2.0, rng, pal::bark);
+            BlobPath(cr, 150, 80, 30, 38, 1.5, rng);
+            PaintShape(cr, Mix(pal::paper, pal::earth, 0.45), 1.8, rng);
+            for (int i = 0; i < 4; ++i) {  // the papery bands
+                InkLine(cr, {124.0, 58.0 + i * 14}, {176.0, 56.0 + i * 14}, 1.0, rng, pal::inkSoft);
+            }
+            BlobPath(cr, 150, 110, 6, 4, 0.2, rng, 8);
+            SetColour(cr, pal::ink);
+            cairo_fill(cr);
+            Hero(cr, 78, 95, -0.2, 2.6, -2.4, Face::kScared, rng);
+            const Pt hornets[5] = {{110, 128}, {186, 118}, {58, 88}, {180, 160}, {118, 70}};
             for (int i = 0; i < 5; ++i) {
-                const double a = -1.2 + i * 0.6;
-                InkLine(cr, {60 + std::cos(a) * 10, 110 + std::sin(a) * 10},
-                        {60 + std::cos(a) * 30 - 20, 110 + std::sin(a) * 30}, 2.0, rng, pal::berry);
+                Hornet(cr, hornets[i].x, hornets[i].y, -0.4 + 0.3 * i, rng);
             }
             break;
-        case Mishap::kFall: {  // the hero, eyes shut, with the stone just landed on its hood
-            ui::Pose p;
-            p.eyesClosed = true;
-            p.smile = false;
-            p.armFront = 1.2;
-            p.armBack = -1.0;
-            ui::DrawHero(cr, 108, 205, 120, p, rng);
-            ui::DrawStone(cr, 112, 62, 24, 17, rng);
-            for (int i = 0; i < 3; ++i) {
-                InkLine(cr, {96.0 + i * 16, 22}, {96.0 + i * 16, 38}, 1.5, rng, pal::inkSoft);
-            }
+        }
+        case Mishap::kBonk: {  // the badger's pot or the owl's acorn came down on the hero
+            Hero(cr, 108, 108, 0, 1.2, -1.0, Face::kDazed, rng);
+            ClayPot(cr, 86, 44, -0.4, rng);
+            FallLines(cr, 86, 16, rng);
+            Acorn(cr, 150, 56, rng);
+            FallLines(cr, 150, 28, rng);
             for (int i = 0; i < 3; ++i) {  // stars round its head
-                HandText(cr, "*", 70 + i * 38, 96 + (i % 2) * 10, Lettering(20, pal::sun, true), rng, Align::kCentre);
+                HandText(cr, "*", 66 + i * 40, 104 + (i % 2) * 10, Lettering(20, pal::sun, true), rng, Align::kCentre);
             }
             break;
         }
@@ -91,20 +165,26 @@ void Drawing(cairo_t* cr, Mishap m, Rng& rng) {
             PaintShape(cr, pal::sun, 2.5, rng);
             HandText(cr, "!", 110, 160, Lettering(70, pal::ink, true), rng, Align::kCentre);
             break;
-        case Mishap::kFire:  // the camp fire: crossed logs in a ring of stones, flames leaping
-            InkLine(cr, {50, 188}, {170, 160}, 9, rng, pal::bark);
-            InkLine(cr, {50, 160}, {170, 188}, 9, rng, Shade(pal::bark, 0.8));
-            for (int i = 0; i < 6; ++i) {
-                BlobPath(cr, 40 + i * 28, 192, 11, 7, 1.0, rng);
+        case Mishap::kFire: {  // the camp fire: crossed logs in a ring of stones, flames leaping; the hero sooty
+            InkLine(cr, {100, 196}, {196, 172}, 8, rng, pal::bark);
+            InkLine(cr, {100, 172}, {196, 196}, 8, rng, Shade(pal::bark, 0.8));
+            for (int i = 0; i < 5; ++i) {
+                BlobPath(cr, 96 + i * 25, 200, 10, 6, 1.0, rng);
                 PaintShape(cr, pal::stone, 1.4, rng);
             }
             for (int i = 0; i < 4; ++i) {
-                const double x = 72 + i * 25;
-                WobblyPath(cr, {{x - 14, 172}, {x, 70.0 + (i % 2) * 30}, {x + 14, 172}}, 2, rng);
-                Wash(cr, i % 2 ? pal::sun : pal::rust, rng, 0.9);
+                const double x = 116 + i * 20;
+                WobblyPath(cr, {{x - 12, 182}, {x, 84.0 + (i % 2) * 26}, {x + 12, 182}}, 2, rng);
+                Wash(cr, i % 2 ? pal::sun : pal::rust, rng);
                 Ink(cr, 1.2, rng, pal::rust);
             }
+            Hero(cr, 56, 88, -0.25, 2.0, -1.6, Face::kSad, rng);
+            for (int i = 0; i < 3; ++i) {  // smoke off its hood
+                BlobPath(cr, 52 + i * 6, 92 - i * 14, 6 + i * 2, 4.5 + i * 1.5, 0.5, rng, 10);
+                PaintShape(cr, Mix(pal::smoke, pal::cream, 0.25 * i), 1.0, rng);
+            }
             break;
+        }
     }
 }
 
@@ -132,8 +212,8 @@ void Note(const gen::Options& o, const std::string& path, Mishap m, const std::s
 void Notes(const gen::Options& o) {
     const std::string back = "turn the page back with A or \u2190";
     Note(o, "Data\\image\\Support\\gameover1.png", Mishap::kStone, "Tripped on a stone!", back);
-    Note(o, "Data\\image\\Support\\gameover2.png", Mishap::kBump, "Bumped right into it!", back);
-    Note(o, "Data\\image\\Support\\gameover3.png", Mishap::kFall, "Bonk! It fell on your head", back);
+    Note(o, "Data\\image\\Support\\gameover2.png", Mishap::kNest, "Into the hornets' nest!", back);
+    Note(o, "Data\\image\\Support\\gameover3.png", Mishap::kBonk, "Bonk! Something fell on you", back);
     Note(o, "Data\\image\\Support\\warning.png", Mishap::kWarning, "Careful, mind your bag!",
          "something sneaky is coming this way");
     Note(o, "Data\\image\\Support\\gameover4.png", Mishap::kFire, "Too close to the camp fire!", back);

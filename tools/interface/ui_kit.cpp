@@ -6,9 +6,6 @@ namespace ui {
 
 using namespace paint;
 
-namespace {
-}
-
 TextStyle Lettering(double size, Rgb colour, bool bold) {
     TextStyle s;
     s.size = size;
@@ -83,7 +80,7 @@ void DrawMossTuft(cairo_t* cr, double cx, double cy, double size, Rng& rng) {
     for (int i = 0; i < 7; ++i) {
         const double bx = cx + rng.Jitter(size * 0.5), by = cy + rng.Jitter(size * 0.15);
         BlobPath(cr, bx, by, size * rng.Range(0.18, 0.3), size * rng.Range(0.12, 0.2), size * 0.04, rng);
-        PaintShape(cr, Mix(pal::moss, pal::leaf, rng.Uniform()), std::max(0.6, size / 50), rng, 0.85);
+        PaintShape(cr, Mix(pal::moss, pal::leaf, rng.Uniform()), std::max(0.6, size / 50), rng);
     }
     // A few stalks with capsules, as moss has.
     for (int i = 0; i < 4; ++i) {
@@ -183,83 +180,6 @@ void TitledNote(cairo_t* cr, double x, double y, double w, double h, const std::
 }  // namespace ui
 
 namespace ui {
-
-void DrawHero(cairo_t* cr, double x, double y, double size, const Pose& p, Rng& rng) {
-    const double u = size / 100.0;  // drawn on a 100-unit figure
-    const double ink = std::max(0.9, 2.2 * u);
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_scale(cr, u, u);
-    // Shadow on the ground.
-    BlobPath(cr, 0, 0, 24, 4, 0.5, rng, 12);
-    SetColour(cr, pal::ink, 0.15);
-    cairo_fill(cr);
-    // Legs.
-    const double legA = p.step * 0.45;
-    for (int side = -1; side <= 1; side += 2) {
-        const double a = legA * side;
-        const Pt hip{side * 5.0, -34};
-        const Pt foot{hip.x + std::sin(a) * 32, hip.y + std::cos(a) * 32};
-        InkLine(cr, hip, foot, 7.0, rng, pal::bark);
-        BlobPath(cr, foot.x + 3, foot.y - 1, 7, 3.5, 0.3, rng, 10);
-        PaintShape(cr, pal::ink, 0, rng);
-    }
-    cairo_rotate(cr, p.lean);
-    // Back arm behind the body.
-    auto arm = [&](double angle, double shoulderX) {
-        const Pt s{shoulderX, -62};
-        const Pt h{s.x + std::sin(angle) * 24, s.y + std::cos(angle) * 24};
-        InkLine(cr, s, h, 7.5, rng, Mix(pal::moss, pal::mossDark, 0.5));
-        BlobPath(cr, h.x, h.y, 4.5, 4.5, 0.3, rng, 10);
-        PaintShape(cr, Mix(pal::sun, pal::cream, 0.55), 1.2, rng);
-    };
-    arm(p.armBack, -6);
-    // Satchel strap and satchel.
-    InkLine(cr, {-10, -70}, {12, -42}, 2.5, rng, pal::bark);
-    // Body: a moss-green smock.
-    WobblyPath(cr, {{-13, -72}, {13, -72}, {18, -34}, {0, -30}, {-18, -34}}, 1.0, rng);
-    PaintShape(cr, pal::moss, ink / u, rng);
-    WobblyRectPath(cr, 6, -48, 16, 13, 0.5, rng, 3);
-    PaintShape(cr, pal::earth, ink / u * 0.8, rng);
-    // Head with the hood.
-    cairo_save(cr);
-    cairo_translate(cr, 0, -84);
-    cairo_rotate(cr, p.headTurn);
-    WobblyPath(cr, {{-17, 4}, {-15, -14}, {-4, -26}, {8, -30}, {6, -20}, {17, -10}, {17, 6}, {0, 12}}, 0.6, rng);
-    PaintShape(cr, pal::mossDark, ink / u, rng);
-    BlobPath(cr, 2, 0, 12, 11, 0.4, rng, 14);
-    PaintShape(cr, Mix(pal::sun, pal::cream, 0.6), ink / u * 0.9, rng);
-    // Face looking ahead (to the right).
-    if (p.eyesClosed) {
-        InkLine(cr, {3, -2}, {8, -2}, 1.6, rng);
-        InkLine(cr, {10, -2}, {14, -2}, 1.6, rng);
-    } else {
-        for (double ex : {5.5, 12.0}) {
-            BlobPath(cr, ex, -2, 1.8, 2.2, 0.1, rng, 8);
-            SetColour(cr, pal::ink);
-            cairo_fill(cr);
-        }
-    }
-    BlobPath(cr, 2, 4, 3, 2, 0.2, rng, 8);
-    SetColour(cr, pal::berry, 0.35);
-    cairo_fill(cr);
-    if (p.mouthOpen) {
-        BlobPath(cr, 9, 6, 2.5, 2.5, 0.2, rng, 8);
-        SetColour(cr, pal::ink, 0.8);
-        cairo_fill(cr);
-    } else {
-        cairo_new_path(cr);
-        cairo_arc(cr, 9, 4, 3.0, p.smile ? 0.3 : 3.6, p.smile ? 2.6 : 5.8);
-        Ink(cr, 1.2, rng);
-    }
-    // The hood's little moss sprig.
-    InkLine(cr, {8, -30}, {12, -38}, 1.4, rng, pal::mossDark);
-    BlobPath(cr, 13, -39, 3, 2, 0.2, rng, 8);
-    PaintShape(cr, pal::leaf, 1, rng);
-    cairo_restore(cr);
-    arm(p.armFront, 6);
-    cairo_restore(cr);
-}
 
 void DrawHand(cairo_t* cr, double x, double y, double size, double angle, Rng& rng, bool withQuill, double sleeve) {
     const double u = size / 100.0;

@@ -42,20 +42,6 @@ void TitledNote(cairo_t* cr, double x, double y, double w, double h, const std::
 }  // namespace ui
 
 namespace ui {
-// The story's hero as the title, opening and ending show it: a small figure
-// in a moss-green hood with a satchel. (x, y) is the point between the feet;
-// `size` is the height. Poses are made of a few angles.
-struct Pose {
-    double step = 0;       // -1..1: legs apart, walking
-    double armFront = 0.3; // arm angles in radians from hanging down, forward positive
-    double armBack = -0.3;
-    double lean = 0;       // body tilt in radians
-    double headTurn = 0;   // head tilt in radians
-    bool eyesClosed = false;
-    bool smile = true;
-    bool mouthOpen = false;
-};
-void DrawHero(cairo_t* cr, double x, double y, double size, const Pose& pose, Rng& rng);
 // The author's hand holding a quill, nib at (x, y), drawn `size` long,
 // reaching in from the direction `angle` (radians; 0 = from the right). The
 // sleeve runs `sleeve` hundredths of `size` from the nib, so that it can

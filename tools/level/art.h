@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "generator.h"
+#include "paint/hero.h"
 #include "paint/paint.h"
 
 namespace level {
@@ -71,7 +72,16 @@ void Fire(Frame& f, double x, double base, double width, double height);
 // A soft round patch of colour fading out from its centre (light, glare, glow).
 void Glow(Frame& f, double cx, double cy, double r, paint::Rgb c, double alpha);
 
+// The picture as a paper cut-out lying on the page, for what the player can
+// tear out: a thin rim of paper round its outline and a soft shadow under
+// it. The rim reaches a pixel beyond the drawing.
+Draw PaperCut(Draw draw);
+
 // --- the walking character ---------------------------------------------------
+
+// The walker is the story's hero (paint/hero.h) at this size: its walk frames
+// (64 x 60) and its head frames (32 x 34) are cut from it.
+constexpr double kWalkerSize = 72;
 
 struct Pose {
     double x, y;          // feet point (between the feet)
@@ -80,14 +90,15 @@ struct Pose {
     double legs = 0;      // stride phase, radians
     double arms = 0;      // arm swing, radians (positive raises the front arm)
     bool head = true;     // draw the head with the body
-    int face = 0;         // 0 calm, 1 surprised, 2 sad, 3 scared, 4 sleepy, 5 cross
+    paint::Face face = paint::Face::kCalm;
     double bob = 0;       // body raised by this many pixels
 };
 void Walker(Frame& f, const Pose& p);
-// The head alone, centred at (cx, cy): cap, face, beard.
-void WalkerHead(Frame& f, double cx, double cy, double s, int face, double tilt = 0);
-// Body bob of walk frame j (shared by body and head so they match).
-double WalkBob(int j);
+// The hero's pose that Walker draws for p.
+paint::HeroPose HeroOf(const Pose& p);
+// The walk's pose in frame j of its 64 x 60 frames; the head's frames are
+// cut from the same pose, so that the head drawn apart sits on the body.
+Pose WalkPose(int j);
 
 // A big garden snail (shell centre, scale); the rider sits on the shell.
 void Snail(Frame& f, double x, double y, double s, double stretch, bool eyesOut);
@@ -97,10 +108,26 @@ void Snail(Frame& f, double x, double y, double s, double stretch, bool eyesOut)
 // `coils` tendrils.
 void BrambleHolding(Frame& f, double mound, double ground, paint::Pt hold, int coils, bool walker);
 
+// --- the five painted tiles (bag objects 1, 3, 4, 6, 8) ------------------------
+
+// Every tile is one size and fills its place, in its wall and on the picture
+// board. The rules fix where in its picture a piece's hot spot lies, and the
+// hot spot must fall on the middle of its target when the tile fills its
+// place on the board; so each tile sits at its own offset in a picture of
+// its own size.
+constexpr int kTileSize = 32;
+struct TilePicture {
+    int w, h;      // the piece's picture
+    double x, y;   // the tile's top-left corner in it
+};
+TilePicture Tile(int piece);  // piece 0..4: sun, wave, flower, leaf, moon
+
 // --- motif factories (art_scene.cpp, art_things.cpp, art_chars.cpp) ---------
 
 // Scenery.
-Draw Tree(int kind);       // 0 oak, 1 birch, 2 pine, 3 apple, 4 poplars, 5 great oak
+// 0 oak, 1 birch, 2 pine, 3 apple, 4 poplars, 5 great oak; `lift` raises its foot
+// that far above the frame's ground line.
+Draw Tree(int kind, double lift = 0);
 Draw Bush(paint::Rgb c);
 Draw Cloud(int puffs);
 Draw CloudBank();          // left half of a long cloud bank (drawn again mirrored)
@@ -121,7 +148,7 @@ Draw BirdhousePost();
 Draw Branch();             // the foreground branch at the top left
 Draw ThornBranch();        // the hedge and bough the hornets' nest hangs from
 Draw Boardwalk();
-Draw TileWall(int piece, int holeX, int holeY, int holeW, int holeH);  // hole in drawn pixels / 2
+Draw TileWall(int piece, double tileX, double tileY);  // where the piece's picture lies in the wall
 Draw Easel();
 Draw Painting(bool complete);  // the board for the five pieces, or the finished picture
 Draw Debris();
@@ -140,7 +167,9 @@ Draw SnailResting();
 Draw Nest();
 Draw Vine();
 Draw Rope();
-Draw Cart(int state);      // 0 rolling, 1 collapsing, 2 smashed
+// 0 rolling, 1 collapsing, 2 smashed; `at` is where the rolling cart's frame
+// lies in the picture.
+Draw Cart(int state, paint::Pt at = {0, 0});
 Draw Badger(int kind);     // 0 driving and throwing, 1 running off
 Draw Pot(bool broken);
 Draw Bramble(int kind);    // 0 spreading, 1 monster, 2 gobbling, 3 cut stump

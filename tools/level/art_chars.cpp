@@ -6,6 +6,7 @@
 
 namespace level {
 
+using paint::Face;
 using paint::Mix;
 using paint::Pt;
 using paint::Rgb;
@@ -32,23 +33,34 @@ void Smoke(Frame& f, double cx, double cy, int k) {
 }
 
 // Walker feet rest just above the frame's bottom (boots reach a little below the feet point).
-double Feet(const Frame& f) { return Ground(f) - 1.5; }
+double Feet(const Frame& f) { return Ground(f) - 2.5; }
 
-// The walker turned by `angle` about its hip, which stands at (hx, hy).
-void Turned(Frame& f, double hx, double hy, double angle, Pose p) {
+// The hero in a pose that Pose cannot say (sitting, with its legs together).
+void Hero(Frame& f, double x, double y, double s, const paint::HeroPose& pose) {
+    paint::DrawHero(f.cr, x, y, kWalkerSize * s, pose, f.rng);
+}
+
+// The walker turned by `angle` about its hip, which stands at (hx, hy); a
+// figure turned over casts no shadow of its own.
+void Turned(Frame& f, double hx, double hy, double angle, double s, paint::HeroPose hero) {
     cairo_save(f.cr);
     cairo_translate(f.cr, hx, hy);
     cairo_rotate(f.cr, angle);
-    p.x = 0;
-    p.y = 25 * p.s;
-    Walker(f, p);
+    hero.shadow = false;
+    paint::DrawHero(f.cr, 0, kWalkerSize * 0.32 * s, kWalkerSize * s, hero, f.rng);  // the hips 32 units above the feet
     cairo_restore(f.cr);
 }
 
 // The walker seated on its snail: shell centre and rider both move with the frame.
-void Rider(Frame& f, double sx, double sy, double s, double stretch, double riderLean, int face) {
+void Rider(Frame& f, double sx, double sy, double s, double stretch, double riderLean, Face face) {
     Snail(f, sx, sy, s, stretch, true);
-    Walker(f, {sx - 4 * s, sy - 48 * s, 0.75 * s / 0.95, riderLean, M_PI / 2, 0.6, true, face, 0});
+    // Seated astride the top of the shell, its legs hanging down over the front.
+    const double rider = 0.75 * s / 0.95, hipUp = kWalkerSize * 0.32 * rider;
+    paint::HeroPose seated = HeroOf({0, 0, rider, riderLean, 0, 0.6, true, face, 0});
+    seated.legFront = 0.9;
+    seated.legBack = 0.6;
+    seated.shadow = false;
+    Hero(f, sx - 2 * s, sy - 54 * s + hipUp, rider, seated);
 }
 
 // Rays of dazzling light from the upper right, fading before the edges.
@@ -77,14 +89,15 @@ void DrawMode(Frame& f, int mode) {
     const double w = f.w, h = f.h, feet = Feet(f);
     switch (mode) {
         case 0:  // walk cycle, the head drawn separately
-            Walker(f, {33, feet, 1.0, 0.05, j * 2 * M_PI / 5, std::sin(j * 2 * M_PI / 5) * 0.6, false, 0, WalkBob(j)});
+            Walker(f, WalkPose(j));
             break;
-        case 1: {  // knocked over backwards: staggers, topples, lies flat with stars
-            const double hipX[3] = {30, 38, 38}, hipY[3] = {feet - 25, feet - 20, feet - 6};
-            const double turn[3] = {-0.3, -0.85, -1.45}, size[3] = {1.0, 0.9, 0.64};
-            Turned(f, hipX[j % 3], hipY[j % 3], turn[j % 3], {0, 0, size[j % 3], 0, 0.4, 2.2 + j * 0.3, true, 3, 0});
+        case 1: {  // knocked over backwards: staggers, topples, lies flat on its back with stars
+            const double hipX[3] = {40, 38, 39}, hipY[3] = {feet - 22, feet - 18, Ground(f) - 12};
+            const double turn[3] = {-0.3, -0.85, -M_PI / 2}, size[3] = {0.9, 0.8, 0.66};
+            Turned(f, hipX[j % 3], hipY[j % 3], turn[j % 3], size[j % 3],
+                   HeroOf({0, 0, 1, 0, 0.4, 2.2 + j * 0.3, true, j == 2 ? Face::kDazed : Face::kScared, 0}));
             if (j == 2) {
-                Stars(f, w * 0.25, h * 0.62, 9);
+                Stars(f, w * 0.3, h * 0.66, 9);
             }
             break;
         }
@@ -95,33 +108,31 @@ void DrawMode(Frame& f, int mode) {
             const double lift[5] = {-3, 0, 3, 1, -2};
             const double x[5] = {30, 32, 24, 28, 32};
             Walker(f, {x[j % 5], feet - std::max(0.0, lift[j % 5]) + std::min(0.0, lift[j % 5]), 0.78, lean[j % 5], legs[j % 5], arms[j % 5], true,
-                       j == 2 ? 1 : 0, lift[j % 5] < 0 ? lift[j % 5] : 0});
+                       j == 2 ? Face::kSurprised : Face::kCalm, lift[j % 5] < 0 ? lift[j % 5] : 0});
             break;
         }
         case 3:
         case 4: {  // climbing over the snail: reaching up, pulling, stepping
             const double arms = 2.4 - 0.5 * j;
             Walker(f, {w * 0.45 + (mode == 3 ? j * 3 : -j * 2), feet - j * 4, 1.0, 0.3 - 0.1 * j, j * 0.9, arms, true,
-                       j == 4 ? 0 : 1, 0});
+                       j == 4 ? Face::kCalm : Face::kSurprised, 0});
             break;
         }
         case 5:  // riding the snail
-            Rider(f, 66, 110, 0.92, 0.3 * std::sin(j * M_PI / 2), 0.1, 0);
+            Rider(f, 66, 110, 0.92, 0.3 * std::sin(j * M_PI / 2), 0.1, Face::kCalm);
             break;
         case 6:  // tumbling through the air
             cairo_save(f.cr);
             cairo_translate(f.cr, w / 2, h / 2);
             cairo_rotate(f.cr, 0.8 * (j + 1));
-            Walker(f, {0, 25, 0.65, 0, 1.0, 2.5, true, 3, 0});
+            Walker(f, {0, 25, 0.65, 0, 1.0, 2.5, true, Face::kScared, 0});
             cairo_restore(f.cr);
             break;
-        case 7: {  // lying dazed on the ground, kicking
-            cairo_save(f.cr);
-            cairo_translate(f.cr, w * 0.15, h - 17);
-            cairo_rotate(f.cr, M_PI / 2);
-            Walker(f, {0, 0, 0.8, 0, j == 0 ? 0.3 : 1.2, 1.5, true, 4, 0});
-            cairo_restore(f.cr);
-            Stars(f, w * 0.75, h * 0.35, 8);
+        case 7: {  // lying dazed on its back, head to the left, kicking
+            paint::HeroPose lying = HeroOf({0, 0, 1, 0, j == 0 ? 0.3 : 1.2, 1.5, true, Face::kDazed, 0});
+            lying.armBack = 0.2;  // the other arm flat beside it
+            Turned(f, 47, Ground(f) - 14, -M_PI / 2, 0.8, lying);
+            Stars(f, 20, 9, 8);
             break;
         }
         case 8: {  // thrown from the snail, which pulls into its shell
@@ -129,7 +140,7 @@ void DrawMode(Frame& f, int mode) {
             cairo_save(f.cr);
             cairo_translate(f.cr, 70 + j * 18, 40 + j * 10);
             cairo_rotate(f.cr, -0.6 - 0.5 * j);
-            Walker(f, {0, 20, 0.72, 0, 1.5, 2.6, true, 3, 0});
+            Walker(f, {0, 20, 0.72, 0, 1.5, 2.6, true, Face::kScared, 0});
             cairo_restore(f.cr);
             break;
         }
@@ -138,7 +149,7 @@ void DrawMode(Frame& f, int mode) {
             cairo_translate(f.cr, w / 2, h * 0.75);
             cairo_rotate(f.cr, -0.3 + 0.14 * j);
             cairo_translate(f.cr, -w / 2, -h * 0.75);
-            Rider(f, 64, 116, 0.9, 0.6 - 0.2 * j, 0.2, j == 2 ? 1 : 0);
+            Rider(f, 64, 116, 0.9, 0.6 - 0.2 * j, 0.2, j == 2 ? Face::kSurprised : Face::kCalm);
             cairo_restore(f.cr);
             break;
         }
@@ -146,32 +157,36 @@ void DrawMode(Frame& f, int mode) {
             Snail(f, 72, 108, 0.95, 0, j < 2);
             const double k = j / 4.0;
             Walker(f, {68 + k * 78, 60 + k * (feet - 60), 0.75 + 0.2 * k, 0.3 - 0.3 * k, j * 0.8, 1.2 - k, true,
-                       j == 4 ? 0 : 1, 0});
+                       j == 4 ? Face::kCalm : Face::kSurprised, 0});
             break;
         }
         case 11: {  // pulling the bell rope: reach, grip, pull, pull, let go
             const double arms[5] = {2.0, 2.8, 2.3, 1.6, 0.8};
             const double bob[5] = {0, 2, -2, -4, 0};
-            Walker(f, {32, feet, 0.88, -0.1, 0.2, arms[j % 5], true, j == 4 ? 0 : 5, std::max(0.0, bob[j % 5])});
+            Walker(f, {32, feet, 0.88, -0.1, 0.2, arms[j % 5], true, j == 4 ? Face::kCalm : Face::kCross, std::max(0.0, bob[j % 5])});
             break;
         }
-        case 12: {  // hanging under the balloon, flying off; frame 1 popped
+        case 12: {  // carried off under the balloon, holding its string; frame 1 popped
+            const Pt balloon{63, 18};
             if (j == 0) {
-                Blob(f, 63, 20, 14, 15, pal::berry, 1.0, 0.4);
-                Blob(f, 58, 14, 3, 3, pal::cream, 0.0, 0.1);
-                Stroke(f, {63, 35}, {48, 46}, 0.6, pal::inkSoft);
-            } else {
-                for (int i = 0; i < 4; ++i) {
-                    const double a = i * M_PI / 2 + 0.4;
-                    Poly(f, {{63, 20}, {63 + std::cos(a) * 12, 20 + std::sin(a) * 10}, {63 + std::cos(a + 0.5) * 8, 20 + std::sin(a + 0.5) * 6}},
+                Blob(f, balloon.x, balloon.y, 14, 14.5, pal::berry, 1.0, 0.4);
+                Blob(f, balloon.x - 5, balloon.y - 6, 3, 3, pal::cream, 0.0, 0.1);
+                Poly(f, {{balloon.x - 2, balloon.y + 14}, {balloon.x + 2, balloon.y + 14}, {balloon.x, balloon.y + 17}},
+                     pal::berry, 0.6, 0.1);
+            } else {  // rags of rubber flying apart
+                for (int i = 0; i < 5; ++i) {
+                    const double a = i * 2 * M_PI / 5 + 0.4;
+                    const Pt c{balloon.x + std::cos(a) * 9, balloon.y + std::sin(a) * 8};
+                    Poly(f, {c, {c.x + std::cos(a) * 6, c.y + std::sin(a) * 5}, {c.x + std::cos(a + 0.7) * 5, c.y + std::sin(a + 0.7) * 4}},
                          pal::berry, 0.6, 0.2);
                 }
             }
-            cairo_save(f.cr);
-            cairo_translate(f.cr, 52, 50);
-            cairo_rotate(f.cr, j == 0 ? 1.2 : 1.5);
-            Walker(f, {0, 26, 0.5, 0, j == 0 ? 1.0 : 2.0, 2.8, true, j == 0 ? 1 : 3, 0});
-            cairo_restore(f.cr);
+            const Pt hand{54, 37};
+            if (j == 0) {
+                Stroke(f, {balloon.x, balloon.y + 17}, hand, 0.6, pal::inkSoft);
+            }
+            Turned(f, 38, 48, j == 0 ? 1.0 : 1.35, 0.55,
+                   HeroOf({0, 0, 1, 0, j == 0 ? 1.0 : 2.0, 2.7, true, j == 0 ? Face::kSurprised : Face::kScared, 0}));
             break;
         }
         case 13: {  // falling through the gap between the boards, arms flung up
@@ -179,7 +194,7 @@ void DrawMode(Frame& f, int mode) {
             cairo_save(f.cr);
             cairo_rectangle(f.cr, 0, 0, w, deck + 2);
             cairo_clip(f.cr);
-            Walker(f, {32, deck + sink[j % 3], 0.85, 0, 0.4, 2.8, true, 3, 0});
+            Walker(f, {32, deck + sink[j % 3], 0.85, 0, 0.4, 2.8, true, Face::kScared, 0});
             cairo_restore(f.cr);
             const Rgb wood = Mix(pal::earth, pal::sun, 0.2);
             const double l = kMargin + 1, r = w - kMargin - 1;
@@ -195,31 +210,37 @@ void DrawMode(Frame& f, int mode) {
                     // the eyes, stumbling back, then sitting down seeing stars
             Glare(f, 0.6 + 0.2 * j);
             if (j < 2) {
-                Walker(f, {30.0 + j * 2, feet, 0.88, -0.15 - 0.2 * j, 0.3 + j, 2.9, true, j == 0 ? 1 : 4, 0});
+                Walker(f, {30.0 + j * 2, feet, 0.88, -0.15 - 0.2 * j, 0.3 + j, 2.9, true, j == 0 ? Face::kSurprised : Face::kDazed, 0});
                 Glow(f, 36 + j * 2, feet - 60, 6, Mix(pal::sun, pal::cream, 0.6), 0.7);  // the light on its face
-            } else {  // sat down hard, seeing stars
-                Turned(f, 22, feet - 5, -1.45, {0, 0, 0.85, 1.15, 0.3, 2.9, true, 4, 0});
-                Stars(f, 26, h * 0.38, 9);
+            } else {  // sat down hard, legs out in front, seeing stars
+                paint::HeroPose sat;
+                sat.legFront = sat.legBack = 1.4;
+                sat.lean = -0.25;
+                sat.armFront = 2.6;
+                sat.armBack = -0.8;
+                sat.face = Face::kDazed;
+                Hero(f, 25, Ground(f) - 1, 0.85, sat);
+                Stars(f, 30, h * 0.3, 9);
             }
             break;
         }
         default: {  // 16: singed by the tent fire: flames at the feet, then black with
-                    // soot and smoking
-            Walker(f, {32, feet, 0.95, 0.1, 0.3, 1.6 + 0.5 * j, true, j == 2 ? 2 : 3, 0});
+                    // soot, smoke rising off it
+            Walker(f, {30, feet, 0.88, 0.1, 0.3, 1.6 + 0.5 * j, true, j == 2 ? Face::kSad : Face::kScared, 0});
             cairo_rectangle(f.cr, 0, h * (1.0 - 0.38 * (j + 1)), w, h);
             paint::SetColour(f.cr, Mix(pal::ink, pal::smoke, 0.2), 0.35 + 0.2 * j);
             cairo_set_operator(f.cr, CAIRO_OPERATOR_ATOP);
             cairo_fill(f.cr);
             cairo_set_operator(f.cr, CAIRO_OPERATOR_OVER);
             if (j < 2) {
-                Fire(f, 24, Ground(f), 9, 14 + 6 * j);
-                Fire(f, 42, Ground(f), 8, 11 + 6 * j);
+                Fire(f, 22, Ground(f), 9, 14 + 6 * j);
+                Fire(f, 40, Ground(f), 8, 11 + 6 * j);
             } else {
                 for (int i = 0; i < 4; ++i) {  // embers
                     Blob(f, 18 + i * 9, Ground(f) - 2 - (i % 2) * 3, 1.4, 1.4, pal::rust, 0.4, 0.1);
                 }
             }
-            Smoke(f, 34, 24, 2 + j);
+            Smoke(f, 50, 26, 2 + j);
             break;
         }
     }
@@ -235,21 +256,29 @@ Draw Head(int variant) {
     // Variant 0 is the everyday face; 1 and 5 are the theft's (puzzled, sad);
     // the others are spare expressions for later scenes: sleepy, cross, scared.
     // Each carries a mark of its own so that they tell apart at a glance.
-    static const int faces[6] = {0, 1, 4, 5, 3, 2};
+    using paint::Face;
+    static const Face faces[6] = {Face::kCalm, Face::kSurprised, Face::kSleepy, Face::kCross, Face::kScared, Face::kSad};
     return [variant](Frame& f) {
-        // Low in its picture, with the smock's collar under the chin, so that
-        // it sits on the body drawn just below it.
-        const double cy = 22.5 - WalkBob(f.index);
-        Blob(f, 18.5, cy + 6.5, 5.5, 1.8, paint::Shade(pal::moss, 0.95), 0.8, 0.2);
-        WalkerHead(f, 17.5, cy, 1.0, faces[variant % 6], 0.05);
+        // The head of the walk's own pose in frame j, seen through the head's
+        // frame, which the stage draws 17 pixels right of and 27.5 above the
+        // body's: it sits on the body's neck and bobs with it.
+        constexpr double kDx = -17, kDy = 27.5;
         cairo_t* cr = f.cr;
+        const Pose walk = WalkPose(f.index);
+        paint::HeroPose hero = HeroOf(walk);
+        hero.body = false;
+        hero.head = true;
+        hero.face = faces[variant % 6];
+        paint::DrawHero(cr, walk.x + kDx, walk.y + kDy, kWalkerSize, hero, f.rng);
+        const paint::Pt c = paint::HeroHeadCentre(walk.x + kDx, walk.y + kDy, kWalkerSize, hero);
         switch (variant % 6) {
-            case 1: {  // puzzled: a question mark
+            case 1: {  // puzzled: a question mark behind the head
                 paint::TextStyle st;
                 st.size = 10;
                 st.bold = true;
                 st.jitter = 0.1;
-                paint::HandText(cr, "?", 5, cy - 6, st, f.rng, paint::Align::kCentre);
+                st.outline = 1.5;
+                paint::HandText(cr, "?", c.x - 9, c.y - 4, st, f.rng, paint::Align::kCentre);
                 break;
             }
             case 2: {  // sleepy: a drifting z
@@ -257,21 +286,20 @@ Draw Head(int variant) {
                 st.size = 8;
                 st.bold = true;
                 st.jitter = 0.1;
+                st.outline = 1.5;
                 st.colour = pal::skyDeep;
-                paint::HandText(cr, "z", 6, cy - 8 - f.index * 0.4, st, f.rng, paint::Align::kCentre);
+                paint::HandText(cr, "z", c.x - 9, c.y - 6 - f.index * 0.4, st, f.rng, paint::Align::kCentre);
                 break;
             }
             case 3:  // cross: a puff of steam
-                Blob(f, 6, cy - 10, 2.6, 2.0, pal::cream, 0.5, 0.2);
-                Blob(f, 4, cy - 6, 1.8, 1.5, pal::cream, 0.5, 0.2);
+                Blob(f, c.x - 9, c.y - 9, 2.6, 2.0, pal::cream, 0.5, 0.2);
+                Blob(f, c.x - 10.5, c.y - 5, 1.8, 1.5, pal::cream, 0.5, 0.2);
                 break;
             case 4:  // scared: a drop of sweat behind the brow
-                Poly(f, {{8.5, cy - 7}, {10, cy - 3.5}, {8.5, cy - 2.5}, {7, cy - 3.5}}, pal::sky, 0.5, 0.05);
+                Poly(f, {{c.x - 7, c.y - 9}, {c.x - 5.5, c.y - 5.5}, {c.x - 7, c.y - 4.5}, {c.x - 8.5, c.y - 5.5}}, pal::sky,
+                     0.5, 0.05);
                 break;
-            case 5:  // sad: a tear running down
-                Poly(f, {{21, cy + 2}, {22, cy + 5}, {21, cy + 6}, {20, cy + 5}}, pal::sky, 0.5, 0.05);
-                break;
-            default:
+            default:  // the everyday face, and the sad one, whose tear is on its cheek
                 break;
         }
     };

@@ -158,7 +158,7 @@ void Flame(Frame& f, double x, double base, double width, double height, Rgb c) 
                    base - height * 0.2);
     cairo_curve_to(cr, x + hw, base, x + hw * 0.3, base, x, base);
     cairo_close_path(cr);
-    paint::Wash(cr, c, f.rng, 0.95);
+    paint::Wash(cr, c, f.rng);
     paint::Ink(cr, 0.6, f.rng, paint::Shade(paint::pal::rust, 0.7));
     // The hot heart of the flame.
     Glow(f, x, base - height * 0.25, std::min(hw, height * 0.3), paint::Mix(c, {1, 1, 0.8}, 0.6), 0.8);
@@ -180,155 +180,58 @@ void Glow(Frame& f, double cx, double cy, double r, Rgb c, double alpha) {
     cairo_pattern_destroy(g);
 }
 
+Draw PaperCut(Draw draw) {
+    return [draw](Frame& f) {
+        cairo_t* cr = f.cr;
+        cairo_push_group(cr);
+        draw(f);
+        cairo_pattern_t* art = cairo_pop_group(cr);
+        // The shadow: the outline cast down and to the right, faint and soft.
+        for (const Pt d : {Pt{0.8, 1.2}, Pt{1.4, 2.0}, Pt{2.0, 2.6}}) {
+            cairo_save(cr);
+            cairo_translate(cr, d.x, d.y);
+            cairo_set_source_rgba(cr, 0.15, 0.1, 0.05, 0.1);
+            cairo_mask(cr, art);
+            cairo_restore(cr);
+        }
+        // The paper rim: the outline stamped round a small circle.
+        for (int k = 0; k < 8; ++k) {
+            cairo_save(cr);
+            cairo_translate(cr, std::cos(k * M_PI / 4), std::sin(k * M_PI / 4));
+            paint::SetColour(cr, paint::pal::cream);
+            cairo_mask(cr, art);
+            cairo_restore(cr);
+        }
+        cairo_set_source(cr, art);
+        cairo_paint(cr);
+        cairo_pattern_destroy(art);
+    };
+}
+
 // --- the walker ----------------------------------------------------------------
 
-namespace {
-// The same hero as on the title: a moss-green smock and a darker pointed hood.
-constexpr Rgb kTunic = paint::pal::moss;
-constexpr Rgb kCap = paint::pal::mossDark;
-constexpr Rgb kSkin{0.99, 0.87, 0.62};
-constexpr Rgb kBoots{0.36, 0.25, 0.18};
-constexpr Rgb kTrousers = paint::pal::bark;
-}  // namespace
+paint::HeroPose HeroOf(const Pose& p) {
+    paint::HeroPose hero;
+    hero.legFront = std::sin(p.legs) * 0.55;
+    hero.legBack = -hero.legFront;
+    hero.armFront = p.arms;
+    hero.armBack = 0.3 - p.arms;
+    hero.lean = p.lean;
+    hero.bob = p.bob;
+    hero.face = p.face;
+    hero.head = p.head;
+    return hero;
+}
 
-double WalkBob(int j) {
+void Walker(Frame& f, const Pose& p) { paint::DrawHero(f.cr, p.x, p.y, kWalkerSize * p.s, HeroOf(p), f.rng); }
+
+Pose WalkPose(int j) {
+    // The body bobs up over the stride; the feet stand just above the
+    // frame's foot, and so far left that the head, drawn 17 pixels right
+    // and 27.5 up in its own frame, stays inside that frame.
     static const double bob[5] = {0.0, 1.0, 1.6, 1.0, 0.2};
-    return bob[((j % 5) + 5) % 5];
-}
-
-void WalkerHead(Frame& f, double cx, double cy, double s, int face, double tilt) {
-    cairo_t* cr = f.cr;
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_rotate(cr, tilt);
-    cairo_scale(cr, s, s);
-    // Face, then the pointed moss cap. A cross face flushes, a scared one pales.
-    const Rgb skin = face == 5 ? paint::Mix(kSkin, paint::pal::berry, 0.18)
-                               : face == 3 ? paint::Mix(kSkin, paint::pal::sky, 0.3) : kSkin;
-    Blob(f, 0, 0, 8.5, 8, skin, 0.9, 0.5);
-    Blob(f, 7.8, 1.8, 2.6, 2.2, paint::Shade(skin, 0.93), 0.7, 0.3);  // nose
-    // The cap sits high enough to leave the eyes and brows clear.
-    Poly(f, {{-10.5, -4.5}, {-6.5, -11.5}, {2, -16}, {9, -14.5}, {8, -10.5}, {9.5, -6}}, kCap, 0.9, 0.3);
-    Blob(f, 9.5, -14.5, 2.0, 2.0, paint::pal::sun, 0.6, 0.2);  // bobble
-    cairo_translate(cr, -0.8, 0.6);  // the features sit under the brim, clear of the chin
-    paint::SetColour(cr, paint::pal::ink);
-    auto dot = [&](double x, double y, double r) {
-        cairo_arc(cr, x, y, r, 0, 2 * M_PI);
-        cairo_fill(cr);
-    };
-    auto line = [&](double x0, double y0, double x1, double y1, double width) {
-        cairo_set_line_width(cr, width);
-        cairo_move_to(cr, x0, y0);
-        cairo_line_to(cr, x1, y1);
-        cairo_stroke(cr);
-    };
-    auto whites = [&](double r) {  // big open eyes
-        for (const double ex : {2.2, 6.6}) {
-            cairo_arc(cr, ex, -1, r, 0, 2 * M_PI);
-            paint::SetColour(cr, paint::pal::cream);
-            cairo_fill_preserve(cr);
-            paint::SetColour(cr, paint::pal::ink);
-            cairo_set_line_width(cr, 0.6);
-            cairo_stroke(cr);
-        }
-    };
-    switch (face) {
-        case 1:  // surprised: wide eyes, raised brows, a small round mouth
-            whites(1.9);
-            dot(2.8, -1, 0.9);
-            dot(7.2, -1, 0.9);
-            line(0.5, -4.6, 3.6, -5.4, 0.8);
-            line(5.4, -5.4, 8.4, -4.8, 0.8);
-            dot(5.2, 5.0, 1.4);
-            break;
-        case 2:  // sad: brows up in the middle, mouth turned down, a tear
-            dot(2.5, 0, 1.0);
-            dot(6.5, 0, 1.0);
-            line(0.8, -2.6, 3.8, -3.8, 0.8);
-            line(8.2, -2.6, 5.4, -3.8, 0.8);
-            cairo_set_line_width(cr, 0.9);
-            cairo_arc(cr, 5, 7.6, 2.6, M_PI * 1.15, M_PI * 1.85);
-            cairo_stroke(cr);
-            paint::SetColour(cr, paint::pal::skyDeep);
-            dot(2.6, 2.8, 1.0);
-            break;
-        case 3:  // scared: white eyes with tiny pupils, brows high, wobbly mouth
-            whites(2.0);
-            dot(2.8, -0.6, 0.6);
-            dot(7.2, -0.6, 0.6);
-            line(0.3, -5.2, 3.4, -4.6, 0.8);
-            line(5.6, -4.6, 8.6, -5.2, 0.8);
-            cairo_set_line_width(cr, 0.8);
-            cairo_move_to(cr, 1.8, 5.2);
-            cairo_curve_to(cr, 3.2, 3.8, 4.2, 6.4, 5.4, 5.0);
-            cairo_curve_to(cr, 6.6, 3.8, 7.4, 6.4, 8.6, 5.0);
-            cairo_stroke(cr);
-            break;
-        case 4:  // sleepy: heavy lids, a little flat mouth
-            cairo_set_line_width(cr, 0.9);
-            cairo_arc(cr, 2.5, -0.8, 1.6, 0.15, M_PI - 0.15);
-            cairo_stroke(cr);
-            cairo_arc(cr, 6.5, -0.8, 1.6, 0.15, M_PI - 0.15);
-            cairo_stroke(cr);
-            line(0.8, -1.3, 4.2, -1.1, 0.7);
-            line(4.8, -1.1, 8.2, -1.3, 0.7);
-            line(3.8, 5.2, 6.4, 5.0, 0.8);
-            break;
-        case 5:  // cross: brows in a V, a frown
-            dot(2.5, 0, 1.1);
-            dot(6.5, 0, 1.1);
-            line(0.6, -3.8, 4.0, -2.0, 1.0);
-            line(8.4, -3.8, 5.0, -2.0, 1.0);
-            cairo_set_line_width(cr, 0.9);
-            cairo_arc(cr, 5, 7.0, 2.4, M_PI * 1.2, M_PI * 1.8);
-            cairo_stroke(cr);
-            break;
-        default:  // calm smile
-            dot(2.5, -0.5, 1.2);
-            dot(6.5, -0.5, 1.2);
-            cairo_set_line_width(cr, 0.9);
-            cairo_arc(cr, 5, 3.5, 2.4, 0.35, M_PI - 0.35);
-            cairo_stroke(cr);
-            break;
-    }
-    cairo_restore(cr);
-}
-
-void Walker(Frame& f, const Pose& p) {
-    cairo_t* cr = f.cr;
-    cairo_save(cr);
-    cairo_translate(cr, p.x, p.y);
-    cairo_scale(cr, p.s, p.s);
-    GroundShadow(f, 0, -1, 16, 3);
-    // Legs swing from the hip; the far leg first.
-    const double hipY = -25 - p.bob;
-    for (int side = 0; side < 2; ++side) {
-        const double a = std::sin(p.legs + side * M_PI) * 0.55;
-        const double fx = std::sin(a) * 24, fy = hipY + std::cos(a) * 24;
-        const Rgb c = side == 0 ? paint::Shade(kTrousers, 0.8) : kTrousers;
-        Poly(f, {{-3.5, hipY}, {3.5, hipY}, {fx + 3, fy - 2}, {fx - 3, fy - 2}}, c, 0.8, 0.3);
-        Blob(f, fx + 3, fy - 1, 6, 3.2, kBoots, 0.8, 0.3);
-    }
-    cairo_save(cr);
-    cairo_translate(cr, 0, hipY);
-    cairo_rotate(cr, p.lean);
-    // Far arm, tunic, near arm.
-    auto arm = [&](double swing, Rgb c) {
-        const double ax = std::sin(swing) * 15, ay = -22 + std::cos(swing) * 15;
-        Stroke(f, {0, -22}, {ax, ay}, 4.2, paint::Shade(c, 0.7));
-        Stroke(f, {0, -22}, {ax, ay}, 2.8, c);
-        Blob(f, ax, ay, 2.6, 2.6, kSkin, 0.6, 0.2);
-    };
-    arm(-p.arms + 0.3, paint::Shade(kTunic, 0.8));
-    // The smock's neck lies under the chin, so it stops short of it.
-    Poly(f, {{-9, 2}, {-7, -17}, {-3, -26.5}, {3, -26.5}, {7, -17}, {10, 2}}, kTunic, 1.0, 0.4);
-    Stroke(f, {-8.5, -4}, {9.5, -4}, 1.6, paint::pal::bark);  // belt
-    arm(p.arms, kTunic);
-    if (p.head) {
-        WalkerHead(f, 2, -38, 1.0, p.face);
-    }
-    cairo_restore(cr);
-    cairo_restore(cr);
+    const double phase = j * 2 * M_PI / 5;
+    return {31, 53.5, 1.0, 0.05, phase, std::sin(phase) * 0.6, false, paint::Face::kCalm, bob[((j % 5) + 5) % 5]};
 }
 
 void Snail(Frame& f, double x, double y, double s, double stretch, bool eyesOut) {

@@ -70,9 +70,9 @@ void SoftCloud(Frame& f, const std::vector<Puff>& puffs) {
 
 }  // namespace
 
-Draw Tree(int kind) {
-    return [kind](Frame& f) {
-        const double w = f.w, h = f.h, cx = w / 2, base = Ground(f);
+Draw Tree(int kind, double lift) {
+    return [kind, lift](Frame& f) {
+        const double w = f.w, h = f.h, cx = w / 2, base = Ground(f) - lift;
         GroundShadow(f, cx, base, w * 0.4, 2.5);
         const double rx = Fit(w / 2);
         switch (kind) {
@@ -112,7 +112,7 @@ Draw Tree(int kind) {
                 const double r = (w - 2 * kMargin - 2) / 6.0;
                 for (int i = 0; i < 3; ++i) {
                     const double x = kMargin + 1 + r * (1 + 2 * i);
-                    const double top = kMargin + 1 + h * 0.04 * (2 - i);
+                    const double top = kMargin + 6 + h * 0.04 * (2 - i);  // the smoothed tip overshoots a little
                     Trunk(f, x, h * 0.7, base, w * 0.06, pal::bark);
                     Blob(f, x, (top + h * 0.78) / 2, r * 0.85, (h * 0.78 - top) / 2, Shade(pal::moss, 0.9 + 0.08 * i),
                          1.0, 0.8);
@@ -344,8 +344,9 @@ Draw Rocks() {
         const double w = f.w, h = f.h, base = Ground(f);
         GroundShadow(f, w / 2, base, w * 0.42, 2);
         const double r1y = (base - kMargin - 1) * 0.5, r2y = r1y * 0.7;
-        Blob(f, w * 0.38, base - r1y - 0.5, w * 0.3, r1y, pal::stone, 1.0, 0.6);
-        Blob(f, w * 0.72, base - r2y - 0.5, w * 0.2, r2y, Shade(pal::stone, 0.9), 1.0, 0.5);
+        // A blob's wobble is up to an eighth of its width: room for it at both ends.
+        Blob(f, w * 0.4, base - r1y - 0.5, w * 0.27, r1y, pal::stone, 1.0, 0.6);
+        Blob(f, w * 0.71, base - r2y - 0.5, w * 0.17, r2y, Shade(pal::stone, 0.9), 1.0, 0.5);
         (void)h;
     };
 }
@@ -375,14 +376,14 @@ Draw GroundStrip() {
         const double w = f.w, h = f.h;
         // A band of path and grass that tiles with its neighbours.
         cairo_rectangle(f.cr, -2, h * 0.25, w + 4, h * 0.75);
-        paint::Wash(f.cr, Mix(pal::earth, pal::paper, 0.45), f.rng, 0.9);
+        paint::Wash(f.cr, Mix(pal::earth, pal::paper, 0.45), f.rng);
         cairo_new_path(f.cr);
         cairo_rectangle(f.cr, -2, h * 0.18, w + 4, h * 0.2);
-        paint::Wash(f.cr, pal::moss, f.rng, 0.85);
+        paint::Wash(f.cr, pal::moss, f.rng);
         cairo_new_path(f.cr);
         for (int i = 0; i < 18; ++i) {
             const double x = w * f.rng.Uniform();
-            Poly(f, {{x - 1.5, h * 0.32}, {x + f.rng.Jitter(3), h * f.rng.Range(0.0, 0.18)}, {x + 1.5, h * 0.32}},
+            Poly(f, {{x - 1.5, h * 0.32}, {x + f.rng.Jitter(3), f.rng.Range(kMargin + 1, h * 0.18)}, {x + 1.5, h * 0.32}},
                  Shade(pal::moss, f.rng.Range(0.8, 1.15)), 0.5, 0.3);
         }
         for (int i = 0; i < 6; ++i) {
@@ -462,12 +463,9 @@ Draw Building(int kind) {
         const double wallTop = kind == 2 ? h * 0.45 : h * 0.42;
         const Rgb wall = Mix(pal::cream, pal::sun, 0.2);
         const Rgb roof = kind == 1 ? pal::rust : pal::berry;
-        if (kind == 2) {  // tall chimney behind the roof, smoke curling from it
+        if (kind == 2) {  // tall chimney behind the roof
             Angular(f, {{w * 0.66, h * 0.1}, {w * 0.78, h * 0.1}, {w * 0.78, h * 0.35}, {w * 0.66, h * 0.35}},
                  Shade(pal::rust, 0.9), 1.0, 0.4);
-            for (int i = 0; i < 3; ++i) {
-                Blob(f, w * (0.72 + 0.06 * i), h * 0.075 - 2.5 * i, 4 + 2 * i, 3 + 1.2 * i, pal::smoke, 0.6, 0.5);
-            }
         } else {
             Angular(f, {{w * 0.7, h * 0.14}, {w * 0.8, h * 0.14}, {w * 0.8, h * 0.3}, {w * 0.7, h * 0.3}},
                  Shade(pal::rust, 0.85), 1.0, 0.4);
@@ -482,8 +480,22 @@ Draw Building(int kind) {
         HouseFront(f, w * 0.1, w * 0.9, wallTop, base, kind == 2 ? pal::sun : pal::sky);
         if (kind == 2) {  // round window under the roof, flowers by the door
             Blob(f, w * 0.5, h * 0.33, w * 0.06, w * 0.06, pal::sun, 0.9, 0.3);
-            for (int i = 0; i < 6; ++i) {
-                Blob(f, w * (0.14 + 0.05 * i), base - 3 - (i % 2) * 2, 2.5, 2.5, i % 2 ? pal::berry : pal::sun, 0.5, 0.2);
+            for (int i = 0; i < 4; ++i) {
+                Blob(f, w * (0.26 + 0.05 * i), base - 3 - (i % 2) * 2, 2.5, 2.5, i % 2 ? pal::berry : pal::sun, 0.5, 0.2);
+            }
+            // The bakehouse leaning on the cottage's left, its chimney smoking:
+            // when the cottage has come far enough to end the road, the smoke
+            // that fills the page grows from its top, at (520, 426) on the
+            // screen, about (4 .. 9, 184) here.
+            const double shedTop = 187, shedLow = 205, chimneyTop = 192;
+            Angular(f, {{l, shedLow}, {36, shedTop + 3}, {36, base}, {l, base}}, Shade(wall, 0.95), 1.0, 0.4);
+            Angular(f, {{l - 1, shedLow + 1}, {38, shedTop}, {38, shedTop + 4}, {l - 1, shedLow + 5}}, Shade(roof, 0.9), 1.0, 0.3);
+            Angular(f, {{13, base - 24}, {29, base - 24}, {29, base}, {13, base}}, pal::bark, 0.9, 0.3);  // its door
+            Angular(f, {{l, chimneyTop}, {l + 7, chimneyTop}, {l + 7, shedLow - 1}, {l, shedLow + 2}}, Shade(pal::rust, 0.9),
+                    1.0, 0.3);
+            for (int i = 0; i < 3; ++i) {  // a curl of smoke
+                Blob(f, l + 4 + 2.5 * i, chimneyTop - 5 - 6 * i, 2.5 + i, 2 + 0.8 * i, Mix(pal::smoke, pal::cream, 0.2 * i), 0.5,
+                     0.4);
             }
         }
     };
@@ -636,7 +648,7 @@ Draw Branch() {
     return [](Frame& f) {
         // Reaches in from beyond the page's left edge.
         const double w = f.w, h = f.h, top = kMargin + 1;
-        Poly(f, {{-4, top}, {w * 0.9, top + h * 0.12}, {w - kMargin - 2, top + h * 0.19}, {w * 0.85, top + h * 0.21},
+        Poly(f, {{-4, top}, {w * 0.9, top + h * 0.12}, {w - kMargin - 7, top + h * 0.19}, {w * 0.85, top + h * 0.21},
                  {-4, top + h * 0.17}},
              pal::bark, 1.2, 0.6);
         for (int i = 0; i < 9; ++i) {
@@ -671,7 +683,7 @@ void BoardwalkSection(Frame& f) {
     }
     // The deck: planks across the walk, their joints seen from above.
     cairo_rectangle(cr, -1, h * 0.18, w + 2, h * 0.1);
-    paint::Wash(cr, Shade(wood, 1.12), f.rng, 0.95);
+    paint::Wash(cr, Shade(wood, 1.12), f.rng);
     cairo_new_path(cr);
     for (int k = 0; k < 4; ++k) {
         const double x = w * (k + 0.5) / 4;
@@ -680,7 +692,7 @@ void BoardwalkSection(Frame& f) {
     Stroke(f, {-1, h * 0.18}, {w + 1, h * 0.18}, 0.8);
     // The beam along the front, with its nails.
     cairo_rectangle(cr, -1, h * 0.28, w + 2, h * 0.13);
-    paint::Wash(cr, Shade(wood, 0.85), f.rng, 0.95);
+    paint::Wash(cr, Shade(wood, 0.85), f.rng);
     cairo_new_path(cr);
     Stroke(f, {-1, h * 0.28}, {w + 1, h * 0.28}, 0.8);
     Stroke(f, {-1, h * 0.41}, {w + 1, h * 0.41}, 0.8);
@@ -695,145 +707,253 @@ Draw Boardwalk() {
 }
 
 namespace {
-// The five painted motifs: the board shows all of them; each piece and each
-// tile wall shows one.
-constexpr Rgb kPieceColour[5] = {pal::sun, pal::sky, pal::berry, pal::moss, pal::plum};
 
-void PieceArt(Frame& f, int piece, double x, double y, double w, double h) {
-    const Rgb c = kPieceColour[piece];
-    paint::WobblyRectPath(f.cr, x, y, w, h, 0.3, f.rng, 2.0);
-    paint::PaintShape(f.cr, Mix(pal::cream, c, 0.25), 0.8, f.rng);
-    const double cx = x + w / 2, cy = y + h / 2, r = std::min(w, h) * 0.32;
+// Where each tile goes. The places are the tiles' top-left corners on the
+// board (collision object 6's picture, 150 x 150): the sun on top, the wave
+// and the flower below it, the leaf and the moon at the bottom. `seat` is
+// where the piece's picture lies on the board when its hot spot sits on the
+// middle of its target: (target middle - hot spot middle) / 2, the board's
+// targets and the pieces' hot spots being the rules' rectangles in screen
+// pixels; `hot` is the hot spot's far corner in the picture.
+struct TilePlace {
+    Pt place, seat, hot;
+};
+constexpr TilePlace kPlaces[5] = {
+    {{66, 8}, {(180 - 56.5) / 2, (46 - 42.5) / 2}, {59 / 2.0, 45 / 2.0}},        // sun: the board's own box
+    {{40, 52}, {(131 - 64.5) / 2, (165 - 79.5) / 2}, {67 / 2.0, 82 / 2.0}},      // wave: extra box 1
+    {{92, 52}, {(224 - 63.5) / 2, (147 - 83.5) / 2}, {66 / 2.0, 86 / 2.0}},      // flower: extra box 2
+    {{40, 100}, {(111 - 111.5) / 2, (284 - 92.5) / 2}, {114 / 2.0, 95 / 2.0}},    // leaf: extra box 3
+    {{92, 100}, {(278 - 113.5) / 2, (264 - 97.5) / 2}, {116 / 2.0, 100 / 2.0}},  // moon: extra box 4
+};
+
+// The finished painting (background 14) stands 8 screen pixels left of and
+// 16 above the board.
+constexpr Pt kPaintingShift{4, 8};
+
+// Each tile's colours: its card, its motif, and the colour its place is
+// marked with in the wall and on the board.
+struct TileColours {
+    Rgb card, motif, mark;
+};
+const TileColours kTileColours[5] = {
+    {Mix(pal::sky, pal::cream, 0.45), pal::sun, Mix(pal::sun, pal::rust, 0.4)},
+    {Mix(pal::sun, pal::cream, 0.55), pal::skyDeep, pal::skyDeep},
+    {Mix(pal::leaf, pal::cream, 0.6), pal::berry, pal::berry},
+    {Mix(pal::earth, pal::cream, 0.7), pal::moss, pal::mossDark},
+    {Mix(pal::skyDeep, pal::ink, 0.45), pal::cream, Mix(pal::skyDeep, pal::ink, 0.3)},
+};
+
+void RoundedSquare(cairo_t* cr, double x, double y, double s, double r) { paint::RoundedRectPath(cr, x, y, s, s, r); }
+
+// One painted tile, kTileSize square, its top-left corner at (x, y).
+void TileArt(Frame& f, int piece, double x, double y) {
+    cairo_t* cr = f.cr;
+    const double s = kTileSize, cx = x + s / 2, cy = y + s / 2;
+    const TileColours& c = kTileColours[piece];
+    RoundedSquare(cr, x, y, s, 3);
+    paint::PaintShape(cr, c.card, 0.9, f.rng);
     switch (piece) {
-        case 0:  // a sun
-            for (int i = 0; i < 8; ++i) {
-                const double a = i * M_PI / 4;
-                Stroke(f, {cx + std::cos(a) * r, cy + std::sin(a) * r},
-                       {cx + std::cos(a) * r * 1.45, cy + std::sin(a) * r * 1.45}, 1.0, Shade(c, 0.7));
+        case 0: {  // the sun: a disc with pointed rays
+            for (int i = 0; i < 10; ++i) {
+                const double a = i * M_PI / 5, b = 0.2;
+                Poly(f, {{cx + std::cos(a - b) * 8.5, cy + std::sin(a - b) * 8.5}, {cx + std::cos(a) * 13, cy + std::sin(a) * 13},
+                         {cx + std::cos(a + b) * 8.5, cy + std::sin(a + b) * 8.5}},
+                     Mix(c.motif, pal::rust, 0.35), 0.6, 0.1);
             }
-            Blob(f, cx, cy, r, r, c, 0.8, 0.3);
+            Blob(f, cx, cy, 8, 8, c.motif, 0.8, 0.2);
+            Blob(f, cx - 2.5, cy - 2.5, 2.5, 2, Mix(c.motif, pal::cream, 0.6), 0.0, 0.1);
             break;
-        case 1:  // a wave
-            Poly(f, {{x + 3, cy}, {cx - r, cy - r * 0.6}, {cx, cy}, {cx + r, cy - r * 0.6}, {x + w - 3, cy},
-                     {x + w - 3, y + h - 3}, {x + 3, y + h - 3}},
-                 c, 0.8, 0.3);
+        }
+        case 1: {  // a wave curling over, foam on its crest, over rolling water
+            const double b = y + s - 4;
+            cairo_new_path(cr);
+            cairo_move_to(cr, x + 3, b);
+            cairo_curve_to(cr, x + 4, y + 18, x + 10, y + 8, x + 19, y + 7);
+            cairo_curve_to(cr, x + 26, y + 6, x + 30, y + 12, x + 27, y + 16);
+            cairo_curve_to(cr, x + 25, y + 19, x + 20, y + 18, x + 21, y + 14.5);
+            cairo_curve_to(cr, x + 17, y + 16, x + 16, y + 22, x + 21, y + 25);
+            cairo_curve_to(cr, x + 24, y + 26.5, x + 27, y + 26, x + s - 3, y + 25);
+            cairo_line_to(cr, x + s - 3, b);
+            cairo_close_path(cr);
+            paint::PaintShape(cr, c.motif, 0.9, f.rng);
+            // The crest's foam and the lighter water inside the curl.
+            Poly(f, {{x + 11, y + 10.5}, {x + 19, y + 8.5}, {x + 25, y + 10}}, pal::cream, 1.4, 0.1, false);
+            Blob(f, x + 23.5, y + 14, 1.6, 1.4, pal::cream, 0.0, 0.05);
+            Blob(f, x + 27.5, y + 19.5, 1.2, 1.1, pal::cream, 0.0, 0.05);
+            Poly(f, {{x + 6, b - 3}, {x + 11, b - 5}, {x + 16, b - 3}}, Mix(c.motif, pal::cream, 0.5), 0.9, 0.1, false);
             break;
-        case 2:  // a heart-like flower
+        }
+        case 2: {  // a flower: five round petals on a stem with two leaves
+            Stroke(f, {cx, cy + 3}, {cx + 0.5, y + s - 4}, 1.6, pal::mossDark);
+            Blob(f, cx - 5, y + s - 8, 4, 1.8, pal::leaf, 0.6, 0.1);
+            Blob(f, cx + 5, y + s - 10, 4, 1.8, pal::leaf, 0.6, 0.1);
+            const double fy = cy - 3;
             for (int i = 0; i < 5; ++i) {
-                const double a = i * 2 * M_PI / 5;
-                Blob(f, cx + std::cos(a) * r * 0.6, cy + std::sin(a) * r * 0.6, r * 0.5, r * 0.5, c, 0.7, 0.2);
+                const double a = -M_PI / 2 + i * 2 * M_PI / 5;
+                Blob(f, cx + std::cos(a) * 5.5, fy + std::sin(a) * 5.5, 4.2, 4.2, c.motif, 0.7, 0.1);
             }
-            Blob(f, cx, cy, r * 0.35, r * 0.35, pal::sun, 0.6, 0.2);
+            Blob(f, cx, fy, 3, 3, pal::sun, 0.6, 0.1);
             break;
-        case 3:  // a leaf
-            Poly(f, {{x + 4, y + h - 4}, {cx - r, cy - r}, {x + w - 4, y + 4}, {cx + r, cy + r}}, c, 0.8, 0.3);
-            Stroke(f, {x + 4, y + h - 4}, {x + w - 6, y + 6}, 0.7, Shade(c, 0.6));
+        }
+        case 3: {  // a leaf with its midrib, veins and stalk
+            cairo_new_path(cr);
+            cairo_move_to(cr, x + 7, y + s - 8);
+            cairo_curve_to(cr, x + 5, y + 14, x + 14, y + 5, x + s - 5, y + 5);
+            cairo_curve_to(cr, x + s - 5, y + 17, x + 19, y + s - 6, x + 7, y + s - 8);
+            cairo_close_path(cr);
+            paint::PaintShape(cr, c.motif, 0.9, f.rng);
+            const Pt from{x + 7, y + s - 8}, to{x + s - 6.5, y + 6.5};
+            Stroke(f, {x + 4, y + s - 4}, from, 1.3, pal::mossDark);  // the stalk
+            Stroke(f, from, to, 0.8, pal::mossDark);
+            for (int i = 1; i <= 3; ++i) {
+                const double t = i / 4.0;
+                const Pt m{from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t};
+                Stroke(f, m, {m.x - 1.5, m.y - 5}, 0.6, pal::mossDark);
+                Stroke(f, m, {m.x + 5, m.y + 1.5}, 0.6, pal::mossDark);
+            }
             break;
-        default:  // a moon and a star
-            Blob(f, cx - r * 0.3, cy, r, r, c, 0.8, 0.3);
-            Blob(f, cx + r * 0.2, cy - r * 0.2, r * 0.8, r * 0.8, Mix(pal::cream, c, 0.25), 0.0, 0.2);
-            Blob(f, cx + r, cy - r, 1.8, 1.8, pal::sun, 0.5, 0.1);
+        }
+        default: {  // a crescent moon and stars in the night
+            // The full moon, with a disc up and to the right of it cut away.
+            const Pt moon{cx - 2, cy + 1}, cut{cx + 3.5, cy - 2.5};
+            cairo_push_group(cr);
+            cairo_new_path(cr);
+            cairo_arc(cr, moon.x, moon.y, 10, 0, 2 * M_PI);
+            paint::PaintShape(cr, c.motif, 0.8, f.rng);
+            cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+            cairo_arc(cr, cut.x, cut.y, 8.5, 0, 2 * M_PI);
+            cairo_fill(cr);
+            cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+            cairo_save(cr);
+            cairo_arc(cr, moon.x, moon.y, 10, 0, 2 * M_PI);
+            cairo_clip(cr);
+            cairo_arc(cr, cut.x, cut.y, 8.5, 0, 2 * M_PI);
+            paint::Ink(cr, 0.8, f.rng);
+            cairo_restore(cr);
+            cairo_pop_group_to_source(cr);
+            cairo_paint(cr);
+            for (const Pt& p : {Pt{x + 26, y + 8}, Pt{x + 23.5, y + 16.5}, Pt{x + 27, y + 25}}) {
+                Poly(f, {{p.x, p.y - 2.5}, {p.x + 0.7, p.y - 0.7}, {p.x + 2.5, p.y}, {p.x + 0.7, p.y + 0.7}, {p.x, p.y + 2.5},
+                         {p.x - 0.7, p.y + 0.7}, {p.x - 2.5, p.y}, {p.x - 0.7, p.y - 0.7}},
+                     pal::sun, 0.4, 0.05);
+            }
             break;
+        }
     }
 }
+
 }  // namespace
 
-Draw Piece(int piece) {
-    // The tile nearly fills its picture, as it must fill its hole in the wall.
-    return [piece](Frame& f) { PieceArt(f, piece, 2, 2, f.w - 4, f.h - 4); };
+TilePicture Tile(int piece) {
+    const TilePlace& p = kPlaces[piece];
+    const double x = p.place.x - p.seat.x, y = p.place.y - p.seat.y;
+    // Room for the tile, its paper rim and its margin, and for the hot spot
+    // the rules test.
+    const int w = static_cast<int>(std::ceil(std::max(x + kTileSize + kMargin + 1, p.hot.x)));
+    const int h = static_cast<int>(std::ceil(std::max(y + kTileSize + kMargin + 1, p.hot.y)));
+    return {w, h, x, y};
 }
 
-Draw TileWall(int piece, int holeX, int holeY, int holeW, int holeH) {
+Draw Piece(int piece) {
+    return [piece](Frame& f) {
+        const TilePicture t = Tile(piece);
+        TileArt(f, piece, t.x, t.y);
+    };
+}
+
+Draw TileWall(int piece, double tileX, double tileY) {
     return [=](Frame& f) {
         const double w = f.w, h = f.h;
+        const TilePicture t = Tile(piece);
+        const double holeX = tileX + t.x, holeY = tileY + t.y, side = kTileSize;
         // An old garden wall with a painted tile set into it; the hole where
-        // the tile (the bag object) lies is left clear.
+        // the tile (the bag object, drawn before the wall) lies is left clear,
+        // wide enough to show the paper rim round the tile.
         cairo_t* cr = f.cr;
         cairo_save(cr);
         cairo_rectangle(cr, 0, 0, w, h);
-        cairo_rectangle(cr, holeX + 1, holeY + 1, holeW - 2, holeH - 2);
+        cairo_rectangle(cr, holeX - 1, holeY - 1, side + 2, side + 2);
         cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
         cairo_clip(cr);
+        // The wall's top stays above the tile, however high it is set.
         const double l = kMargin + 1, r = w - kMargin - 1, base = Ground(f);
-        Angular(f, {{l, h * 0.18}, {w * 0.3, h * 0.08}, {w * 0.7, h * 0.1}, {r, h * 0.2}, {r, base}, {l, base}},
+        const double top = std::max(kMargin + 1.5, std::min(h * 0.08, holeY - 6));
+        Angular(f, {{l, top + h * 0.1}, {w * 0.3, top}, {w * 0.7, top + h * 0.02}, {r, top + h * 0.12}, {r, base}, {l, base}},
                 Mix(pal::stone, pal::paper, 0.35), 1.1, 0.8);
-        for (int row = 0; row < 6; ++row) {
-            const double y = h * (0.22 + 0.13 * row);
-            if (y + h * 0.13 > base) {
+        const double course = std::min(h * 0.13, 18.0);
+        for (int row = 0; row < 8; ++row) {
+            const double y = top + h * 0.14 + course * row;
+            if (y + course > base) {
                 break;
             }
             Stroke(f, {l + 2, y}, {r - 2, y + f.rng.Jitter(1.5)}, 0.5, pal::inkSoft);
             for (int c = 0; c < 5; ++c) {
                 const double x = w * (0.1 + 0.2 * c) + (row % 2) * w * 0.1;
                 if (x < r - 2) {
-                    Stroke(f, {x, y}, {x, y + h * 0.13}, 0.5, pal::inkSoft);
+                    Stroke(f, {x, y}, {x, y + course}, 0.5, pal::inkSoft);
                 }
             }
         }
         for (int i = 0; i < 5; ++i) {
-            Blob(f, f.rng.Range(l + 5, r - 5), h * f.rng.Range(0.12, 0.3), 4, 3, pal::moss, 0.6, 0.6);
+            Blob(f, f.rng.Range(l + 5, r - 5), top + h * f.rng.Range(0.03, 0.12), 4, 3, pal::moss, 0.6, 0.6);
         }
         cairo_restore(cr);
         // A painted frame around the hole, in the tile's colour.
-        paint::WobblyRectPath(cr, holeX - 1, holeY - 1, holeW + 2, holeH + 2, 0.4, f.rng, 2.0);
-        paint::SetColour(cr, Shade(kPieceColour[piece], 0.8), 0.9);
+        RoundedSquare(cr, holeX - 2, holeY - 2, side + 4, 4);
+        paint::SetColour(cr, kTileColours[piece].mark, 0.9);
         cairo_set_line_width(cr, 2.0);
         cairo_stroke(cr);
         // Each frame of the wall (object 6 has four) shows a little more moss
         // creeping into the empty hole.
         for (int k = 0; k < f.index; ++k) {
-            Blob(f, holeX + holeW * (0.2 + 0.2 * k), holeY + holeH - 2, 3 + k, 2.5 + k * 0.5, pal::moss, 0.6, 0.5);
+            Blob(f, holeX + side * (0.2 + 0.2 * k), holeY + side - 2, 3 + k, 2.5 + k * 0.5, pal::moss, 0.6, 0.5);
         }
     };
 }
 
 Draw Easel() {
     return [](Frame& f) {
-        const double w = f.w, h = f.h;
-        Stroke(f, {w * 0.3, h * 0.05}, {w * 0.12, h - 1}, 3, pal::bark);
-        Stroke(f, {w * 0.7, h * 0.05}, {w * 0.88, h - 1}, 3, pal::bark);
-        Stroke(f, {w * 0.5, h * 0.0}, {w * 0.5, h - 6}, 2.5, Shade(pal::bark, 0.8));
-        Stroke(f, {w * 0.16, h * 0.8}, {w * 0.84, h * 0.8}, 2.5, pal::bark);
+        // It stands 38.5 image pixels left of the board it carries and 23
+        // below its top, so the middle of the board's frame is at x 119.
+        const double h = f.h, cx = 119, top = kMargin + 2, base = Ground(f) - 1;
+        Stroke(f, {cx - 22, top + 3}, {cx - 72, base}, 3, pal::bark);
+        Stroke(f, {cx + 22, top + 3}, {cx + 72, base}, 3, pal::bark);
+        Stroke(f, {cx, top}, {cx, base - 4}, 2.5, Shade(pal::bark, 0.8));
+        Stroke(f, {cx - 62, h * 0.8}, {cx + 62, h * 0.8}, 2.5, pal::bark);
     };
 }
 
-namespace {
-// Where the five tiles sit on the board (board image pixels), matching the
-// targets that the pieces must hit when the player lodges them.
-struct Slot {
-    double x, y, w, h;
-};
-constexpr Slot kSlots[5] = {{57, -3, 36, 30}, {32, 42.5, 40, 46}, {79, 30.5, 40, 48}, {-1.5, 94.5, 62, 52},
-                            {81, 82, 62, 54}};
-}  // namespace
-
 Draw Painting(bool complete) {
     return [complete](Frame& f) {
-        const double w = f.w, h = f.h;
-        const double inset = complete ? 4 : 0;  // the finished picture is drawn 8 px up-left of the board
-        paint::WobblyRectPath(f.cr, 2 + inset, 2 + inset, w - 6 - inset, h - 6 - inset, 0.6, f.rng, 3);
-        paint::PaintShape(f.cr, pal::bark, 1.2, f.rng);
-        paint::WobblyRectPath(f.cr, 8 + inset, 8 + inset, w - 18 - inset, h - 18 - inset, 0.6, f.rng, 2);
-        paint::PaintShape(f.cr, pal::cream, 0.9, f.rng);
+        // The board: a paper sheet on a thin wooden frame, round the five
+        // places (x 40 .. 124, y 8 .. 132).
+        const Pt shift = complete ? kPaintingShift : Pt{0, 0};
+        const double x0 = 17 + shift.x, y0 = 3 + shift.y, x1 = 144 + shift.x, y1 = 139 + shift.y;
+        paint::WobblyRectPath(f.cr, x0, y0, x1 - x0, y1 - y0, 0.5, f.rng, 3);
+        paint::PaintShape(f.cr, pal::bark, 1.1, f.rng);
+        paint::WobblyRectPath(f.cr, x0 + 3, y0 + 3, x1 - x0 - 6, y1 - y0 - 6, 0.5, f.rng, 2);
+        paint::PaintShape(f.cr, pal::cream, 0.8, f.rng);
         for (int k = 0; k < 5; ++k) {
-            const Slot& s = kSlots[k];
-            const double x = std::clamp(s.x + inset, 9.0, w - s.w - 9), y = std::clamp(s.y + inset, 9.0, h - s.h - 9);
+            const Pt at{kPlaces[k].place.x + shift.x, kPlaces[k].place.y + shift.y};
             if (complete) {
-                PieceArt(f, k, x, y, s.w, s.h);
-            } else {
-                paint::WobblyRectPath(f.cr, x, y, s.w, s.h, 0.5, f.rng, 2);
-                cairo_set_line_width(f.cr, 1.0);
+                TileArt(f, k, at.x, at.y);
+            } else {  // the place waiting for its tile
+                RoundedSquare(f.cr, at.x, at.y, kTileSize, 3);
+                paint::SetColour(f.cr, Mix(kTileColours[k].card, pal::cream, 0.5));
+                cairo_fill_preserve(f.cr);
+                cairo_set_line_width(f.cr, 1.2);
                 const double dash[2] = {3, 2};
                 cairo_set_dash(f.cr, dash, 2, 0);
-                paint::SetColour(f.cr, Shade(kPieceColour[k], 0.7), 0.9);
+                paint::SetColour(f.cr, kTileColours[k].mark, 0.9);
                 cairo_stroke(f.cr);
                 cairo_set_dash(f.cr, nullptr, 0, 0);
             }
         }
         if (complete) {  // the finished picture glows: sparkles move with the frame
+            const double cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
             for (int i = 0; i < 6; ++i) {
                 const double a = f.t() * 2 * M_PI + i * M_PI / 3;
-                const double x = w / 2 + std::cos(a) * w * 0.42, y = h / 2 + std::sin(a) * h * 0.42;
+                const double x = cx + std::cos(a) * (x1 - x0) * 0.47, y = cy + std::sin(a) * (y1 - y0) * 0.47;
                 Poly(f, {{x, y - 5}, {x + 1.5, y - 1.5}, {x + 5, y}, {x + 1.5, y + 1.5}, {x, y + 5}, {x - 1.5, y + 1.5},
                          {x - 5, y}, {x - 1.5, y - 1.5}},
                      pal::sun, 0.5, 0.1);
@@ -858,12 +978,13 @@ Draw Debris() {
 
 Draw Sparkles() {
     return [](Frame& f) {
-        // Rising sparkles: they climb and spread with the frame.
+        // Rising sparkles: they climb and grow with the frame, each star's
+        // points (twice its r from its middle) inside the frame.
         const double k = f.index;
         for (int i = 0; i < 7; ++i) {
-            const double x = f.w * (0.15 + 0.12 * i) + std::sin(k + i) * 3;
-            const double y = f.h * (0.9 - 0.16 * k) - (i % 3) * 6;
-            const double r = 2 + (i % 2) + k * 0.5;
+            const double r = 1.6 + 0.6 * (i % 2) + k * 0.35, reach = 2 * r + kMargin;
+            const double x = std::clamp(f.w * (0.14 + 0.12 * i) + std::sin(k + i) * 3, reach, f.w - reach);
+            const double y = std::clamp(f.h * (0.86 - 0.16 * k) - (i % 3) * 6, reach, f.h - reach);
             Poly(f, {{x, y - r * 2}, {x + r * 0.5, y - r * 0.5}, {x + r * 2, y}, {x + r * 0.5, y + r * 0.5},
                      {x, y + r * 2}, {x - r * 0.5, y + r * 0.5}, {x - r * 2, y}, {x - r * 0.5, y - r * 0.5}},
                  i % 2 ? pal::sun : pal::cream, 0.5, 0.1);
@@ -892,8 +1013,9 @@ Draw Springboard() {
     return [](Frame& f) {
         // A springy hazel branch that bends and flicks back.
         const double bend = std::sin(f.t() * M_PI) * f.h * 0.3 + f.index * 2;
-        Stroke(f, {2, f.h * 0.8}, {f.w * 0.5, f.h * 0.6 + bend * 0.5}, 3, pal::bark);
-        Stroke(f, {f.w * 0.5, f.h * 0.6 + bend * 0.5}, {f.w - 2, f.h * 0.35 + bend}, 2, pal::bark);
+        const double l = kMargin + 2.5, r = f.w - kMargin - 2;
+        Stroke(f, {l, f.h * 0.8}, {f.w * 0.5, f.h * 0.6 + bend * 0.5}, 3, pal::bark);
+        Stroke(f, {f.w * 0.5, f.h * 0.6 + bend * 0.5}, {r, f.h * 0.35 + bend}, 2, pal::bark);
         for (int i = 0; i < 4; ++i) {
             const double x = f.w * (0.3 + 0.17 * i);
             Blob(f, x, f.h * (0.55 - 0.05 * i) + bend * (0.3 + 0.2 * i) - 4, 4, 2.5, pal::leaf, 0.6, 0.3);

@@ -42,8 +42,9 @@ void BirdBody(Frame& f, double cx, double cy, double r, double flap, Rgb body, R
 Draw Bird(int kind) {
     return [kind](Frame& f) {
         const double flap = std::sin(f.t() * 2 * M_PI) * 0.9 + 0.2;
-        const double cx = f.w * 0.45, cy = f.h * 0.55;
-        const double r = std::min(f.w * 0.28, f.h * 0.42);
+        // The tail reaches 1.4 r behind the middle and the beak 1.65 r ahead.
+        const double cx = f.w * 0.47, cy = f.h * 0.55;
+        const double r = std::min(f.w * 0.25, f.h * 0.4);
         switch (kind) {
             case 0:  // crow
                 BirdBody(f, cx, cy, r, flap, Mix(pal::ink, pal::plum, 0.3), Shade(pal::plum, 0.8));
@@ -94,9 +95,9 @@ Draw BirdDrop() {
         const double r = std::min(f.w * 0.28, f.h * 0.42);
         Bird(1)(f);
         if (f.index == 0) {
-            Blob(f, f.w * 0.47, f.h * 0.5 + r, 4, 5, pal::earth, 0.8, 0.2);
+            Blob(f, f.w * 0.47, std::min(f.h * 0.5 + r, Ground(f) - 6), 4, 5, pal::earth, 0.8, 0.2);
         } else if (f.index == 1) {
-            Blob(f, f.w * 0.5, f.h - 6, 4, 5, pal::earth, 0.8, 0.2);
+            Blob(f, f.w * 0.5, Ground(f) - 6, 4, 5, pal::earth, 0.8, 0.2);
         }
     };
 }
@@ -129,7 +130,7 @@ Draw Scarecrow() {
     return [](Frame& f) {
         const double w = f.w, h = f.h, cx = w * 0.45;
         // Frames 0/1 sway with the balloon; 2..4 it droops once the balloon is gone.
-        const double sway = f.index < 2 ? (f.index == 0 ? -0.05 : 0.05) : 0.07 * (f.index - 1);
+        const double sway = f.index < 2 ? (f.index == 0 ? -0.05 : 0.05) : 0.05 * (f.index - 1);
         cairo_save(f.cr);
         const double base = Ground(f);
         cairo_translate(f.cr, cx, base);
@@ -295,7 +296,7 @@ Draw Vine() {
     return [](Frame& f) {
         // A hanging vine that sways and curls up as it is brushed.
         // It hangs from a branch across the top.
-        const double sway = (f.index - 1) * 6.0, top = kMargin + 2.5, bottom = f.h - kMargin - 4;
+        const double sway = (f.index - 1) * 4.0, top = kMargin + 2.5, bottom = f.h - kMargin - 4;
         Stroke(f, {kMargin + 2, top}, {f.w - kMargin - 2, top + 1}, 2.2, pal::bark);
         std::vector<Pt> pts;
         for (int i = 0; i <= 6; ++i) {
@@ -303,7 +304,7 @@ Draw Vine() {
         }
         Poly(f, pts, pal::mossDark, 1.6, 0.5, false);
         for (int i = 1; i <= 6; ++i) {
-            Blob(f, pts[i].x + (i % 2 ? 5 : -5), pts[i].y - 3, 5, 3, pal::leaf, 0.7, 0.3);
+            Blob(f, pts[i].x + (i % 2 ? 4.5 : -4.5), pts[i].y - 3, 4.5, 3, pal::leaf, 0.7, 0.3);
         }
     };
 }
@@ -350,45 +351,61 @@ void CartBed(Frame& f, double x0, double x1, double y, double depth) {
 
 }  // namespace
 
-Draw Cart(int state) {
-    return [state](Frame& f) {
-        const double w = f.w, h = f.h, base = Ground(f);
-        const double r = h * 0.2, axle = base - r - 1, bed = axle - r * 0.35, depth = h * 0.34;
-        const double x0 = kMargin + w * 0.06, x1 = w * 0.8;
-        const Pt back{w * 0.27, axle}, front{w * 0.66, axle};
-        GroundShadow(f, w * 0.45, base, w * 0.42, 2);
-        if (state == 0) {  // rolling, its wheels turning with the frame
-            Stroke(f, {x1 - 2, bed - depth * 0.4}, {w - kMargin - 2, bed - depth * 0.55}, 2, pal::bark);  // the shaft
+Draw Cart(int state, Pt at) {
+    return [state, at](Frame& f) {
+        // The cart as it rolls, in the 190 x 118 frame of collision object 9,
+        // its feet on the walker's ground line: a big wheel under the back of
+        // its bed, and in front a fork down to the small front wheel, which
+        // is the bag's object 12 drawn beside it (its picture at (146, 99)
+        // of this frame, the wheel's middle at (161, 108.75)). The collapsing
+        // and the smashed cart are drawn where the stage shows them, the
+        // rolling cart's frame at `at` in theirs.
+        cairo_save(f.cr);
+        cairo_translate(f.cr, at.x, at.y);
+        const double ground = 118 - kMargin, r = 30;
+        const Pt axle{58, ground - 1.5 - r}, hub{161, 108.75};
+        const double x0 = kMargin + 7, x1 = 150, bed = 70, depth = 40;  // deep enough to hide the driving badger's lower half
+        const Rgb wood = Mix(pal::earth, pal::sun, 0.15);
+        auto front = [&]() {  // the fork and the shaft, fixed to the bed's front
+            Stroke(f, {x1 - 4, bed - 2}, {hub.x - 1, hub.y - 1}, 2.2, Shade(wood, 0.7));
+            Stroke(f, {x1 - 2, bed - depth * 0.45}, {f.w - at.x - kMargin - 8, bed - depth * 0.7}, 2, pal::bark);
+        };
+        GroundShadow(f, 100, ground, 88, 2);
+        if (state == 0) {  // rolling, its big wheel turning with the frame
+            front();
             CartBed(f, x0, x1, bed, depth);
-            CartWheel(f, back.x, back.y, r, f.t() * M_PI / 2);
-            CartWheel(f, front.x, front.y, r, f.t() * M_PI / 2);
+            CartWheel(f, axle.x, axle.y, r, f.t() * M_PI / 2);
+            cairo_restore(f.cr);
             return;
         }
-        // Collapsing without its front wheel: the bed tips down at the front a
-        // little further each frame, until its corner rests on the ground.
-        // Smashed: the bed lies broken, planks scattered, the wheel on its side.
-        const double lowest = base - 1.5 - (bed - (bed - depth));  // bed corner just on the ground
-        const double reach = x1 - back.x;
-        const double full = std::asin(std::min(1.0, (lowest - bed + depth) / reach)) * 0.9;
+        // Collapsing without its front wheel: the bed tips forward about the
+        // back axle, a little further each frame, until its front corner
+        // rests on the ground. Smashed: the bed lies broken, planks scattered.
+        const Pt corner{x1 - 3, bed};
+        const double reach = std::hypot(corner.x - axle.x, corner.y - axle.y);
+        const double full = std::asin((ground - 2 - axle.y) / reach) - std::atan2(corner.y - axle.y, corner.x - axle.x);
         const double tilt = state == 1 ? full * (f.index + 1) / 4.0 : full;
         cairo_save(f.cr);
-        cairo_translate(f.cr, back.x, back.y);
+        cairo_translate(f.cr, axle.x, axle.y);
         cairo_rotate(f.cr, tilt);
-        cairo_translate(f.cr, -back.x, -back.y);
+        cairo_translate(f.cr, -axle.x, -axle.y);
+        if (state == 1) {
+            Stroke(f, {x1 - 2, bed - depth * 0.45}, {x1 + 30, bed - depth * 0.6}, 2, pal::bark);  // what is left of the shaft
+        }
         CartBed(f, x0, x1, bed, depth);
         cairo_restore(f.cr);
-        CartWheel(f, back.x, back.y, r, 0.3);
+        CartWheel(f, axle.x, axle.y, r, 0.3);
         if (state == 2) {
-            const Rgb wood = Mix(pal::earth, pal::sun, 0.15);
             for (int i = 0; i < 5; ++i) {  // broken planks on the ground
-                const double x = w * (0.35 + 0.1 * i), y = base - 2 - (i % 2) * 1.5;
+                const double x = 70 + 17 * i, y = ground - 3 - (i % 2) * 1.5;
                 Angular(f, {{x - 7, y - 2}, {x + 8, y - 3.5}, {x + 9, y}, {x - 6, y + 0.5}}, wood, 0.7, 0.3);
             }
             for (int i = 0; i < 3; ++i) {  // splinters
-                const double x = w * (0.5 + 0.12 * i);
+                const double x = 95 + 20 * i;
                 Stroke(f, {x, bed - depth * 0.2}, {x + 4, bed - depth * 0.5 - i}, 0.8, pal::bark);
             }
         }
+        cairo_restore(f.cr);
     };
 }
 
@@ -453,7 +470,7 @@ Draw Pot(bool broken) {
     return [broken](Frame& f) {
         const double w = f.w, h = f.h;
         if (!broken) {  // a round clay pot with a rim
-            const double base = Ground(f);
+            const double base = Ground(f) - 1;
             Poly(f, {{w * 0.3, h * 0.2}, {w * 0.7, h * 0.2}, {w * 0.86, h * 0.55}, {w * 0.68, base}, {w * 0.32, base},
                      {w * 0.14, h * 0.55}},
                  pal::rust, 1.0, 0.3);
@@ -517,7 +534,7 @@ void BrambleHolding(Frame& f, double mound, double ground, Pt hold, int coils, b
                    {hold.x + 4, hold.y + 12}},
                3.4);
     if (walker) {  // dangling, arms flung up, scared
-        Walker(f, {hold.x, hold.y + 21, 0.85, 0.15, 0.4, 2.7, true, 3, 0});
+        Walker(f, {hold.x, hold.y + 21, 0.85, 0.15, 0.4, 2.7, true, paint::Face::kScared, 0});
     }
     for (int i = 0; i < coils; ++i) {  // tendrils wound round the body
         const double y = hold.y + 8 - i * 7;
@@ -605,7 +622,7 @@ Draw Hedgehog(int kind) {
         const Rgb spines{0.45, 0.34, 0.26};
         const Rgb face{0.85, 0.72, 0.58};
         if (kind == 1) {  // rolling ball, spines turning
-            const double cx = w / 2, cy = h / 2, r = std::min(w, h) * 0.42;
+            const double cx = w / 2, cy = h / 2, r = (std::min(w, h) / 2 - kMargin - 1) / 1.15;  // spines reach 1.15 r
             Blob(f, cx, cy, r, r, spines, 1.0, 0.6);
             for (int i = 0; i < 10; ++i) {
                 const double a = i * M_PI / 5 + f.index * 0.5;
@@ -621,7 +638,7 @@ Draw Hedgehog(int kind) {
             Blob(f, cx, cy, w * 0.32, h * 0.3, spines, 1.0, 0.6);
             return;
         }
-        GroundShadow(f, cx, h - 2, w * 0.35, 2);
+        GroundShadow(f, cx, Ground(f), w * 0.35, 2);
         Blob(f, cx, cy, w * 0.33, h * 0.27, spines, 1.0, 0.6);
         for (int i = 0; i < 8; ++i) {
             const double a = M_PI * (1.05 + 0.11 * i);
@@ -632,8 +649,8 @@ Draw Hedgehog(int kind) {
              face, 0.9, 0.3);
         Blob(f, cx + w * 0.47, cy + h * 0.08 + chew, 1.6, 1.6, pal::ink, 0.0, 0.1);
         Blob(f, cx + w * 0.3, cy - h * 0.02, 1.2, 1.2, pal::ink, 0.0, 0.1);
-        Stroke(f, {cx - w * 0.1 + walk, cy + h * 0.2}, {cx - w * 0.1 - walk, h - 2}, 1.3, spines);
-        Stroke(f, {cx + w * 0.12 - walk, cy + h * 0.2}, {cx + w * 0.12 + walk, h - 2}, 1.3, spines);
+        Stroke(f, {cx - w * 0.1 + walk, cy + h * 0.2}, {cx - w * 0.1 - walk, Ground(f) - 0.5}, 1.3, spines);
+        Stroke(f, {cx + w * 0.12 - walk, cy + h * 0.2}, {cx + w * 0.12 + walk, Ground(f) - 0.5}, 1.3, spines);
     };
 }
 
@@ -655,7 +672,7 @@ Draw Magpie(int kind) {
             if (!(kind == 3 && f.index == f.count - 1)) {
                 Blob(f, cx + std::min(w * 0.24, h * 0.36) * 1.7, cy - 2, 2.5, 2.5, pal::sun, 0.6, 0.1);
             } else {
-                Blob(f, cx, h - 4, 2.5, 2.5, pal::sun, 0.6, 0.1);
+                Blob(f, cx, Ground(f) - 3, 2.5, 2.5, pal::sun, 0.6, 0.1);
             }
         }
         if (!flying) {
@@ -685,16 +702,17 @@ Draw Signpost() {
 
 Draw Acorn() {
     return [](Frame& f) {
-        const double w = f.w, h = f.h;
+        // A 16 x 16 picture: the acorn keeps a margin of three pixels.
+        const double cx = f.w / 2, base = Ground(f) - 0.5;
         if (f.index == 2) {  // cracked open on the ground
-            Blob(f, w * 0.3, h * 0.7, w * 0.25, h * 0.2, pal::earth, 0.7, 0.2);
-            Blob(f, w * 0.72, h * 0.72, w * 0.22, h * 0.18, pal::earth, 0.7, 0.2);
+            Blob(f, cx - 2.5, base - 2.2, 2.6, 2, pal::earth, 0.6, 0.1);
+            Blob(f, cx + 2.8, base - 2, 2.3, 1.8, pal::earth, 0.6, 0.1);
             return;
         }
-        const double squash = f.index == 1 ? 0.75 : 1.0;
-        Blob(f, w / 2, h * 0.6, w * 0.32, h * 0.34 * squash, pal::earth, 0.8, 0.2);
-        Blob(f, w / 2, h * 0.32, w * 0.38, h * 0.16, pal::bark, 0.8, 0.2);
-        Stroke(f, {w / 2, h * 0.18}, {w * 0.58, h * 0.05}, 0.9, pal::bark);
+        const double squash = f.index == 1 ? 0.75 : 1.0, ry = 3.6 * squash, cy = base - ry;
+        Blob(f, cx, cy, 3.4, ry, pal::earth, 0.7, 0.1);
+        Blob(f, cx, cy - ry + 0.6, 4.0, 1.7, pal::bark, 0.7, 0.1);  // the cup
+        Stroke(f, {cx, cy - ry - 0.8}, {cx + 1.2, cy - ry - 2.6}, 0.8, pal::bark);
     };
 }
 
@@ -838,15 +856,13 @@ void CampFire(Frame& f, double x, double base, bool lit) {
     }
 }
 
-// Smoke curling up from (x, base): puffs that grow and fade as they rise.
+// Smoke curling up from (x, base): puffs that grow and pale as they rise.
 void SmokeColumn(Frame& f, double x, double base, double height, int puffs) {
     for (int i = 0; i < puffs; ++i) {
         const double k = static_cast<double>(i) / std::max(1, puffs - 1);
         const double y = base - height * k, sway = std::sin(k * 4 + x) * 5 * k;
-        cairo_push_group(f.cr);
-        Blob(f, x + sway, y, 4 + 7 * k, 3 + 5 * k, Mix(pal::smoke, pal::ink, 0.25 * (1 - k)), 0.5, 0.8);
-        cairo_pop_group_to_source(f.cr);
-        cairo_paint_with_alpha(f.cr, 0.85 - 0.45 * k);
+        const Rgb c = Mix(Mix(pal::smoke, pal::ink, 0.25), Mix(pal::smoke, pal::cream, 0.6), k);
+        Blob(f, x + sway, y, 4 + 7 * k, 3 + 5 * k, c, 0.5, 0.8);
     }
 }
 }  // namespace
@@ -902,7 +918,7 @@ Draw Tent(bool burning) {
         // Burnt down: a low heap of charred canvas, smouldering embers and
         // a few curls of smoke; the blackened end of the pole leans out of it.
         const Rgb char1 = Mix(pal::ink, pal::bark, 0.3), char2 = Mix(pal::ink, pal::smoke, 0.35);
-        Blob(f, w * 0.42, base - 3, w * 0.36, 4, Mix(pal::smoke, pal::paper, 0.3), 0.6, 0.8);  // ash
+        Blob(f, w * 0.42, base - 4, w * 0.33, 3.2, Mix(pal::smoke, pal::paper, 0.3), 0.6, 0.2);  // ash (its wobble scales with the long side)
         Angular(f, {{w * 0.14, base}, {w * 0.22, base - 12}, {w * 0.36, base - 20}, {w * 0.48, base - 16},
                     {w * 0.6, base - 22}, {w * 0.7, base - 9}, {w * 0.74, base}},
                 char1, 1.1, 1.4);
@@ -954,16 +970,26 @@ Draw Frog(int kind) {
 
 Draw Dandelion() {
     return [](Frame& f) {
-        // A dandelion clock that lifts off: seeds loosen frame by frame.
-        const double cx = f.w / 2, cy = f.h * 0.3;
-        Stroke(f, {cx, cy}, {cx + 2, f.h - 1}, 1.0, pal::mossDark);
+        // A dandelion clock that lifts off: seeds loosen frame by frame and
+        // drift away up and to the right, still inside the frame.
+        const double cx = f.w / 2, cy = f.h * 0.3, r = f.w * 0.3;
+        Stroke(f, {cx, cy}, {cx + 2, Ground(f)}, 1.0, pal::mossDark);
         const int lost = f.index * 2;
+        const double lo = kMargin + 3, hi = f.w - kMargin - 3;
         for (int i = 0; i < 14; ++i) {
             const double a = i * 2 * M_PI / 14;
-            const double r = f.w * 0.3 + (i < lost ? f.w * 0.15 : 0);
-            const Pt tip{cx + std::cos(a) * r, cy + std::sin(a) * r - (i < lost ? f.h * 0.1 : 0)};
-            Stroke(f, {cx, cy}, tip, 0.4, pal::inkSoft);
-            Blob(f, tip.x, tip.y, 2, 2, pal::cream, 0.4, 0.1);
+            if (i >= lost) {
+                const Pt tip{cx + std::cos(a) * r, cy + std::sin(a) * r};
+                Stroke(f, {cx, cy}, tip, 0.4, pal::inkSoft);
+                Blob(f, tip.x, tip.y, 2, 2, pal::cream, 0.4, 0.1);
+                continue;
+            }
+            const double away = 3 + 2.5 * (lost - i);  // the first to go has gone furthest
+            const Pt seed{std::clamp(cx + std::cos(a) * r + away, lo, hi), std::clamp(cy + std::sin(a) * r - away, lo, f.h - lo)};
+            for (int k = -1; k <= 1; ++k) {  // its tuft
+                Stroke(f, {seed.x - 1, seed.y + 2}, {seed.x + k * 1.8, seed.y - 1.2}, 0.4, pal::inkSoft);
+            }
+            Blob(f, seed.x - 1, seed.y + 2.2, 1.2, 1.2, pal::earth, 0.3, 0.1);
         }
         Blob(f, cx, cy, 2.5, 2.5, pal::earth, 0.5, 0.1);
     };
@@ -1016,7 +1042,9 @@ Draw Swoop() {
         // A songbird swooping down: lower and closer with each frame.
         const double k = f.index / std::max(1.0, f.count - 1.0);
         cairo_save(f.cr);
-        cairo_translate(f.cr, f.w * (0.1 + 0.5 * k), f.h * (0.1 + 0.6 * k));
+        // At a scale of 0.45 the bird spans about 0.05 .. 0.4 of the frame's
+        // width and 0.08 .. 0.33 of its height: the last frame stays inside.
+        cairo_translate(f.cr, f.w * (0.06 + 0.48 * k), f.h * (0.04 + 0.55 * k));
         cairo_scale(f.cr, 0.45, 0.45);
         Frame g{f.cr, f.w, f.h, f.index, f.count, f.rng};
         Bird(5)(g);
@@ -1060,12 +1088,13 @@ Draw Stone() {
 
 Draw Turnip() {
     return [](Frame& f) {
-        // Frames 0..3 roll the turnip a quarter turn further each.
+        // Frames 0..3 roll the turnip a quarter turn further each, about the
+        // middle of its picture: the leaves reach 1.6 r from it every way.
         cairo_save(f.cr);
-        cairo_translate(f.cr, f.w / 2, f.h * 0.55);
+        cairo_translate(f.cr, f.w / 2, f.h / 2);
         cairo_rotate(f.cr, f.index * M_PI / 2);
-        const double r = std::min(f.w, f.h) * 0.3;
-        Poly(f, {{-3, -r * 0.9}, {-r * 0.5, -r * 1.8}, {0, -r * 1.1}, {r * 0.5, -r * 1.8}, {3, -r * 0.9}}, pal::leaf,
+        const double r = (std::min(f.w, f.h) / 2 - kMargin - 2) / 1.6;
+        Poly(f, {{-3, -r * 0.9}, {-r * 0.5, -r * 1.6}, {0, -r * 1.05}, {r * 0.5, -r * 1.6}, {3, -r * 0.9}}, pal::leaf,
              0.7, 0.3);
         Blob(f, 0, 0, r, r * 0.95, Mix(pal::cream, pal::plum, 0.35), 1.0, 0.5);
         Blob(f, 0, r * 0.4, r * 0.8, r * 0.5, pal::cream, 0.0, 0.4);
@@ -1078,15 +1107,15 @@ Draw Apple() {
     return [](Frame& f) {
         // Falling (0), squashed on landing (1), resting (2).
         const double squash = f.index == 1 ? 0.78 : 1.0;
-        const double r = std::min(f.w, f.h) * 0.34;
-        const double cy = Ground(f) - r * squash;
+        const double r = std::min(f.w, f.h) * 0.28;
+        const double cy = Ground(f) - 1.5 - r * squash;
         Blob(f, f.w / 2, cy, r / squash * 0.95, r * squash, pal::berry, 1.0, 0.4);
-        Stroke(f, {f.w / 2, cy - r * squash}, {f.w / 2 + 2, cy - r * squash - 4}, 1.0, pal::bark);
-        Blob(f, f.w / 2 + 4, cy - r * squash - 3, 3, 1.6, pal::leaf, 0.5, 0.2);
+        Stroke(f, {f.w / 2, cy - r * squash}, {f.w / 2 + 1.5, cy - r * squash - 3}, 1.0, pal::bark);
+        Blob(f, f.w / 2 + 4, cy - r * squash - 2.2, 3, 1.4, pal::leaf, 0.5, 0.2);
         Blob(f, f.w / 2 - r * 0.35, cy - r * 0.3, r * 0.2, r * 0.15, pal::cream, 0.0, 0.2);
         if (f.index == 0) {
-            Stroke(f, {f.w / 2 - r, kMargin + 1}, {f.w / 2 - r, cy - r * 0.5}, 0.5, pal::inkSoft);
-            Stroke(f, {f.w / 2 + r, kMargin + 1}, {f.w / 2 + r, cy - r * 0.5}, 0.5, pal::inkSoft);
+            Stroke(f, {f.w / 2 - r, kMargin + 2}, {f.w / 2 - r, cy - r * 0.5}, 0.5, pal::inkSoft);
+            Stroke(f, {f.w / 2 + r, kMargin + 2}, {f.w / 2 + r, cy - r * 0.5}, 0.5, pal::inkSoft);
         }
     };
 }
@@ -1096,10 +1125,10 @@ Draw Balloon() {
         const double w = f.w, h = f.h;
         // The balloon rides at the top right, its string hanging to the peg.
         if (f.index == 0) {
-            Blob(f, w * 0.7, h * 0.25, w * 0.27, h * 0.23, pal::berry, 1.1, 0.5);
-            Blob(f, w * 0.62, h * 0.16, w * 0.06, h * 0.05, pal::cream, 0.0, 0.2);
-            Poly(f, {{w * 0.67, h * 0.48}, {w * 0.73, h * 0.48}, {w * 0.7, h * 0.52}}, pal::berry, 0.6, 0.1);
-            Poly(f, {{w * 0.7, h * 0.52}, {w * 0.6, h * 0.7}, {w * 0.4, h * 0.85}, {w * 0.3, h * 0.96}}, pal::inkSoft,
+            Blob(f, w * 0.66, h * 0.28, w * 0.24, h * 0.21, pal::berry, 1.1, 0.5);
+            Blob(f, w * 0.59, h * 0.2, w * 0.06, h * 0.05, pal::cream, 0.0, 0.2);
+            Poly(f, {{w * 0.63, h * 0.48}, {w * 0.69, h * 0.48}, {w * 0.66, h * 0.52}}, pal::berry, 0.6, 0.1);
+            Poly(f, {{w * 0.66, h * 0.52}, {w * 0.58, h * 0.7}, {w * 0.4, h * 0.82}, {w * 0.3, h * 0.9}}, pal::inkSoft,
                  0.6, 0.4, false);
         } else {  // popped: rags of rubber and a limp string
             for (int i = 0; i < 4; ++i) {
@@ -1108,10 +1137,10 @@ Draw Balloon() {
                          {w * 0.7 + std::cos(a + 0.4) * w * 0.18, h * 0.3 + std::sin(a + 0.4) * h * 0.1}},
                      pal::berry, 0.6, 0.3);
             }
-            Poly(f, {{w * 0.7, h * 0.4}, {w * 0.5, h * 0.8}, {w * 0.3, h * 0.96}}, pal::inkSoft, 0.6, 0.4, false);
+            Poly(f, {{w * 0.7, h * 0.4}, {w * 0.5, h * 0.8}, {w * 0.3, h * 0.9}}, pal::inkSoft, 0.6, 0.4, false);
         }
-        Angular(f, {{w * 0.25, h * 0.9}, {w * 0.35, h * 0.9}, {w * 0.32, Ground(f)}, {w * 0.28, Ground(f)}}, pal::bark, 0.6,
-                0.2);
+        const double base = Ground(f) - 1.5;  // the peg, room below it for the paper rim
+        Angular(f, {{w * 0.25, h * 0.87}, {w * 0.35, h * 0.87}, {w * 0.32, base}, {w * 0.28, base}}, pal::bark, 0.6, 0.2);
     };
 }
 
@@ -1119,14 +1148,14 @@ Draw SunSprite() {
     return [](Frame& f) {
         const double cx = f.w * 0.5, cy = f.h * 0.5, r = std::min(f.w, f.h) * 0.25;
         const double flap = f.index == 0 ? -0.5 : 0.5;
-        Poly(f, {{cx - r * 0.5, cy}, {cx - r * 1.9, cy - r * (1.0 + flap)}, {cx - r * 1.2, cy + r * 0.4}},
+        Poly(f, {{cx - r * 0.5, cy}, {cx - r * 1.55, cy - r * (1.0 + flap)}, {cx - r * 1.1, cy + r * 0.4}},
              Mix(pal::cream, pal::sun, 0.4), 0.7, 0.3);
-        Poly(f, {{cx + r * 0.5, cy}, {cx + r * 1.9, cy - r * (1.0 + flap)}, {cx + r * 1.2, cy + r * 0.4}},
+        Poly(f, {{cx + r * 0.5, cy}, {cx + r * 1.55, cy - r * (1.0 + flap)}, {cx + r * 1.1, cy + r * 0.4}},
              Mix(pal::cream, pal::sun, 0.4), 0.7, 0.3);
         for (int i = 0; i < 8; ++i) {
             const double a = i * M_PI / 4 + f.index * 0.3;
             Stroke(f, {cx + std::cos(a) * r * 1.1, cy + std::sin(a) * r * 1.1},
-                   {cx + std::cos(a) * r * 1.6, cy + std::sin(a) * r * 1.6}, 0.9, pal::rust);
+                   {cx + std::cos(a) * r * 1.5, cy + std::sin(a) * r * 1.5}, 0.9, pal::rust);
         }
         Blob(f, cx, cy, r, r, pal::sun, 0.9, 0.3);
         Eye(f, cx - r * 0.35, cy - r * 0.1, r * 0.18);
@@ -1137,15 +1166,17 @@ Draw SunSprite() {
 Draw Feather() {
     return [](Frame& f) {
         const double w = f.w, h = f.h;
-        Poly(f, {{w * 0.12, h * 0.78}, {w * 0.4, h * 0.25}, {w * 0.88, h * 0.2}, {w * 0.6, h * 0.62}},
+        Poly(f, {{w * 0.16, h * 0.74}, {w * 0.4, h * 0.3}, {w * 0.84, h * 0.27}, {w * 0.6, h * 0.62}},
              Mix(pal::ink, pal::plum, 0.4), 0.8, 0.3);
-        Stroke(f, {w * 0.1, h * 0.82}, {w * 0.84, h * 0.24}, 0.7, pal::cream);
+        Stroke(f, {w * 0.15, h * 0.77}, {w * 0.8, h * 0.3}, 0.7, pal::cream);
     };
 }
 
 Draw Wheel() {
     return [](Frame& f) {
-        const double cx = f.w / 2, cy = f.h / 2, r = std::min(f.w, f.h) * 0.45;
+        // The cart's small front wheel, standing on the foot of its picture,
+        // where the cart's ground line runs.
+        const double r = (f.h - 2 * kMargin - 2.5) / 2, cx = f.w / 2, cy = Ground(f) - 1.25 - r;
         Blob(f, cx, cy, r, r, pal::bark, 1.1, 0.3);
         Blob(f, cx, cy, r * 0.72, r * 0.72, Mix(pal::paper, pal::earth, 0.25), 0.7, 0.2);
         for (int s = 0; s < 3; ++s) {
@@ -1162,11 +1193,11 @@ Draw SeedPod() {
         const double w = f.w, h = f.h, cx = w / 2;
         const Rgb pod = Mix(pal::moss, pal::sun, 0.3);
         if (f.index == 0) {  // drifting: the pod hangs under a crown of fluff that carries it
-            const Pt hub{cx, h * 0.36};
+            const Pt hub{cx, h * 0.45};
             cairo_set_line_width(f.cr, 0.7);
             for (int i = 0; i < 11; ++i) {
                 const double a = M_PI * (1.08 + 0.84 * i / 10.0);
-                const Pt tip{hub.x + std::cos(a) * w * 0.4, hub.y + std::sin(a) * h * 0.3};
+                const Pt tip{hub.x + std::cos(a) * w * 0.34, hub.y + std::sin(a) * h * 0.26};
                 paint::SetColour(f.cr, pal::inkSoft, 0.9);
                 cairo_move_to(f.cr, hub.x, hub.y);
                 cairo_line_to(f.cr, tip.x, tip.y);
@@ -1175,12 +1206,12 @@ Draw SeedPod() {
                 Glow(f, tip.x, tip.y, 3.0, Mix(pal::sky, pal::cream, 0.4), 0.8);
                 Blob(f, tip.x, tip.y, 1.3, 1.2, {1, 1, 0.97}, 0.45, 0.1);
             }
-            Stroke(f, hub, {cx, h * 0.55}, 0.7, pal::mossDark);  // the stalk
-            Blob(f, cx, h * 0.72, w * 0.17, h * 0.17, pod, 0.9, 0.3);
-            Stroke(f, {cx - 1, h * 0.62}, {cx - 1.5, h * 0.82}, 0.5, pal::inkSoft);
+            Stroke(f, hub, {cx, h * 0.56}, 0.7, pal::mossDark);  // the stalk
+            Blob(f, cx, h * 0.69, w * 0.15, h * 0.14, pod, 0.9, 0.3);
+            Stroke(f, {cx - 1, h * 0.6}, {cx - 1.5, h * 0.78}, 0.5, pal::inkSoft);
         } else {  // come down and split open, shoots peeping out
-            Blob(f, cx - w * 0.15, h * 0.6, w * 0.18, h * 0.3, pod, 1.0, 0.4);
-            Blob(f, cx + w * 0.15, h * 0.6, w * 0.18, h * 0.3, pod, 1.0, 0.4);
+            Blob(f, cx - w * 0.15, h * 0.58, w * 0.17, h * 0.26, pod, 1.0, 0.4);
+            Blob(f, cx + w * 0.15, h * 0.58, w * 0.17, h * 0.26, pod, 1.0, 0.4);
             Poly(f, {{cx - 1, h * 0.55}, {cx - 5, h * 0.2}, {cx + 1, h * 0.5}}, pal::mossDark, 0.7, 0.2);
         }
     };
@@ -1188,7 +1219,8 @@ Draw SeedPod() {
 
 Draw Chestnut() {
     return [](Frame& f) {
-        const double cx = f.w / 2, cy = f.h / 2, r = std::min(f.w, f.h) * 0.34;
+        // Its spines reach 1.35 r from its middle.
+        const double cx = f.w / 2, cy = f.h / 2, r = (std::min(f.w, f.h) / 2 - kMargin - 2) / 1.35;
         for (int i = 0; i < 16; ++i) {
             const double a = i * M_PI / 8;
             Stroke(f, {cx + std::cos(a) * r * 0.8, cy + std::sin(a) * r * 0.8},

@@ -62,11 +62,13 @@ std::vector<BackSpec> BackObjects() {
         {"b03_snail_resting", 100, 82, 1, 0, 0, 30, kAbsent, SnailResting()},
         // Reaches x 200, where its path starts, on a whole step.
         {"b04_swallow_path", 40, 25, 1, -1483, 63, 9, kShown, Bird(2)},
-        {"b05_wall_sun", 150, 130, 1, 0, 0, 30, kShown, TileWall(0, 91, 84, 36, 30)},
-        {"b06_wall_wave", 160, 160, 4, 0, 0, 30, kShown, TileWall(1, 50, 55, 40, 46)},
-        {"b07_wall_flower", 150, 140, 1, 0, 0, 30, kShown, TileWall(2, 73, 75, 40, 48)},
-        {"b08_wall_leaf", 110, 70, 1, 0, 0, 30, kShown, TileWall(3, 19, 6, 63, 53)},
-        {"b09_wall_moon", 150, 140, 1, 0, 0, 30, kShown, TileWall(4, 62, 78, 62, 54)},
+        // Each wall holds its tile where the layout puts the tile's picture:
+        // half the layout's offsets from the wall to the piece.
+        {"b05_wall_sun", 150, 130, 1, 0, 0, 30, kShown, TileWall(0, 91, 84)},
+        {"b06_wall_wave", 160, 160, 4, 0, 0, 30, kShown, TileWall(1, 50, 55)},
+        {"b07_wall_flower", 150, 140, 1, 0, 0, 30, kShown, TileWall(2, 73, 75)},
+        {"b08_wall_leaf", 110, 70, 1, 0, 0, 30, kShown, TileWall(3, 19.5, 6.5)},
+        {"b09_wall_moon", 150, 140, 1, 0, 0, 30, kShown, TileWall(4, 62, 78)},
         {"b10_nest_hedge", 130, 256, 1, 0, 0, 30, kShown, ThornBranch()},
         {"b11_debris", 60, 40, 1, 0, 0, 30, kAbsent, Debris()},
         {"b12_apple_tree_shakes", 120, 150, 5, 0, 0, 30, kAbsent, AppleTreeShake()},
@@ -78,8 +80,10 @@ std::vector<BackSpec> BackObjects() {
         {"b18_hedgehog_munches", 50, 35, 3, 0, 0, 30, kAbsent, Hedgehog(3)},
         {"b19_butterfly", 30, 25, 2, -190, 143, 12, kShown, Bird(4)},
         {"b20_boardwalk", 44, 45, 1, 0, 0, 30, kShown, Boardwalk()},
-        {"b21_cart_collapses", 190, 105, 4, 0, 0, 30, kAbsent, Cart(1)},
-        {"b22_cart_smashed", 190, 105, 3, 0, 0, 30, kAbsent, Cart(2)},
+        // The cart collapsing and smashed stand at (cart x + 22, y - 79) and
+        // (x - 24, y - 5): each draws the cart where it stood.
+        {"b21_cart_collapses", 190, 158, 4, 0, 0, 30, kAbsent, Cart(1, {-11, 39.5})},
+        {"b22_cart_smashed", 190, 121, 3, 0, 0, 30, kAbsent, Cart(2, {12, 2.5})},
         {"b23_badger_driver", 90, 60, 8, 0, 0, 15, kShown, Badger(0)},
         {"b24_badger_runs", 60, 60, 4, 0, 0, 30, kAbsent, Badger(1)},
         {"b25_bramble_snatches", 90, 184, 5, 0, 0, 30, kAbsent, Bramble(2)},
@@ -130,7 +134,9 @@ std::vector<BackSpec> BackObjects() {
         {"b68_oak", 90, 206, 1, 0, 0, 30, kShown, Tree(0)},
         {"b69_birch", 50, 227, 1, 0, 0, 30, kShown, Tree(1)},
         {"b70_apple_tree", 100, 190, 1, 0, 0, 30, kShown, Tree(3)},
-        {"b71_pine", 70, 238, 1, 0, 0, 30, kShown, Tree(2)},
+        // The pine is moved on twice, to places 16 and 20 pixels lower than its
+        // first: its foot is drawn so that at the lowest it stands on the ground line.
+        {"b71_pine", 70, 238, 1, 0, 0, 30, kShown, Tree(2, 7)},
         {"b72_cloud_bank", 202, 60, 1, 0, 0, 9, kShown, CloudBank()},
         {"b73_squirrel", 30, 30, 2, 0, 0, 30, kShown, Squirrel()},
         {"b74_water_wheel", 60, 60, 3, 0, 0, 30, kShown, WaterWheel()},
@@ -177,7 +183,7 @@ std::vector<CollSpec> CollObjects() {
         {"k06_painting_board", 6662, 220, 150, 150, 1, 30, Painting(false)},
         {"k07_swarm", 0, 0, 80, 125, 4, 30, Swarm(false)},
         {"k08_swarm_angry", 0, 0, 80, 125, 4, 30, Swarm(true)},
-        {"k09_cart", -2376, 340, 190, 105, 3, 15, Cart(0)},
+        {"k09_cart", -2376, 340, 190, 118, 3, 15, Cart(0)},
         // Drawn whole on its path: the path's eight keys are counted apart
         // from its one frame.
         {"k10_pot", 0, 0, 30, 30, 1, 0, Pot(false)},
@@ -198,30 +204,44 @@ std::vector<CollSpec> CollObjects() {
     };
 }
 
+// The part of a picture that its drawing takes up (image pixels).
+struct Box {
+    double x, y, w, h;
+};
+
 struct BagSpec {
     const char* name;
     int x, y, w, h, dx, frames;
     int offX, offY, tearFrames;
     Draw draw;
+    Box art{};  // what tears away, the hole and the icon follow; none: the whole picture
 };
+
+Box Art(const BagSpec& b) { return b.art.w > 0 ? b.art : Box{0, 0, static_cast<double>(b.w), static_cast<double>(b.h)}; }
+
+// A painted tile fills only its own square of its picture.
+Box TileBox(int piece) {
+    const TilePicture t = Tile(piece);
+    return {t.x, t.y, kTileSize, kTileSize};
+}
 
 std::vector<BagSpec> BagObjects() {
     // Pieces need their tearing offsets exactly (29, 44, 26, 32, 28) for the
     // rules that test them once placed.
     return {
         {"stone", 700, 370, 105, 100, 30, 1, 20, 20, 6, Stone()},
-        {"piece_sun", 2250, 478, 36, 30, 30, 1, 29, 20, 6, Piece(0)},
+        {"piece_sun", 2250, 478, Tile(0).w, Tile(0).h, 30, 1, 29, 20, 6, Piece(0), TileBox(0)},
         {"turnip", 0, 0, 40, 40, 30, 4, 20, 20, 6, Turnip()},
-        {"piece_wave", 3350, 360, 40, 46, 30, 1, 44, 20, 6, Piece(1)},
-        {"piece_flower", 4350, 440, 40, 48, 30, 1, 26, 20, 6, Piece(2)},
+        {"piece_wave", 3350, 360, Tile(1).w, Tile(1).h, 30, 1, 44, 20, 6, Piece(1), TileBox(1)},
+        {"piece_flower", 4350, 440, Tile(2).w, Tile(2).h, 30, 1, 26, 20, 6, Piece(2), TileBox(2)},
         {"apple", 0, 0, 30, 30, 30, 3, 20, 20, 6, Apple()},
-        {"piece_leaf", 4799, 443, 62, 52, 30, 1, 32, 20, 6, Piece(3)},
+        {"piece_leaf", 4799, 443, Tile(3).w, Tile(3).h, 30, 1, 32, 20, 6, Piece(3), TileBox(3)},
         {"balloon", 0, 0, 60, 80, 30, 2, 20, 20, 6, Balloon()},
-        {"piece_moon", 5114, 446, 62, 54, 30, 1, 28, 20, 6, Piece(4)},
+        {"piece_moon", 5114, 446, Tile(4).w, Tile(4).h, 30, 1, 28, 20, 6, Piece(4), TileBox(4)},
         {"sun_sprite", 7420, 154, 39, 42, 30, 2, 20, 20, 6, SunSprite()},
         {"feather", 0, 0, 30, 20, 30, 1, 20, 20, 6, Feather()},
         {"plank", 5300, 480, 44, 45, 30, 1, 20, 20, 6, Plank(false)},
-        {"wheel", 0, 0, 30, 30, 15, 3, 20, 20, 6, Wheel()},
+        {"wheel", 0, 0, 30, 20, 15, 3, 20, 20, 6, Wheel()},
         {"seed_pod", 1084, 359, 30, 30, 6, 2, 20, 20, 6, SeedPod()},
         {"chestnut", 0, 0, 40, 40, 30, 1, 20, 20, 6, Chestnut()},
     };
@@ -271,16 +291,19 @@ void ObjectAt(cairo_t* cr, const BagSpec& b, double x, double y, double scale, d
 }
 
 // The scrap of page that tears away with the object: a ragged paper edge a
-// little larger than the object.
+// little larger than what the picture draws, whose top-left corner is (x, y).
 void ScrapPath(cairo_t* cr, const BagSpec& b, double x, double y, paint::Rng& rng) {
-    paint::TornRectPath(cr, x - 3, y - 3, b.w + 6, b.h + 6, 2.5, rng);
+    const Box a = Art(b);
+    paint::TornRectPath(cr, x + a.x - 3, y + a.y - 3, a.w + 6, a.h + 6, 2.5, rng);
 }
 
 void WriteTearing(const gen::Options& o, const std::string& path, const BagSpec& b) {
     const int fw = b.w + b.offX, fh = b.h + b.offY, n = b.tearFrames;
+    const Box a = Art(b);
     WriteSheet(o, path, fw, fh, n, Layout::kStrip, [&](Frame& f) {
         const double ox = b.offX / 2.0, oy = b.offY / 2.0;
         const double k = static_cast<double>(f.index) / (n - 1);
+        const double x0 = ox + a.x - 3, y0 = oy + a.y - 3, x1 = ox + a.x + a.w + 3, y1 = oy + a.y + a.h + 3;
         cairo_t* cr = f.cr;
         // The scrap peels from its top-left corner: the corner curls over a
         // little more each frame while the rip runs round the edge, and the
@@ -291,22 +314,21 @@ void WriteTearing(const gen::Options& o, const std::string& path, const BagSpec&
         paint::SetColour(cr, pal::ink, 0.08 + 0.22 * k);
         cairo_fill(cr);
         cairo_save(cr);
-        const double lift = 2.0 * k;
-        cairo_translate(cr, ox + b.w / 2.0 - lift, oy + b.h / 2.0 - lift);
+        const double lift = 2.0 * k, mx = (x0 + x1) / 2, my = (y0 + y1) / 2;
+        cairo_translate(cr, mx - lift, my - lift);
         cairo_rotate(cr, -0.03 * k);
-        cairo_translate(cr, -(ox + b.w / 2.0), -(oy + b.h / 2.0));
+        cairo_translate(cr, -mx, -my);
         paint::Rng same2 = paint::Rng::For(path, 99);
         ScrapPath(cr, b, ox, oy, same2);
-        paint::SetColour(cr, paint::Mix(pal::paper, pal::cream, 0.5), 0.35 + 0.65 * k);
+        paint::SetColour(cr, paint::Mix(pal::paper, pal::cream, 0.5));
         cairo_fill_preserve(cr);
         paint::SetColour(cr, pal::inkSoft, k);
         cairo_set_line_width(cr, 0.8);
         cairo_stroke(cr);
         ObjectAt(cr, b, ox, oy, 1.0, 0.0, f.rng);
         // The curled corner: the paper's back folded over the picture.
-        const double curl = std::min(b.w, b.h) * 0.45 * k;
+        const double curl = std::min(a.w, a.h) * 0.45 * k;
         if (curl > 1) {
-            const double x0 = ox - 3, y0 = oy - 3;
             cairo_move_to(cr, x0 + curl + 2, y0);
             cairo_line_to(cr, x0, y0 + curl + 2);
             cairo_line_to(cr, x0 + curl * 0.75, y0 + curl * 0.75);
@@ -323,18 +345,16 @@ void WriteTearing(const gen::Options& o, const std::string& path, const BagSpec&
             cairo_set_line_width(cr, 0.7);
             cairo_stroke(cr);
         }
-        // The rip running round from the top-left corner.
+        // The rip running round from the top-left corner, along the top and
+        // down the right side.
         cairo_set_line_width(cr, 1.0);
         paint::SetColour(cr, pal::ink, 0.8);
-        cairo_move_to(cr, ox - 3, oy - 3);
-        const double len = (b.w + b.h) * k;
-        double done = 0;
-        while (done < len) {
-            const double step = 3;
-            done += step;
-            const double px = done < b.w + 6 ? ox - 3 + done : ox + b.w + 3;
-            const double py = done < b.w + 6 ? oy - 3 + f.rng.Jitter(1.0) : oy - 3 + (done - b.w - 6);
-            cairo_line_to(cr, std::min(px, ox + b.w + 3.0), std::min(py, oy + b.h + 3.0));
+        cairo_move_to(cr, x0, y0);
+        const double len = (a.w + a.h) * k, top = x1 - x0;
+        for (double done = 3; done <= len; done += 3) {
+            const double px = done < top ? x0 + done : x1;
+            const double py = done < top ? y0 + f.rng.Jitter(1.0) : y0 + (done - top);
+            cairo_line_to(cr, std::min(px, x1), std::min(py, y1));
         }
         cairo_stroke(cr);
         cairo_restore(cr);
@@ -350,7 +370,7 @@ void WriteHole(const gen::Options& o, const std::string& path, const BagSpec& b)
     // The page behind the picture shows through a ragged tear, darker at its rim.
     ScrapPath(cr, b, ox, oy, rng);
     cairo_path_t* hole = cairo_copy_path(cr);
-    paint::SetColour(cr, paint::Mix(pal::paperShade, pal::earth, 0.25), 0.95);
+    paint::SetColour(cr, paint::Mix(pal::paperShade, pal::earth, 0.25));
     cairo_fill(cr);
     cairo_save(cr);
     cairo_append_path(cr, hole);
@@ -382,8 +402,10 @@ void WriteIcon(const gen::Options& o, const std::string& path, const BagSpec& b)
     paint::SetColour(cr, pal::cream);
     cairo_fill_preserve(cr);
     paint::Ink(cr, 0.8, rng, pal::inkSoft);
-    const double scale = std::min((kSize - 20.0) / b.w, (kSize - 20.0) / b.h);
-    ObjectAt(cr, b, (kSize - b.w * scale) / 2, (kSize - b.h * scale) / 2, scale, 0.0, rng);
+    // What the picture draws, as large as the card leaves room for, in its middle.
+    const Box a = Art(b);
+    const double scale = std::min((kSize - 20.0) / a.w, (kSize - 20.0) / a.h);
+    ObjectAt(cr, b, (kSize - a.w * scale) / 2 - a.x * scale, (kSize - a.h * scale) / 2 - a.y * scale, scale, 0.0, rng);
     paint::SavePng(c, o, path);
 }
 
@@ -450,7 +472,7 @@ void Generate(const gen::Options& o) {
         const std::string hole = base + "hole" + Two(i) + "_" + b.name + ".png";
         const std::string icon = base + "icon" + Two(i) + "_" + b.name + ".png";
         const std::string tearing = base + "tearing" + Two(i) + "_" + b.name + ".png";
-        WriteSheet(o, obj, b.w, b.h, b.frames, Layout::kStrip, b.draw);
+        WriteSheet(o, obj, b.w, b.h, b.frames, Layout::kStrip, PaperCut(b.draw));
         WriteHole(o, hole, b);
         WriteIcon(o, icon, b);
         WriteTearing(o, tearing, b);

@@ -188,6 +188,15 @@ void WobblyRectPath(cairo_t* cr, double x, double y, double w, double h, double 
     cairo_close_path(cr);
 }
 
+void RoundedRectPath(cairo_t* cr, double x, double y, double w, double h, double r) {
+    cairo_new_path(cr);
+    cairo_arc(cr, x + w - r, y + r, r, -kPi / 2, 0);
+    cairo_arc(cr, x + w - r, y + h - r, r, 0, kPi / 2);
+    cairo_arc(cr, x + r, y + h - r, r, kPi / 2, kPi);
+    cairo_arc(cr, x + r, y + r, r, kPi, 1.5 * kPi);
+    cairo_close_path(cr);
+}
+
 void TornRectPath(cairo_t* cr, double x, double y, double w, double h, double tear, Rng& rng, int edges) {
     // Walk the four sides; torn sides get small steps every few pixels.
     struct Side {

@@ -119,6 +119,9 @@ void WobblyPath(cairo_t* cr, const std::vector<Pt>& points, double wobble, Rng& 
 // A rectangle with softly bent sides and rounded corners.
 void WobblyRectPath(cairo_t* cr, double x, double y, double w, double h, double wobble, Rng& rng,
                     double radius = 6.0);
+// A rectangle with straight sides and round corners of radius r, for what
+// must read crisply at a small size (key caps, tiles).
+void RoundedRectPath(cairo_t* cr, double x, double y, double w, double h, double r);
 // A rectangle whose edges are torn paper: small jagged steps along each side
 // chosen by `edges` (bit 0 top, 1 right, 2 bottom, 3 left); other sides straight.
 enum Edge { kTop = 1, kRight = 2, kBottom = 4, kLeft = 8, kAllEdges = 15 };
@@ -127,15 +130,17 @@ void TornRectPath(cairo_t* cr, double x, double y, double w, double h, double te
 
 // --- painting the current path ----------------------------------------------
 
-// Watercolour fill of the current path: a translucent base, light from the
-// upper left, pigment pooling at the rim, a few blooms and grain. The path is
-// kept, so Ink can follow.
-void Wash(cairo_t* cr, Rgb colour, Rng& rng, double alpha = 0.92);
+// Watercolour fill of the current path: a base lit from the upper left,
+// pigment pooling at the rim, a few blooms and grain. The path is kept, so
+// Ink can follow. A solid thing is painted opaque, so that nothing behind it
+// shows through; an alpha below 1 is for what is meant to let the page show
+// (a tint, a splash of colour behind words).
+void Wash(cairo_t* cr, Rgb colour, Rng& rng, double alpha = 1.0);
 // Ink outline of the current path: two slightly offset passes of varying
 // strength, like a dip pen. The path is consumed.
 void Ink(cairo_t* cr, double width, Rng& rng, Rgb colour = pal::ink);
 // Wash then Ink: the usual way to paint one shape.
-void PaintShape(cairo_t* cr, Rgb colour, double inkWidth, Rng& rng, double alpha = 0.92);
+void PaintShape(cairo_t* cr, Rgb colour, double inkWidth, Rng& rng, double alpha = 1.0);
 // A soft drop shadow under the current path (kept), offset by (dx, dy).
 void SoftShadow(cairo_t* cr, double dx, double dy, double alpha = 0.25);
 // A few loose hatching strokes inside the current path (kept), for shading

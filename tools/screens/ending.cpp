@@ -6,6 +6,7 @@
 #include <string>
 
 #include "interface/ui_kit.h"
+#include "paint/hero.h"
 #include "paint/jobs.h"
 
 namespace {
@@ -55,18 +56,20 @@ void Room(const gen::Options& o) {
     }
     InkLine(cr, {290, 30}, {290, 130}, 2.5, rng, pal::bark);
     InkLine(cr, {230, 80}, {350, 80}, 2.5, rng, pal::bark);
-    // A shelf of books and a lamp.
-    WobblyRectPath(cr, 30, 90, 140, 8, 0.5, rng, 1);
+    // A lamp over a shelf of books, right of where the stone comes down
+    // (x 34 .. 139 here), so that the stone hangs before the bare wall.
+    constexpr double kShelfY = 150;
+    WobblyRectPath(cr, 150, kShelfY, 76, 7, 0.5, rng, 1);
     PaintShape(cr, pal::bark, 1.2, rng);
     const Rgb spines[5] = {pal::berry, pal::skyDeep, pal::moss, pal::sun, pal::plum};
-    double x = 36;
-    for (int k = 0; k < 8; ++k) {
-        const double w = rng.Range(9, 16), h = rng.Range(30, 44);
-        WobblyRectPath(cr, x, 90 - h, w, h, 0.4, rng, 1);
+    double x = 154;
+    for (int k = 0; k < 5; ++k) {
+        const double w = rng.Range(9, 13), h = rng.Range(28, 40);
+        WobblyRectPath(cr, x, kShelfY - h, w, h, 0.4, rng, 1);
         PaintShape(cr, spines[k % 5], 1.0, rng);
         x += w + 1;
     }
-    ui::DrawMossTuft(cr, 160, 88, 16, rng);
+    ui::DrawMossTuft(cr, 216, kShelfY - 2, 14, rng);
     InkLine(cr, {200, 30}, {200, 60}, 1.2, rng);
     WobblyPath(cr, {{186, 76}, {192, 58}, {208, 58}, {214, 76}}, 0.4, rng);
     PaintShape(cr, pal::sun, 1.4, rng);
@@ -92,19 +95,22 @@ void Character(const gen::Options& o, int f) {
     BlobPath(cr, 58, 84, 34, 12, 1, bed);
     PaintShape(cr, pal::paper, 1.4, bed);
     // The hero, turned about the hip from lying (head on the pillow) to sitting.
-    ui::Pose p;
-    p.smile = true;
+    HeroPose p;
     double angle = -1.35;
     if (f >= 2) {
         angle = -1.35 * std::max(0.0, 1.0 - (std::min(f, 10) - 2) / 6.0);
     }
-    p.eyesClosed = f == 1 || (f >= 2 && f <= 4);
+    if (f == 1 || (f >= 2 && f <= 4)) {
+        p.face = Face::kEyesShut;
+    }
     p.armFront = 0.4;
     p.armBack = -0.3;
     if (f >= 8 && f <= 10) {  // the stretch
         p.armFront = 2.2 + (f - 8) * 0.3;
         p.armBack = -2.2 - (f - 8) * 0.3;
-        p.mouthOpen = f == 9;
+        if (f == 9) {
+            p.face = Face::kGlad;
+        }
     }
     if (f == 11 || f == 12) {
         p.headTurn = -0.35 - (f - 11) * 0.15;  // looks up to the upper left
@@ -112,7 +118,7 @@ void Character(const gen::Options& o, int f) {
     }
     if (f == 13) {
         p.headTurn = -0.45;
-        p.mouthOpen = true;
+        p.face = Face::kSurprised;
         p.armFront = 1.6;
         p.armBack = -1.2;
     }
@@ -120,13 +126,15 @@ void Character(const gen::Options& o, int f) {
         p.headTurn = -0.4;
         p.armFront = 2.6;
         p.armBack = -2.6;
-        p.mouthOpen = f == 15;
+        if (f == 15) {
+            p.face = Face::kGlad;
+        }
     }
     const double size = 92;  // sitting up with its arms raised, it stays below the picture's top
     cairo_save(cr);
     cairo_translate(cr, 120, 94);
     cairo_rotate(cr, angle);
-    ui::DrawHero(cr, 0, 0.34 * size, size, p, rng);
+    DrawHero(cr, 0, 0.32 * size, size, p, rng);  // the hips on the turning point
     cairo_restore(cr);
     // The blanket over the legs.
     WobblyPath(cr, {{100, 92}, {200, 80}, {350, 84}, {362, 118}, {96, 120}}, 1.0, bed);
@@ -213,10 +221,10 @@ void Last(const gen::Options& o) {
     SoftShadow(cr, 4, 4, 0.3);
     PaintShape(cr, pal::cloth, 2, rng);
     HandText(cr, "Quill & Moss", 200, 188, Lettering(18, pal::sun, true), rng, Align::kCentre);
-    ui::Pose wave;
+    HeroPose wave;
     wave.armFront = 2.8;
     wave.armBack = -0.4;
-    ui::DrawHero(cr, 320, 212, 80, wave, rng);
+    DrawHero(cr, 320, 212, 80, wave, rng);
     ui::DrawMossTuft(cr, 90, 214, 30, rng);
     HandText(cr, "Good night, little one", 200, 90, Lettering(26, pal::ink, true), rng, Align::kCentre);
     HandText(cr, "thank you for reading", 200, 260, Lettering(15, pal::inkSoft), rng, Align::kCentre);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "interface/ui_kit.h"
+#include "paint/hero.h"
 #include "paint/jobs.h"
 
 namespace {
@@ -46,16 +47,18 @@ std::vector<Stroke> LowStrokes() {
     s.push_back(road);
     const double u = kHeroSize / 100.0;
     auto hero = [&](double dx, double dy) { return Low(kHeroX + dx * u, kHeroFeet + dy * u); };
-    s.push_back({hero(-5, -34), hero(-12, 0)});  // legs
-    s.push_back({hero(5, -34), hero(12, 0)});
-    s.push_back({hero(-18, -34), hero(-13, -72), hero(13, -72), hero(18, -34), hero(-18, -34)});  // smock
+    s.push_back({hero(-5, -32), hero(-12, 0)});  // legs
+    s.push_back({hero(5, -32), hero(12, 0)});
+    s.push_back({hero(-18, -32), hero(-14, -58), hero(-9, -71), hero(9, -71), hero(14, -58), hero(18, -32),
+                 hero(-18, -32)});  // smock
     Stroke head;
     for (double a = 0; a <= 2 * kPi + 0.01; a += kPi / 8) {
-        head.push_back(hero(2 + std::cos(a) * 12, -84 + std::sin(a) * 11));
+        head.push_back(hero(2 + std::cos(a) * 12, -kHeroHeadUp + std::sin(a) * 11));
     }
     s.push_back(head);
-    s.push_back({hero(-17, -80), hero(-4, -110), hero(8, -114), hero(17, -94), hero(17, -78)});  // hood
-    s.push_back({hero(6, -62), hero(18, -40)});  // arm
+    s.push_back({hero(-16, -74), hero(-17, -88), hero(-12, -98), hero(-3, -104), hero(7, -106), hero(15, -95),
+                 hero(17, -86), hero(16, -74)});  // hood
+    s.push_back({hero(6, -60), hero(18, -40)});  // arm
     return s;
 }
 
@@ -183,12 +186,12 @@ void OpeningChar(const gen::Options& o) {
     ui::DrawMossTuft(cr, 40, 238, 30, rng);
     ui::DrawStone(cr, 330, 232, 20, 13, rng);
     ui::DrawStone(cr, 660, 236, 13, 8, rng);
-    ui::Pose p;
+    HeroPose p;
     p.armFront = 0.9;
     p.armBack = -0.4;
-    p.mouthOpen = true;
+    p.face = Face::kGlad;
     const Pt feet = at(kHeroX, kHeroFeet);
-    ui::DrawHero(cr, feet.x, feet.y, kHeroSize, p, rng);
+    DrawHero(cr, feet.x, feet.y, kHeroSize, p, rng);
     SavePng(c, o, "Data\\image\\Title\\Opening\\OpeningChar.png");
 }
 
@@ -277,11 +280,11 @@ void StoryPicture(const gen::Options& o, const std::string& path, int scene) {
             TornRectPath(cr, 150, 90, 100, 110, 5, rng);
             SetColour(cr, Shade(pal::paper, 0.7));
             cairo_fill(cr);
-            ui::Pose p;
+            HeroPose p;
             p.armFront = 2.2;
             p.armBack = -2.0;
-            p.mouthOpen = true;
-            ui::DrawHero(cr, 200, 210, 120, p, rng);
+            p.face = Face::kGlad;
+            DrawHero(cr, 200, 210, 120, p, rng);
             Caption(cr, "Someone small lived on that page.", rng);
             break;
         }
@@ -326,11 +329,12 @@ void StoryPicture(const gen::Options& o, const std::string& path, int scene) {
             PaintShape(cr, pal::berry, 1.0, rng);
             WobblyRectPath(cr, 302, 160, 6, 12, 0.2, rng, 1);
             PaintShape(cr, pal::bark, 0.7, rng);
-            ui::Pose walk;
-            walk.step = 0.8;
+            HeroPose walk;
+            walk.legFront = 0.36;
+            walk.legBack = -0.36;
             walk.armFront = 0.6;
             walk.armBack = -0.6;
-            ui::DrawHero(cr, 168, 240, 78, walk, rng);
+            DrawHero(cr, 168, 240, 78, walk, rng);
             BlobPath(cr, 330, 60, 24, 24, 1, rng);
             PaintShape(cr, pal::sun, 1.4, rng);
             Caption(cr, "Help the little one walk the page to its end.", rng);
@@ -351,79 +355,52 @@ void StoryPicture(const gen::Options& o, const std::string& path, int scene) {
 }
 
 // The skip hint at (733, 550), drawn at scale 2 into the page's lower right
-// corner, which the book's frame edges by about 4 pixels at the right and
-// the bottom. Smoothed at twice its size, soft lettering would blur, so the
-// words are set pixel by pixel, every stroke a whole pixel wide.
-struct Glyph {
-    int w;
-    const char* rows[7];  // top to bottom, '#' drawn
-};
-
-const Glyph kEscGlyphs[3] = {
-    {4, {"####", "#...", "#...", "###.", "#...", "#...", "####"}},  // E
-    {4, {"....", "....", ".###", "#...", ".##.", "...#", "###."}},  // s
-    {4, {"....", "....", ".###", "#...", "#...", "#...", ".###"}},  // c
-};
-const Glyph kSkipGlyphs[5] = {
-    {3, {"###", "#..", "###", "..#", "###"}},  // S
-    {3, {"#.#", "#.#", "##.", "#.#", "#.#"}},  // K
-    {1, {"#", "#", "#", "#", "#"}},            // I
-    {3, {"###", "#.#", "###", "#..", "#.."}},  // P
-    {3, {"#..", "##.", "###", "##.", "#.."}},  // an arrow
-};
-
-// Sets the glyphs from (x, y), one pixel apart, `rows` rows tall; returns the width.
-int SetPixels(cairo_t* cr, const Glyph* glyphs, int count, int rows, int x, int y, Rgb colour) {
-    SetColour(cr, colour);
-    int pen = x;
-    for (int g = 0; g < count; ++g) {
-        for (int r = 0; r < rows; ++r) {
-            for (int c = 0; c < glyphs[g].w; ++c) {
-                if (glyphs[g].rows[r][c] == '#') {
-                    cairo_rectangle(cr, pen + c, y + r, 1, 1);
-                }
-            }
-        }
-        pen += glyphs[g].w + 1 + (g == count - 2 && count == 5 ? 1 : 0);
-    }
-    cairo_fill(cr);
-    return pen - x - 1;
-}
-
-int PixelWidth(const Glyph* glyphs, int count) {
-    int w = 0;
-    for (int g = 0; g < count; ++g) {
-        w += glyphs[g].w + 1 + (g == count - 2 && count == 5 ? 1 : 0);
-    }
-    return w - 1;
-}
-
+// corner, where the book's frame and its shadow begin some 13 screen pixels
+// in from the right and the bottom: the hint keeps to the picture's upper
+// left, clear of them. The game smooths it as it doubles it, so the key cap
+// and the word are drawn smooth too, with strokes that stay whole.
 void Skip(const gen::Options& o) {
     Canvas c(33, 25);
     cairo_t* cr = c.cr();
-    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-    // A key cap: cream face, dark rim, a darker lip below, square corners cut.
+    Rng rng = Rng::For("Opening_skip");
+    // The key cap, its lower lip in shadow.
+    RoundedRectPath(cr, 3, 2.5, 19, 10, 2.5);
+    SetColour(cr, pal::cream);
+    cairo_fill_preserve(cr);
+    cairo_save(cr);
+    cairo_clip_preserve(cr);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, 3, 10, 19, 3);
+    SetColour(cr, Shade(pal::paperShade, 0.85));
+    cairo_fill(cr);
+    cairo_restore(cr);
+    RoundedRectPath(cr, 3, 2.5, 19, 10, 2.5);
     SetColour(cr, pal::ink);
-    cairo_rectangle(cr, 2, 1, 27, 14);
-    cairo_rectangle(cr, 1, 2, 29, 12);
-    cairo_fill(cr);
-    SetColour(cr, Shade(pal::paperShade, 0.8));
-    cairo_rectangle(cr, 2, 11, 27, 3);
-    cairo_fill(cr);
+    cairo_set_line_width(cr, 1.0);
+    cairo_stroke(cr);
+    TextStyle key;
+    key.size = 7;
+    key.bold = true;
+    key.italic = false;
+    key.serif = false;
+    key.jitter = 0;
+    HandText(cr, "Esc", 12.5, 9, key, rng, Align::kCentre);
+    // The word and a double arrow on a cream tag below it.
+    RoundedRectPath(cr, 2.5, 13.5, 25, 5.5, 1.5);
     SetColour(cr, pal::cream);
-    cairo_rectangle(cr, 3, 2, 25, 9);
-    cairo_rectangle(cr, 2, 3, 27, 7);
     cairo_fill(cr);
-    const int escW = PixelWidth(kEscGlyphs, 3);
-    SetPixels(cr, kEscGlyphs, 3, 7, 2 + (27 - escW) / 2, 3, pal::ink);
-    // "SKIP" and an arrow under the cap, on a small cream tag so that it
-    // reads over any picture.
-    const int skipW = PixelWidth(kSkipGlyphs, 5);
-    const int sx = 1 + (29 - skipW) / 2;
-    SetColour(cr, pal::cream);
-    cairo_rectangle(cr, sx - 2, 16, skipW + 4, 7);
+    TextStyle word = key;
+    word.size = 5.6;
+    word.colour = pal::berry;
+    HandText(cr, "SKIP", 3.6, 18, word, rng);
+    SetColour(cr, pal::berry);
+    for (const double x : {20.5, 23.5}) {
+        cairo_move_to(cr, x, 14.4);
+        cairo_line_to(cr, x + 3, 16.25);
+        cairo_line_to(cr, x, 18.1);
+        cairo_close_path(cr);
+    }
     cairo_fill(cr);
-    SetPixels(cr, kSkipGlyphs, 5, 5, sx, 17, pal::berry);
     SavePng(c, o, "Data\\image\\Title\\Opening\\Opening_skip.png");
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "interface/ui_kit.h"
+#include "paint/hero.h"
 #include "paint/jobs.h"
 
 namespace {
@@ -204,11 +205,12 @@ void MenuBar(const gen::Options& o) {
     Wash(cr, pal::moss, rng, 0.45);
     cairo_new_path(cr);
     // Left: the hero setting out; right: a tent under a tree.
-    ui::Pose walk;
-    walk.step = 0.8;
+    HeroPose walk;
+    walk.legFront = 0.36;
+    walk.legBack = -0.36;
     walk.armFront = 0.7;
     walk.armBack = -0.6;
-    ui::DrawHero(cr, 170, 262, 150, walk, rng);
+    DrawHero(cr, 170, 262, 150, walk, rng);
     ui::DrawStone(cr, 250, 262, 20, 13, rng);
     ui::DrawMossTuft(cr, 90, 268, 40, rng);
     WobblyPath(cr, {{560, 270}, {620, 170}, {680, 270}}, 1.5, rng);
@@ -287,8 +289,9 @@ void Help1(const gen::Options& o) {
     KeyLine(cr, 314, {"W", "I"}, "open or close the bag", rng);
     KeyLine(cr, 366, {"Esc"}, "the menu: resume, main menu or quit", rng);
     // The hero striding over a row of little pages.
-    ui::Pose walk;
-    walk.step = 0.9;
+    HeroPose walk;
+    walk.legFront = 0.4;
+    walk.legBack = -0.4;
     walk.armFront = 0.8;
     walk.armBack = -0.7;
     for (int k = 0; k < 3; ++k) {
@@ -299,7 +302,7 @@ void Help1(const gen::Options& o) {
     InkLine(cr, {560, 462}, {620, 462}, 1.8, rng, pal::berry);
     InkLine(cr, {606, 452}, {620, 462}, 1.8, rng, pal::berry);
     InkLine(cr, {606, 472}, {620, 462}, 1.8, rng, pal::berry);
-    ui::DrawHero(cr, 690, 522, 92, walk, rng);
+    DrawHero(cr, 690, 522, 92, walk, rng);
     Line(cr, "Every step turns a page, and the whole picture moves along.", 540, Lettering(18, pal::inkSoft), rng);
     SavePng(c, o, "Data\\image\\Title\\help1.png");
 }
@@ -366,20 +369,36 @@ void Help3(const gen::Options& o) {
     PageBase(cr, rng, "When things go wrong", 3);
     Line(cr, "The road has its dangers. When the walker comes to grief, the page says so.", 132,
          Lettering(19, pal::inkSoft), rng);
-    KeyLine(cr, 160, {"A", "\u2190"}, "step back, a page at a time", rng);
-    Line(cr, "Every step back undoes what happened on it, so nothing is lost:", 236, Lettering(20), rng);
-    Line(cr, "step back before the danger, and try another way.", 264, Lettering(20), rng);
+    KeyLine(cr, 158, {"A", "\u2190"}, "step back, a page at a time", rng);
+    Line(cr, "Every step back undoes what happened on it, so nothing is lost:", 228, Lettering(20), rng);
+    Line(cr, "step back before the danger, and try another way.", 254, Lettering(20), rng);
+    // Keep what you tear out: the hero's satchel, a stone and a leaf peeping out.
+    cairo_new_path(cr);
+    cairo_arc(cr, 112, 300, 22, kPi * 1.1, kPi * 1.9);
+    Ink(cr, 2.4, rng, pal::bark);  // the strap
+    ui::DrawStone(cr, 102, 296, 10, 7, rng);
+    ui::DrawLeaf(cr, 124, 292, 16, -0.8, pal::leaf, rng);
+    WobblyRectPath(cr, 88, 298, 48, 32, 0.8, rng, 5);
+    PaintShape(cr, pal::earth, 1.8, rng);
+    WobblyPath(cr, {{88, 300}, {136, 300}, {134, 314}, {90, 314}}, 0.6, rng);  // the flap
+    PaintShape(cr, Shade(pal::earth, 0.85), 1.4, rng);
+    HandText(cr, "Keep what you tear out: a thing torn early on", 190, 306, Lettering(20), rng);
+    HandText(cr, "may be just what is needed much further along.", 190, 332, Lettering(20), rng);
+    // The warning note's sign.
+    WobblyPath(cr, {{112, 362}, {140, 414}, {84, 414}}, 1.2, rng);
+    PaintShape(cr, pal::sun, 2.0, rng);
+    HandText(cr, "!", 112, 410, Lettering(34, pal::ink, true), rng, Align::kCentre);
+    HandText(cr, "When this sign shows, something sneaky is coming", 190, 384, Lettering(20), rng);
+    HandText(cr, "for your bag: see what you can do about it first.", 190, 410, Lettering(20), rng);
     // The help tab at the book's edge.
-    WobblyRectPath(cr, 80, 310, 30, 100, 0.6, rng, 6);
+    WobblyRectPath(cr, 97, 436, 30, 84, 0.6, rng, 6);
     PaintShape(cr, pal::berry, 1.2, rng);
-    HandText(cr, "?", 95, 340, Lettering(22, pal::cream, true), rng, Align::kCentre);
-    InkLine(cr, {120, 360}, {170, 360}, 1.8, rng, pal::berry);
-    HandText(cr, "While you walk by hand, click the red tab at the", 190, 345, Lettering(20), rng);
-    HandText(cr, "book's left edge to unroll a help sheet;", 190, 372, Lettering(20), rng);
-    HandText(cr, "click the sheet to roll it up again.", 190, 399, Lettering(20), rng);
-    KeyLine(cr, 430, {"Esc"}, "the menu: resume, main menu or quit", rng);
-    Line(cr, "Walk to the end of the road to finish the story.", 515, Lettering(20, pal::mossDark, true), rng);
-    ui::DrawMossTuft(cr, 110, 545, 44, rng);
+    HandText(cr, "?", 112, 464, Lettering(22, pal::cream, true), rng, Align::kCentre);
+    InkLine(cr, {136, 478}, {176, 478}, 1.8, rng, pal::berry);
+    HandText(cr, "While you walk by hand, click the red tab at the", 190, 462, Lettering(20), rng);
+    HandText(cr, "book's left edge to unroll a help sheet;", 190, 488, Lettering(20), rng);
+    HandText(cr, "click the sheet to roll it up again.", 190, 514, Lettering(20), rng);
+    Line(cr, "Walk to the end of the road to finish the story.", 552, Lettering(20, pal::mossDark, true), rng);
     ui::DrawQuill(cr, 738, 538, 60, 0.6, rng);
     SavePng(c, o, "Data\\image\\Title\\help3.png");
 }
