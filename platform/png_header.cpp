@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/regular_file.h"
+
 namespace platform {
 
 bool ParsePngSize(const unsigned char* head, std::size_t bytes, int& width, int& height) {
@@ -28,7 +30,8 @@ bool ParsePngSize(const unsigned char* head, std::size_t bytes, int& width, int&
 }
 
 bool ReadPngSize(const std::string& path, int& width, int& height) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
+    std::string why;
+    std::FILE* f = OpenRegularFile(path, why);
     if (!f) {
         return false;
     }

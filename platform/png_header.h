@@ -15,7 +15,8 @@ constexpr int kPngHeaderBytes = 24;
 // false for anything else (short, not a PNG).
 bool ParsePngSize(const unsigned char* head, std::size_t bytes, int& width, int& height);
 
-// ParsePngSize of the file's first bytes; false also when it cannot be read.
+// ParsePngSize of the file's first bytes; false also when it cannot be read
+// or is not a regular file.
 bool ReadPngSize(const std::string& path, int& width, int& height);
 
 }  // namespace platform

@@ -3,25 +3,15 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <cstring>
-
 #include "platform/png_header.h"
+#include "platform/sdl/regular_rw.h"
 
 namespace sdl {
-namespace {
-
-// The type IMG_Load would tell IMG_LoadTyped_RW: what follows the last dot.
-const char* Extension(const std::string& path) {
-    const char* dot = std::strrchr(path.c_str(), '.');
-    return dot ? dot + 1 : nullptr;
-}
-
-}  // namespace
 
 DecodedPicture DecodePictureFile(const std::string& path, int maxSide, PictureKinds kinds) {
     DecodedPicture out;
     const bool any = kinds == PictureKinds::Any;
-    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    SDL_RWops* file = OpenRegularRW(path);
     if (!file) {
         if (any) {
             out.failed = true;
@@ -40,7 +30,7 @@ DecodedPicture DecodePictureFile(const std::string& path, int maxSide, PictureKi
         out.failed = any;
         out.error = any ? SDL_GetError() : "";
     } else if (any || IMG_isPNG(file)) {
-        out.surface = any ? IMG_LoadTyped_RW(file, 0, Extension(path)) : IMG_LoadPNG_RW(file);
+        out.surface = any ? IMG_Load_RW(file, 0) : IMG_LoadPNG_RW(file);
         if (!out.surface) {
             out.failed = true;
             out.error = SDL_GetError();

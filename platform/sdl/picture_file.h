@@ -1,5 +1,6 @@
-// A picture file opened once: its header read for the picture's size, then
-// the picture decoded from the same open file.
+// A picture file opened once (a regular file only, never blocking): its
+// header read for the picture's size, then the picture decoded from the same
+// open file.
 #pragma once
 
 #include <string>
@@ -22,7 +23,7 @@ struct DecodedPicture {
 
 enum class PictureKinds {
     PngOnly,  // a file that cannot be opened or is no PNG is left unsettled
-    Any,      // decoded as IMG_Load decodes it, with IMG_Load's error text
+    Any,      // decoded by its content as IMG_Load_RW decodes it, with its error text
 };
 
 // A PNG whose header declares a side over maxSide is refused undecoded.
