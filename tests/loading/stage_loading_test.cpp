@@ -176,16 +176,7 @@ TEST_F(StageLoadingTest, ThePicturesDecodeWhileTheDataFilesAreRead) {
     bag();
     device_->ClearRecords();
 
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    int code = -1;
-    try {
-        StartGame();
-    } catch (const fake::ExitRequested& e) {
-        code = e.code;
-    }
-    testing::internal::GetCapturedStdout();
-    const std::string err = testing::internal::GetCapturedStderr();
+    const auto [code, err] = NewGameRefusal();
     EXPECT_EQ(code, 1);
     EXPECT_NE(err.find(LevelFiles::CharData(0)), std::string::npos) << err;
     const fake::PrefetchBatch batch = testing_support::BatchOf(*device_, PathsOf(StagePictures(&names)));
