@@ -138,6 +138,9 @@ Draw Mushrooms();
 Draw Fence();
 Draw Rocks();
 Draw Outcrop();
+// The ground ring lays its strips 200 screen pixels apart: this many of a
+// strip's own, which is wider, so that the next strip covers its last columns.
+constexpr int kGroundPeriod = 100;
 Draw GroundStrip();
 Draw Building(int kind);   // 0 mill, 1 farmhouse, 2 end cottage
 Draw WaterWheel();
@@ -147,7 +150,13 @@ Draw HayBales();
 Draw BirdhousePost();
 Draw Branch();             // the foreground branch at the top left
 Draw ThornBranch();        // the hedge and bough the hornets' nest hangs from
+// The boardwalk's sections stand 89 screen pixels apart: this many of a
+// picture's own.
+constexpr double kBoardPeriod = 44.5;
+// Background 20: one section, and to its right (where the next section
+// covers it) what shows where a section is missing: the gap.
 Draw Boardwalk();
+Draw BoardwalkSection();   // the loose section that closes the gap, filling its picture
 Draw TileWall(int piece, double tileX, double tileY);  // where the piece's picture lies in the wall
 Draw Easel();
 Draw Painting(bool complete);  // the board for the five pieces, or the finished picture

@@ -373,22 +373,87 @@ Draw Outcrop() {
 
 Draw GroundStrip() {
     return [](Frame& f) {
-        const double w = f.w, h = f.h;
-        // A band of path and grass that tiles with its neighbours.
-        cairo_rectangle(f.cr, -2, h * 0.25, w + 4, h * 0.75);
-        paint::Wash(f.cr, Mix(pal::earth, pal::paper, 0.45), f.rng);
-        cairo_new_path(f.cr);
-        cairo_rectangle(f.cr, -2, h * 0.18, w + 4, h * 0.2);
-        paint::Wash(f.cr, pal::moss, f.rng);
-        cairo_new_path(f.cr);
-        for (int i = 0; i < 18; ++i) {
-            const double x = w * f.rng.Uniform();
-            Poly(f, {{x - 1.5, h * 0.32}, {x + f.rng.Jitter(3), f.rng.Range(kMargin + 1, h * 0.18)}, {x + 1.5, h * 0.32}},
-                 Shade(pal::moss, f.rng.Range(0.8, 1.15)), 0.5, 0.3);
+        // A band of path under a band of grass. The ring lays the strips a
+        // period apart, so the next strip covers the last columns of this
+        // one: both bands are shaded from top to bottom only, and those
+        // columns (the joint) are drawn alike at both ends of every strip,
+        // by one hand for all of them, so that the ground runs on without a
+        // seam whichever strip lies on top.
+        const double w = f.w, h = f.h, period = kGroundPeriod, joint = w - period;
+        cairo_t* cr = f.cr;
+        auto band = [&](double top, double bottom, Rgb c) {
+            cairo_pattern_t* g = cairo_pattern_create_linear(0, top, 0, bottom);
+            const Rgb light = Shade(c, 1.12), dark = Shade(c, 0.88);
+            cairo_pattern_add_color_stop_rgb(g, 0, light.r, light.g, light.b);
+            cairo_pattern_add_color_stop_rgb(g, 0.5, c.r, c.g, c.b);
+            cairo_pattern_add_color_stop_rgb(g, 1, dark.r, dark.g, dark.b);
+            cairo_rectangle(cr, 0, top, w, bottom - top);
+            cairo_set_source(cr, g);
+            cairo_fill(cr);
+            cairo_pattern_destroy(g);
+            cairo_rectangle(cr, 0, top, w, 1.2);  // pigment pooled along its top edge
+            paint::SetColour(cr, Shade(c, 0.75), 0.5);
+            cairo_fill(cr);
+        };
+        band(h * 0.25, h, Mix(pal::earth, pal::paper, 0.45));
+        band(h * 0.18, h * 0.38, pal::moss);
+        // Blades of grass and pebbles with their middles between from and
+        // to (a blade or a pebble reaches 5 pixels to each side), each drawn
+        // again a period to the right when `twice`.
+        auto tufts = [&](paint::Rng& rng, double from, double to, int blades, int pebbles, bool twice) {
+            auto at = [&](const std::function<void(double)>& draw, double x) {
+                draw(x);
+                if (twice) {
+                    draw(x + period);
+                }
+            };
+            if (twice) {
+                paint::Rng same = rng;
+                paint::Grain(cr, from + period, h * 0.25, to - from, h * 0.75, 0.08, same);
+            }
+            paint::Grain(cr, from, h * 0.25, to - from, h * 0.75, 0.08, rng);
+            for (int i = 0; i < blades; ++i) {
+                const double x = rng.Range(from, to), tip = rng.Jitter(3), top = rng.Range(kMargin + 1, h * 0.18);
+                const Rgb c = Shade(pal::moss, rng.Range(0.8, 1.15));
+                paint::Rng hand = rng;
+                at([&](double bx) {
+                    paint::Rng same = hand;
+                    Frame blade{cr, w, h, f.index, f.count, same};
+                    Poly(blade, {{bx - 1.5, h * 0.32}, {bx + tip, top}, {bx + 1.5, h * 0.32}}, c, 0.5, 0.3);
+                }, x);
+                rng.Next();
+            }
+            for (int i = 0; i < pebbles; ++i) {
+                const double x = rng.Range(from, to), y = h * rng.Range(0.55, 0.9), r = rng.Range(1.5, 3.5);
+                paint::Rng hand = rng;
+                at([&](double px) {
+                    paint::Rng same = hand;
+                    Frame pebble{cr, w, h, f.index, f.count, same};
+                    Blob(pebble, px, y, r, 1.5, pal::stone, 0.5, 0.3);
+                }, x);
+                rng.Next();
+            }
+        };
+        constexpr double kReach = 5;
+        // Soft patches of damper and drier earth, and ruts, in the middle.
+        for (int i = 0; i < 4; ++i) {
+            const double r = f.rng.Range(7, 12), x = f.rng.Range(joint + r, period - r), y = h * f.rng.Range(0.5, 0.85);
+            const Rgb c = Shade(pal::earth, i % 2 ? 0.8 : 1.25);
+            cairo_pattern_t* g = cairo_pattern_create_radial(x, y, 0, x, y, r);
+            cairo_pattern_add_color_stop_rgba(g, 0, c.r, c.g, c.b, 0.25);
+            cairo_pattern_add_color_stop_rgba(g, 1, c.r, c.g, c.b, 0);
+            cairo_set_source(cr, g);
+            cairo_rectangle(cr, x - r, y - r, 2 * r, 2 * r);
+            cairo_fill(cr);
+            cairo_pattern_destroy(g);
         }
-        for (int i = 0; i < 6; ++i) {
-            Blob(f, w * f.rng.Uniform(), h * f.rng.Range(0.55, 0.9), f.rng.Range(1.5, 3.5), 1.5, pal::stone, 0.5, 0.3);
+        for (int i = 0; i < 3; ++i) {
+            const double x = f.rng.Range(joint + kReach, period - kReach - 12), y = h * f.rng.Range(0.45, 0.8);
+            paint::InkLine(cr, {x, y}, {x + f.rng.Range(6, 12), y + f.rng.Jitter(0.8)}, 0.6, f.rng, pal::inkSoft, 0.3);
         }
+        paint::Rng jointHand = paint::Rng::For("ground joint");
+        tufts(jointHand, 0, joint, 3, 1, true);
+        tufts(f.rng, joint + kReach, period - kReach, 15, 5, false);
     };
 }
 
@@ -660,50 +725,171 @@ Draw Branch() {
 }
 
 namespace {
-// One section of the boardwalk, which the game repeats side by side: the
-// deck's planks seen a little from above, the beam that carries them, and
-// two posts standing in the water below. Deck and water run on to the
-// neighbouring sections; the posts stand inside.
-void BoardwalkSection(Frame& f) {
-    const double w = f.w, h = f.h;
-    const Rgb wood = Mix(pal::earth, pal::sun, 0.2);
+
+// The boardwalk seen from the side: a deck of planks on a beam, posts in the
+// stream below. Every fill is shaded from top to bottom only and every long
+// line is straight, so that one section runs on into the next without a seam;
+// from the deck's top down the picture is opaque, so that the next section
+// hides what this one draws to its right.
+// Whole rows, so that where the fills meet no row is left half covered.
+constexpr double kDeckTop = 7, kDeckBottom = 12, kBeamBottom = 18;
+
+Rgb Wood() { return Mix(pal::earth, pal::sun, 0.2); }
+
+// Fills the current path with c, lighter at `top`, darker at `bottom`.
+void Shaded(cairo_t* cr, double top, double bottom, Rgb c) {
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, top, 0, bottom);
+    const Rgb light = Shade(c, 1.1), dark = Shade(c, 0.88);
+    cairo_pattern_add_color_stop_rgb(g, 0, light.r, light.g, light.b);
+    cairo_pattern_add_color_stop_rgb(g, 1, dark.r, dark.g, dark.b);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+}
+
+void Level(cairo_t* cr, double x0, double x1, double y, double width, Rgb c, double alpha = 0.9) {
+    cairo_move_to(cr, x0, y);
+    cairo_line_to(cr, x1, y);
+    paint::SetColour(cr, c, alpha);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+}
+
+// The stream from `top` to the picture's foot between x0 and x1, its
+// ripples repeating with the sections.
+void Stream(Frame& f, double x0, double x1, double top) {
     cairo_t* cr = f.cr;
-    for (int i = 0; i < 3; ++i) {  // water and reeds behind the posts
-        const double y = h * (0.62 + 0.12 * i);
-        cairo_move_to(cr, -1, y);
-        for (double x = -1; x <= w + 1; x += 2) {
-            cairo_line_to(cr, x, y + std::sin(x * 2 * M_PI / w * 2 + i) * 1.2);
+    cairo_rectangle(cr, x0, top, x1 - x0, f.h - top);
+    Shaded(cr, top, f.h, Mix(pal::skyDeep, pal::sky, 0.4));
+    for (int i = 0; i < 3; ++i) {
+        const double y = top + (f.h - top) * (0.25 + 0.25 * i);
+        cairo_move_to(cr, x0, y);
+        for (double x = x0; x <= x1 + 0.25; x += 0.5) {
+            cairo_line_to(cr, x, y + std::sin(x * 4 * M_PI / kBoardPeriod + i * 2.0) * 0.9);
         }
-        paint::SetColour(cr, pal::skyDeep, 0.7);
-        cairo_set_line_width(cr, 0.8);
+        paint::SetColour(cr, Mix(pal::sky, pal::cream, 0.5), 0.7);
+        cairo_set_line_width(cr, 0.7);
         cairo_stroke(cr);
     }
-    for (const double x : {w * 0.2, w * 0.72}) {
-        Angular(f, {{x - 3, h * 0.38}, {x + 3, h * 0.38}, {x + 2.5, h * 0.9}, {x - 2.5, h * 0.9}}, pal::bark, 0.8, 0.2);
+}
+
+void Post(Frame& f, double x, double top, double bottom) {
+    Angular(f, {{x - 2.5, top}, {x + 2.5, top}, {x + 2.2, bottom}, {x - 2.2, bottom}}, pal::bark, 0.7, 0.15);
+}
+
+// One section, `period` wide from the picture's left edge; the loose one
+// has no stream of its own.
+void Section(Frame& f, double period, bool stream) {
+    cairo_t* cr = f.cr;
+    const double x1 = std::ceil(period);  // the last, half-covered column too
+    cairo_save(cr);
+    cairo_rectangle(cr, 0, kDeckTop, x1, f.h - kDeckTop);
+    cairo_clip(cr);
+    if (stream) {
+        Stream(f, 0, x1, kBeamBottom - 0.5);
     }
-    // The deck: planks across the walk, their joints seen from above.
-    cairo_rectangle(cr, -1, h * 0.18, w + 2, h * 0.1);
-    paint::Wash(cr, Shade(wood, 1.12), f.rng);
-    cairo_new_path(cr);
-    for (int k = 0; k < 4; ++k) {
-        const double x = w * (k + 0.5) / 4;
-        Stroke(f, {x - 1, h * 0.18}, {x + 1, h * 0.28}, 0.6, pal::inkSoft);
+    for (const double x : {period * 0.2, period * 0.72}) {
+        Post(f, x, kBeamBottom - 1, f.h * 0.92);
     }
-    Stroke(f, {-1, h * 0.18}, {w + 1, h * 0.18}, 0.8);
-    // The beam along the front, with its nails.
-    cairo_rectangle(cr, -1, h * 0.28, w + 2, h * 0.13);
-    paint::Wash(cr, Shade(wood, 0.85), f.rng);
+    const Rgb wood = Wood();
+    cairo_rectangle(cr, 0, kDeckTop, x1, kDeckBottom - kDeckTop);
+    Shaded(cr, kDeckTop, kDeckBottom, Shade(wood, 1.12));
+    cairo_rectangle(cr, 0, kDeckBottom, x1, kBeamBottom - kDeckBottom);
+    Shaded(cr, kDeckBottom, kBeamBottom, Shade(wood, 0.85));
+    for (int k = 0; k < 4; ++k) {  // the planks' joints, seen a little from above
+        const double x = period * (k + 0.5) / 4;
+        Stroke(f, {x - 0.8, kDeckTop + 0.5}, {x + 0.8, kDeckBottom}, 0.6, pal::inkSoft);
+        Blob(f, x, (kDeckBottom + kBeamBottom) / 2, 0.8, 0.8, pal::ink, 0.0, 0.05);  // a nail in the beam
+    }
+    Level(cr, 0, x1, kDeckTop + 0.45, 0.9, pal::ink);
+    Level(cr, 0, x1, kDeckBottom, 0.8, pal::ink);
+    Level(cr, 0, x1, kBeamBottom, 0.8, pal::ink);
+    cairo_restore(cr);
+}
+
+// Deck and beam broken off: from x0 to x1, the end at `ragged` torn into
+// splinters (the other end runs on into the whole boards).
+void BrokenEnd(Frame& f, double x0, double x1, bool raggedRight) {
+    cairo_t* cr = f.cr;
+    const Rgb wood = Wood();
+    const double end = raggedRight ? x1 : x0, inward = raggedRight ? -1 : 1;
+    // Splinter tips along the break, from the deck's top to the beam's foot.
+    const double tips[] = {0, 2.5, 0.8, 3.2, 1.2, 2.8, 0.4};
+    std::vector<Pt> edge;
+    for (int i = 0; i < 7; ++i) {
+        edge.push_back({end + inward * tips[i], kDeckTop + (kBeamBottom - kDeckTop) * i / 6.0});
+    }
+    auto outline = [&]() {
+        cairo_new_path(cr);
+        cairo_move_to(cr, raggedRight ? x0 : x1, kDeckTop);
+        for (const Pt& p : edge) {
+            cairo_line_to(cr, p.x, p.y);
+        }
+        cairo_line_to(cr, raggedRight ? x0 : x1, kBeamBottom);
+        cairo_close_path(cr);
+    };
+    cairo_save(cr);
+    outline();
+    cairo_clip(cr);
+    cairo_rectangle(cr, x0 - 1, kDeckTop, x1 - x0 + 2, kDeckBottom - kDeckTop);
+    Shaded(cr, kDeckTop, kDeckBottom, Shade(wood, 1.12));
+    cairo_rectangle(cr, x0 - 1, kDeckBottom, x1 - x0 + 2, kBeamBottom - kDeckBottom);
+    Shaded(cr, kDeckBottom, kBeamBottom, Shade(wood, 0.85));
+    Level(cr, x0 - 1, x1 + 1, kDeckTop + 0.45, 0.9, pal::ink);
+    Level(cr, x0 - 1, x1 + 1, kDeckBottom, 0.8, pal::ink);
+    Level(cr, x0 - 1, x1 + 1, kBeamBottom, 0.8, pal::ink);
+    cairo_restore(cr);
+    // The break itself, inked; the pale wood inside the splinters.
     cairo_new_path(cr);
-    Stroke(f, {-1, h * 0.28}, {w + 1, h * 0.28}, 0.8);
-    Stroke(f, {-1, h * 0.41}, {w + 1, h * 0.41}, 0.8);
-    for (int k = 0; k < 4; ++k) {
-        Blob(f, w * (k + 0.5) / 4, h * 0.345, 0.8, 0.8, pal::ink, 0.0, 0.05);
+    for (std::size_t i = 0; i < edge.size(); ++i) {
+        i == 0 ? cairo_move_to(cr, edge[i].x, edge[i].y + 0.3) : cairo_line_to(cr, edge[i].x, edge[i].y);
+    }
+    paint::SetColour(cr, pal::ink, 0.85);
+    cairo_set_line_width(cr, 0.8);
+    cairo_stroke(cr);
+    for (int i = 1; i < 6; i += 2) {
+        Stroke(f, {edge[i].x + inward * 0.6, edge[i].y}, {edge[i].x + inward * 2.5, edge[i].y + 0.3}, 0.5,
+               Mix(wood, pal::cream, 0.6));
     }
 }
+
 }  // namespace
 
 Draw Boardwalk() {
-    return [](Frame& f) { BoardwalkSection(f); };
+    return [](Frame& f) {
+        Section(f, kBoardPeriod, true);
+        // Beyond the section: what shows where the next one is missing. The
+        // stream runs on under the gap, up to the far side's boards; the
+        // boards on both sides end broken, one of the near ones hanging down
+        // into the water, and the stump of a post sticks out of it.
+        // The section's last column is half its own: the gap starts after it.
+        cairo_t* cr = f.cr;
+        const double g0 = std::ceil(kBoardPeriod), g1 = f.w;
+        cairo_save(cr);
+        cairo_rectangle(cr, g0, kDeckTop, g1 - g0, f.h - kDeckTop);
+        cairo_clip(cr);
+        Stream(f, g0, g1, kDeckTop);
+        cairo_rectangle(cr, g0, kDeckTop, g1 - g0, 2.5);  // the far bank's shadow on the water
+        paint::SetColour(cr, Shade(pal::skyDeep, 0.6), 0.6);
+        cairo_fill(cr);
+        const double post = (g0 + g1) / 2 + 2;
+        Angular(f, {{post - 2.5, kBeamBottom + 5}, {post - 0.5, kBeamBottom + 3}, {post + 1, kBeamBottom + 5.5},
+                    {post + 2.5, kBeamBottom + 4}, {post + 2.2, f.h * 0.92}, {post - 2.2, f.h * 0.92}},
+                pal::bark, 0.7, 0.1);
+        cairo_save(cr);  // the loose board of the near side, hanging into the stream
+        cairo_translate(cr, g0 + 3, kDeckBottom);
+        cairo_rotate(cr, 1.0);
+        cairo_rectangle(cr, 0, -2, 16, 4);
+        paint::PaintShape(cr, Wood(), 0.7, f.rng);
+        cairo_restore(cr);
+        BrokenEnd(f, g0 - 1, g0 + 1.5, true);
+        BrokenEnd(f, g1 - 3.5, g1 + 1, false);
+        cairo_restore(cr);
+    };
+}
+
+Draw BoardwalkSection() {
+    return [](Frame& f) { Section(f, f.w, false); };
 }
 
 namespace {

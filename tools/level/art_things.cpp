@@ -1000,7 +1000,7 @@ Draw Plank(bool floating) {
         const double w = f.w, h = f.h;
         const Rgb wood = Mix(pal::earth, pal::sun, 0.2);
         if (!floating) {  // the missing section of the boardwalk
-            Boardwalk()(f);
+            BoardwalkSection()(f);
             return;
         }
         // The plank, dropped beside the gap, bobbing away on the stream.

@@ -79,7 +79,8 @@ std::vector<BackSpec> BackObjects() {
         {"b17_hedgehog_comes", 50, 35, 5, 0, 0, 30, kAbsent, Hedgehog(2)},
         {"b18_hedgehog_munches", 50, 35, 3, 0, 0, 30, kAbsent, Hedgehog(3)},
         {"b19_butterfly", 30, 25, 2, -190, 143, 12, kShown, Bird(4)},
-        {"b20_boardwalk", 44, 45, 1, 0, 0, 30, kShown, Boardwalk()},
+        // One section and the gap beside it, which the next section covers.
+        {"b20_boardwalk", 89, 45, 1, 0, 0, 30, kShown, Boardwalk()},
         // The cart collapsing and smashed stand at (cart x + 22, y - 79) and
         // (x - 24, y - 5): each draws the cart where it stood.
         {"b21_cart_collapses", 190, 158, 4, 0, 0, 30, kAbsent, Cart(1, {-11, 39.5})},
