@@ -121,6 +121,10 @@ struct TilePicture {
     double x, y;   // the tile's top-left corner in it
 };
 TilePicture Tile(int piece);  // piece 0..4: sun, wave, flower, leaf, moon
+// The finished painting (the board with the five tiles in their places), its
+// frame's top-left corner at (x, y), at `scale` of the board's own size: what
+// the board wants, as the signpost shows it.
+void PaintingAt(Frame& f, double x, double y, double scale);
 
 // --- motif factories (art_scene.cpp, art_things.cpp, art_chars.cpp) ---------
 
@@ -167,6 +171,10 @@ Draw Springboard();
 
 // Creatures and things.
 Draw Bird(int kind);       // 0 crow, 1 owl, 2 swallow, 3 flock, 4 butterfly, 5 songbird
+Draw OwlWithAcorn();       // the owl flying ahead, the acorn in its talons
+// A notice w x h at (x, y) that tells how the owl's acorn is caught: by an
+// apple held over the head.
+void OwlNotice(Frame& f, double x, double y, double w, double h);
 Draw BirdDrop();           // the owl letting go of its acorn
 Draw Swarm(bool angry);
 Draw Scarecrow();

@@ -543,6 +543,9 @@ Draw Building(int kind) {
             Stroke(f, {w * 0.5 - half, y}, {w * 0.5 + half, y}, 0.5, Shade(roof, 0.6));
         }
         HouseFront(f, w * 0.1, w * 0.9, wallTop, base, kind == 2 ? pal::sun : pal::sky);
+        if (kind == 1) {  // by the farmhouse door, a notice for who walks on under the owl
+            OwlNotice(f, w * 0.12, wallTop + (base - wallTop) * 0.49, w * 0.25, (base - wallTop) * 0.44);
+        }
         if (kind == 2) {  // round window under the roof, flowers by the door
             Blob(f, w * 0.5, h * 0.33, w * 0.06, w * 0.06, pal::sun, 0.9, 0.3);
             for (int i = 0; i < 4; ++i) {
@@ -931,13 +934,11 @@ const TileColours kTileColours[5] = {
 
 void RoundedSquare(cairo_t* cr, double x, double y, double s, double r) { paint::RoundedRectPath(cr, x, y, s, s, r); }
 
-// One painted tile, kTileSize square, its top-left corner at (x, y).
-void TileArt(Frame& f, int piece, double x, double y) {
+// The motif of a painted tile, kTileSize square, its top-left corner at (x, y).
+void TileMotif(Frame& f, int piece, double x, double y) {
     cairo_t* cr = f.cr;
     const double s = kTileSize, cx = x + s / 2, cy = y + s / 2;
     const TileColours& c = kTileColours[piece];
-    RoundedSquare(cr, x, y, s, 3);
-    paint::PaintShape(cr, c.card, 0.9, f.rng);
     switch (piece) {
         case 0: {  // the sun: a disc with pointed rays
             for (int i = 0; i < 10; ++i) {
@@ -1028,7 +1029,61 @@ void TileArt(Frame& f, int piece, double x, double y) {
     }
 }
 
+// One painted tile: its card and its motif.
+void TileArt(Frame& f, int piece, double x, double y) {
+    RoundedSquare(f.cr, x, y, kTileSize, 3);
+    paint::PaintShape(f.cr, kTileColours[piece].card, 0.9, f.rng);
+    TileMotif(f, piece, x, y);
+}
+
+// The dashed frame round a tile's place, in the colour of its tile: on the
+// picture board round the place that waits for it, and in the garden wall
+// round the tile itself, so that the tile reads as the board's.
+void DashedPlace(cairo_t* cr, int piece, double x, double y, double side, double radius, double width) {
+    RoundedSquare(cr, x, y, side, radius);
+    cairo_set_line_width(cr, width);
+    const double dash[2] = {2.5 * width, 1.7 * width};
+    cairo_set_dash(cr, dash, 2, 0);
+    paint::SetColour(cr, kTileColours[piece].mark, 0.9);
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+}
+
+// The picture board: a paper sheet on a thin wooden frame round the five
+// places, each waiting for its tile (its motif sketched faintly in it) or
+// holding it; `shift` moves it from where the board's picture has it.
+void Board(Frame& f, Pt shift, bool complete) {
+    const double x0 = 17 + shift.x, y0 = 3 + shift.y, x1 = 144 + shift.x, y1 = 139 + shift.y;
+    paint::WobblyRectPath(f.cr, x0, y0, x1 - x0, y1 - y0, 0.5, f.rng, 3);
+    paint::PaintShape(f.cr, pal::bark, 1.1, f.rng);
+    paint::WobblyRectPath(f.cr, x0 + 3, y0 + 3, x1 - x0 - 6, y1 - y0 - 6, 0.5, f.rng, 2);
+    paint::PaintShape(f.cr, pal::cream, 0.8, f.rng);
+    for (int k = 0; k < 5; ++k) {
+        const Pt at{kPlaces[k].place.x + shift.x, kPlaces[k].place.y + shift.y};
+        if (complete) {
+            TileArt(f, k, at.x, at.y);
+            continue;
+        }
+        RoundedSquare(f.cr, at.x, at.y, kTileSize, 3);
+        paint::SetColour(f.cr, Mix(kTileColours[k].card, pal::cream, 0.5));
+        cairo_fill(f.cr);
+        cairo_push_group(f.cr);
+        TileMotif(f, k, at.x, at.y);
+        cairo_pop_group_to_source(f.cr);
+        cairo_paint_with_alpha(f.cr, 0.3);
+        DashedPlace(f.cr, k, at.x, at.y, kTileSize, 3, 1.2);
+    }
+}
+
 }  // namespace
+
+void PaintingAt(Frame& f, double x, double y, double scale) {
+    cairo_save(f.cr);
+    cairo_translate(f.cr, x, y);
+    cairo_scale(f.cr, scale, scale);
+    Board(f, {-17, -3}, true);
+    cairo_restore(f.cr);
+}
 
 TilePicture Tile(int piece) {
     const TilePlace& p = kPlaces[piece];
@@ -1084,11 +1139,8 @@ Draw TileWall(int piece, double tileX, double tileY) {
             Blob(f, f.rng.Range(l + 5, r - 5), top + h * f.rng.Range(0.03, 0.12), 4, 3, pal::moss, 0.6, 0.6);
         }
         cairo_restore(cr);
-        // A painted frame around the hole, in the tile's colour.
-        RoundedSquare(cr, holeX - 2, holeY - 2, side + 4, 4);
-        paint::SetColour(cr, kTileColours[piece].mark, 0.9);
-        cairo_set_line_width(cr, 2.0);
-        cairo_stroke(cr);
+        // Round the hole, the dashed frame of the tile's place on the board.
+        DashedPlace(cr, piece, holeX - 2, holeY - 2, side + 4, 4, 2.0);
         // Each frame of the wall (object 6 has four) shows a little more moss
         // creeping into the empty hole.
         for (int k = 0; k < f.index; ++k) {
@@ -1111,31 +1163,10 @@ Draw Easel() {
 
 Draw Painting(bool complete) {
     return [complete](Frame& f) {
-        // The board: a paper sheet on a thin wooden frame, round the five
-        // places (x 40 .. 124, y 8 .. 132).
         const Pt shift = complete ? kPaintingShift : Pt{0, 0};
-        const double x0 = 17 + shift.x, y0 = 3 + shift.y, x1 = 144 + shift.x, y1 = 139 + shift.y;
-        paint::WobblyRectPath(f.cr, x0, y0, x1 - x0, y1 - y0, 0.5, f.rng, 3);
-        paint::PaintShape(f.cr, pal::bark, 1.1, f.rng);
-        paint::WobblyRectPath(f.cr, x0 + 3, y0 + 3, x1 - x0 - 6, y1 - y0 - 6, 0.5, f.rng, 2);
-        paint::PaintShape(f.cr, pal::cream, 0.8, f.rng);
-        for (int k = 0; k < 5; ++k) {
-            const Pt at{kPlaces[k].place.x + shift.x, kPlaces[k].place.y + shift.y};
-            if (complete) {
-                TileArt(f, k, at.x, at.y);
-            } else {  // the place waiting for its tile
-                RoundedSquare(f.cr, at.x, at.y, kTileSize, 3);
-                paint::SetColour(f.cr, Mix(kTileColours[k].card, pal::cream, 0.5));
-                cairo_fill_preserve(f.cr);
-                cairo_set_line_width(f.cr, 1.2);
-                const double dash[2] = {3, 2};
-                cairo_set_dash(f.cr, dash, 2, 0);
-                paint::SetColour(f.cr, kTileColours[k].mark, 0.9);
-                cairo_stroke(f.cr);
-                cairo_set_dash(f.cr, nullptr, 0, 0);
-            }
-        }
+        Board(f, shift, complete);
         if (complete) {  // the finished picture glows: sparkles move with the frame
+            const double x0 = 17 + shift.x, y0 = 3 + shift.y, x1 = 144 + shift.x, y1 = 139 + shift.y;
             const double cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
             for (int i = 0; i < 6; ++i) {
                 const double a = f.t() * 2 * M_PI + i * M_PI / 3;

@@ -195,7 +195,7 @@ std::vector<CollSpec> CollObjects() {
         {"k15_magpie_flies", 0, 0, 70, 55, 4, 15, Magpie(1)},
         {"k16_signpost", 0, 0, 60, 141, 2, 30, Signpost()},
         {"k17_owl_drops", 0, 0, 60, 45, 3, 22, BirdDrop()},
-        {"k18_owl", 0, 0, 60, 45, 4, 22, Bird(1)},
+        {"k18_owl", 0, 0, 60, 45, 4, 22, OwlWithAcorn()},
         {"k19_acorn", 0, 0, 16, 16, 3, 30, Acorn()},
         {"k20_stump", 0, 0, 60, 47, 1, 12, Stump()},
         {"k21_barrel", 600, 480, 50, 45, 3, 5, Barrel()},
