@@ -145,7 +145,12 @@ Draw Outcrop();
 // The ground ring lays its strips 200 screen pixels apart: this many of a
 // strip's own, which is wider, so that the next strip covers its last columns.
 constexpr int kGroundPeriod = 100;
+constexpr int kGroundStripH = 40;
 Draw GroundStrip();
+// The road's bands, shaded from top to bottom only, across x0..x1: the path
+// and the grass over its top edge, as a ground strip h high whose top lies
+// at `top` draws them.
+void RoadBands(cairo_t* cr, double x0, double x1, double top, double h);
 Draw Building(int kind);   // 0 mill, 1 farmhouse, 2 end cottage
 Draw WaterWheel();
 Draw WashingLine();
@@ -157,9 +162,11 @@ Draw ThornBranch();        // the hedge and bough the hornets' nest hangs from
 // The boardwalk's sections stand 89 screen pixels apart: this many of a
 // picture's own.
 constexpr double kBoardPeriod = 44.5;
-// Background 20: one section, and to its right (where the next section
-// covers it) what shows where a section is missing: the gap.
-Draw Boardwalk();
+// Background 20: one section, and to its right (where the next sections
+// cover it) what shows where a section is missing, the gap, and after the
+// last one, the far bank; `groundTop` is where the ground strips' top lies
+// in the picture, so that the bank runs on into the road.
+Draw Boardwalk(double groundTop);
 Draw BoardwalkSection();   // the loose section that closes the gap, filling its picture
 Draw TileWall(int piece, double tileX, double tileY);  // where the piece's picture lies in the wall
 Draw Easel();

@@ -371,6 +371,25 @@ Draw Outcrop() {
     };
 }
 
+void RoadBands(cairo_t* cr, double x0, double x1, double top, double h) {
+    auto band = [&](double from, double to, Rgb c) {
+        cairo_pattern_t* g = cairo_pattern_create_linear(0, top + from, 0, top + to);
+        const Rgb light = Shade(c, 1.12), dark = Shade(c, 0.88);
+        cairo_pattern_add_color_stop_rgb(g, 0, light.r, light.g, light.b);
+        cairo_pattern_add_color_stop_rgb(g, 0.5, c.r, c.g, c.b);
+        cairo_pattern_add_color_stop_rgb(g, 1, dark.r, dark.g, dark.b);
+        cairo_rectangle(cr, x0, top + from, x1 - x0, to - from);
+        cairo_set_source(cr, g);
+        cairo_fill(cr);
+        cairo_pattern_destroy(g);
+        cairo_rectangle(cr, x0, top + from, x1 - x0, 1.2);  // pigment pooled along its top edge
+        paint::SetColour(cr, Shade(c, 0.75), 0.5);
+        cairo_fill(cr);
+    };
+    band(h * 0.25, h, Mix(pal::earth, pal::paper, 0.45));
+    band(h * 0.18, h * 0.38, pal::moss);
+}
+
 Draw GroundStrip() {
     return [](Frame& f) {
         // A band of path under a band of grass. The ring lays the strips a
@@ -381,22 +400,7 @@ Draw GroundStrip() {
         // seam whichever strip lies on top.
         const double w = f.w, h = f.h, period = kGroundPeriod, joint = w - period;
         cairo_t* cr = f.cr;
-        auto band = [&](double top, double bottom, Rgb c) {
-            cairo_pattern_t* g = cairo_pattern_create_linear(0, top, 0, bottom);
-            const Rgb light = Shade(c, 1.12), dark = Shade(c, 0.88);
-            cairo_pattern_add_color_stop_rgb(g, 0, light.r, light.g, light.b);
-            cairo_pattern_add_color_stop_rgb(g, 0.5, c.r, c.g, c.b);
-            cairo_pattern_add_color_stop_rgb(g, 1, dark.r, dark.g, dark.b);
-            cairo_rectangle(cr, 0, top, w, bottom - top);
-            cairo_set_source(cr, g);
-            cairo_fill(cr);
-            cairo_pattern_destroy(g);
-            cairo_rectangle(cr, 0, top, w, 1.2);  // pigment pooled along its top edge
-            paint::SetColour(cr, Shade(c, 0.75), 0.5);
-            cairo_fill(cr);
-        };
-        band(h * 0.25, h, Mix(pal::earth, pal::paper, 0.45));
-        band(h * 0.18, h * 0.38, pal::moss);
+        RoadBands(cr, 0, w, 0, h);
         // Blades of grass and pebbles with their middles between from and
         // to (a blade or a pebble reaches 5 pixels to each side), each drawn
         // again a period to the right when `twice`.
@@ -543,8 +547,11 @@ Draw Building(int kind) {
             Stroke(f, {w * 0.5 - half, y}, {w * 0.5 + half, y}, 0.5, Shade(roof, 0.6));
         }
         HouseFront(f, w * 0.1, w * 0.9, wallTop, base, kind == 2 ? pal::sun : pal::sky);
-        if (kind == 1) {  // by the farmhouse door, a notice for who walks on under the owl
-            OwlNotice(f, w * 0.12, wallTop + (base - wallTop) * 0.49, w * 0.25, (base - wallTop) * 0.44);
+        if (kind == 1) {
+            // Over the farmhouse door, between the windows (the boardwalk in
+            // front hides the wall's foot), a notice for who walks on under the owl.
+            const double x0 = w * 0.1 + w * 0.8 * 0.32, x1 = w * 0.1 + w * 0.8 * 0.66;
+            OwlNotice(f, x0 + 1, wallTop + 6, x1 - x0 - 2, (base - wallTop) * 0.58 - 8);
         }
         if (kind == 2) {  // round window under the roof, flowers by the door
             Blob(f, w * 0.5, h * 0.33, w * 0.06, w * 0.06, pal::sun, 0.9, 0.3);
@@ -810,29 +817,25 @@ void Section(Frame& f, double period, bool stream) {
     cairo_restore(cr);
 }
 
-// Deck and beam broken off: from x0 to x1, the end at `ragged` torn into
-// splinters (the other end runs on into the whole boards).
-void BrokenEnd(Frame& f, double x0, double x1, bool raggedRight) {
+// Deck and beam broken off: from x0, where they run on into the whole
+// boards, to x1, where they end in splinters.
+void BrokenEnd(Frame& f, double x0, double x1) {
     cairo_t* cr = f.cr;
     const Rgb wood = Wood();
-    const double end = raggedRight ? x1 : x0, inward = raggedRight ? -1 : 1;
     // Splinter tips along the break, from the deck's top to the beam's foot.
     const double tips[] = {0, 2.5, 0.8, 3.2, 1.2, 2.8, 0.4};
     std::vector<Pt> edge;
     for (int i = 0; i < 7; ++i) {
-        edge.push_back({end + inward * tips[i], kDeckTop + (kBeamBottom - kDeckTop) * i / 6.0});
+        edge.push_back({x1 - tips[i], kDeckTop + (kBeamBottom - kDeckTop) * i / 6.0});
     }
-    auto outline = [&]() {
-        cairo_new_path(cr);
-        cairo_move_to(cr, raggedRight ? x0 : x1, kDeckTop);
-        for (const Pt& p : edge) {
-            cairo_line_to(cr, p.x, p.y);
-        }
-        cairo_line_to(cr, raggedRight ? x0 : x1, kBeamBottom);
-        cairo_close_path(cr);
-    };
     cairo_save(cr);
-    outline();
+    cairo_new_path(cr);
+    cairo_move_to(cr, x0, kDeckTop);
+    for (const Pt& p : edge) {
+        cairo_line_to(cr, p.x, p.y);
+    }
+    cairo_line_to(cr, x0, kBeamBottom);
+    cairo_close_path(cr);
     cairo_clip(cr);
     cairo_rectangle(cr, x0 - 1, kDeckTop, x1 - x0 + 2, kDeckBottom - kDeckTop);
     Shaded(cr, kDeckTop, kDeckBottom, Shade(wood, 1.12));
@@ -851,23 +854,22 @@ void BrokenEnd(Frame& f, double x0, double x1, bool raggedRight) {
     cairo_set_line_width(cr, 0.8);
     cairo_stroke(cr);
     for (int i = 1; i < 6; i += 2) {
-        Stroke(f, {edge[i].x + inward * 0.6, edge[i].y}, {edge[i].x + inward * 2.5, edge[i].y + 0.3}, 0.5,
+        Stroke(f, {edge[i].x - 0.6, edge[i].y}, {edge[i].x - 2.5, edge[i].y + 0.3}, 0.5,
                Mix(wood, pal::cream, 0.6));
     }
 }
 
 }  // namespace
 
-Draw Boardwalk() {
-    return [](Frame& f) {
+Draw Boardwalk(double groundTop) {
+    return [groundTop](Frame& f) {
         Section(f, kBoardPeriod, true);
-        // Beyond the section: what shows where the next one is missing. The
-        // stream runs on under the gap, up to the far side's boards; the
-        // boards on both sides end broken, one of the near ones hanging down
-        // into the water, and the stump of a post sticks out of it.
-        // The section's last column is half its own: the gap starts after it.
         cairo_t* cr = f.cr;
-        const double g0 = std::ceil(kBoardPeriod), g1 = f.w;
+        // To the right of the section, what shows where the next section is
+        // missing, the gap: the stream runs on, the near boards end broken,
+        // one of them hanging down into the water. The section's last column
+        // is half its own: the gap starts after it.
+        const double g0 = std::ceil(kBoardPeriod), g1 = 2 * kBoardPeriod;
         cairo_save(cr);
         cairo_rectangle(cr, g0, kDeckTop, g1 - g0, f.h - kDeckTop);
         cairo_clip(cr);
@@ -875,18 +877,50 @@ Draw Boardwalk() {
         cairo_rectangle(cr, g0, kDeckTop, g1 - g0, 2.5);  // the far bank's shadow on the water
         paint::SetColour(cr, Shade(pal::skyDeep, 0.6), 0.6);
         cairo_fill(cr);
-        const double post = (g0 + g1) / 2 + 2;
-        Angular(f, {{post - 2.5, kBeamBottom + 5}, {post - 0.5, kBeamBottom + 3}, {post + 1, kBeamBottom + 5.5},
-                    {post + 2.5, kBeamBottom + 4}, {post + 2.2, f.h * 0.92}, {post - 2.2, f.h * 0.92}},
-                pal::bark, 0.7, 0.1);
-        cairo_save(cr);  // the loose board of the near side, hanging into the stream
+        cairo_save(cr);
         cairo_translate(cr, g0 + 3, kDeckBottom);
         cairo_rotate(cr, 1.0);
         cairo_rectangle(cr, 0, -2, 16, 4);
         paint::PaintShape(cr, Wood(), 0.7, f.rng);
         cairo_restore(cr);
-        BrokenEnd(f, g0 - 1, g0 + 1.5, true);
-        BrokenEnd(f, g1 - 3.5, g1 + 1, false);
+        BrokenEnd(f, g0 - 1, g0 + 1.5);
+        cairo_restore(cr);
+        // Further right, under the next section but one where the gap is,
+        // the stream's far bank: only after the last section, where no
+        // section covers it, does it show, and there the stream ends at the
+        // road, whose bands it takes up so that they run on into the ground
+        // strips drawn under it.
+        const double grass = groundTop + kGroundStripH * 0.18;
+        cairo_save(cr);
+        // Above the road's grass nothing: the stream's far edge comes down to it.
+        cairo_move_to(cr, g1, kDeckTop);
+        cairo_curve_to(cr, g1 + 4, kDeckTop, g1 + 6, grass, g1 + 10, grass);
+        cairo_line_to(cr, f.w, grass);
+        cairo_line_to(cr, f.w, f.h);
+        cairo_line_to(cr, g1, f.h);
+        cairo_close_path(cr);
+        cairo_clip(cr);
+        Stream(f, g1, f.w, kDeckTop);
+        const std::vector<Pt> bank{{g1 + 1, f.h + 1}, {g1 + 4, f.h * 0.75}, {g1 + 7, f.h * 0.5}, {g1 + 10, grass + 3},
+                                   {g1 + 13, grass}, {f.w + 1, grass}, {f.w + 1, f.h + 1}};
+        cairo_new_path(cr);
+        cairo_move_to(cr, bank[0].x, bank[0].y);
+        for (const Pt& p : bank) {
+            cairo_line_to(cr, p.x, p.y);
+        }
+        cairo_close_path(cr);
+        cairo_path_t* outline = cairo_copy_path(cr);
+        cairo_save(cr);
+        cairo_clip(cr);
+        RoadBands(cr, g1, f.w + 1, groundTop, kGroundStripH);
+        cairo_restore(cr);
+        cairo_append_path(cr, outline);
+        paint::Ink(cr, 0.7, f.rng, pal::inkSoft);
+        cairo_path_destroy(outline);
+        for (int i = 0; i < 5; ++i) {  // reeds at the water's edge
+            const double x = g1 + 3 + i * 1.8, foot = f.h * (0.85 - 0.09 * i);
+            Stroke(f, {x, foot}, {x + f.rng.Jitter(1), foot - f.rng.Range(8, 13)}, 0.7, pal::mossDark);
+        }
         cairo_restore(cr);
     };
 }

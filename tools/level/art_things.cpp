@@ -186,20 +186,20 @@ void OwlNotice(Frame& f, double x0, double y0, double w, double h) {
     pose.armFront = 2.9;
     pose.armBack = -2.9;
     pose.shadow = false;
-    const double size = h * 0.46, feetX = x0 + w * 0.4, feetY = y0 + h - 3;
+    const double size = h * 0.55, feetX = x0 + w * 0.4, feetY = y0 + h - 3;
     paint::DrawHero(cr, feetX, feetY, size, pose, f.rng);
     const Pt head = paint::HeroHeadCentre(feetX, feetY, size, pose);
-    const Pt apple{head.x, head.y - size * (paint::kHeroHoodTop / 100.0) - 4.5};
-    Blob(f, apple.x, apple.y, 3.8, 3.5, pal::berry, 0.6, 0.1);
+    const Pt apple{head.x, head.y - size * (paint::kHeroHoodTop / 100.0) - 5};
+    Blob(f, apple.x, apple.y, 4.6, 4.2, pal::berry, 0.7, 0.1);
     for (int i = 1; i <= 3; ++i) {  // the acorn's fall
         const double t = i / 4.0;
         Blob(f, bird.x + (apple.x + 2 - bird.x) * t, bird.y + 5 + (apple.y - 6 - bird.y - 5) * t, 0.8, 0.8, pal::ink,
              0.0, 0.05);
     }
     cairo_save(cr);
-    cairo_translate(cr, apple.x + 1.5, apple.y - 3.5);
+    cairo_translate(cr, apple.x + 1.8, apple.y - 4.2);
     cairo_rotate(cr, 0.5);
-    cairo_scale(cr, 0.75, 0.75);
+    cairo_scale(cr, 0.9, 0.9);
     AcornAt(f, 0, 0);
     cairo_restore(cr);
 }
