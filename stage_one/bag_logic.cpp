@@ -103,8 +103,12 @@ void CBag::UpdateRects() {
         const int first = kSlotsPerPage * inventoryPage;
         for (int s = first; s < first + kSlotsPerPage; ++s) {
             BagSlot& slot = slots[s];
+            // From the slot's home, not from where its hovered icon is drawn:
+            // a pointer within the hover offset of the left or top edge would
+            // otherwise move the rectangle off itself, and the icon would jump
+            // between its two places from frame to frame.
             if (slot.occupied) {
-                slot.hitRect = RECT{slot.x, slot.y, slot.x + kSlotSize, slot.y + kSlotSize};
+                slot.hitRect = RECT{slot.homeX, slot.homeY, slot.homeX + kSlotSize, slot.homeY + kSlotSize};
             }
         }
         pageButtonRect = kPageButtonRect;
@@ -212,6 +216,13 @@ void CBag::Update() {
             // back over a theft of the slot that an object was carried out of,
             // and then placed from. Such a slot holds nothing to take out.
             if (!slot.occupied || slot.item < 0 || slot.item >= kBagObjects) {
+                continue;
+            }
+            // A slot gives out only what the panel shows in it: an object
+            // whose tearing strip still plays has its slot already, but taken
+            // out and placed before the strip ends it would land in the bag
+            // with no slot holding it.
+            if (objects[slot.item].state != BAG_OBJ_IN_BAG) {
                 continue;
             }
             if (PointerIn(slot.hitRect)) {

@@ -23,6 +23,35 @@ TEST_F(BagTest, ThePageButtonCyclesThroughThreePagesAndAClosedPanelFallsBackToPa
     EXPECT_EQ(bag()->inventoryPage, 0) << "the panel reopens at page 0";
 }
 
+// A click in the open panel turns the page only inside the page button
+// {240, 200, 325, 240}: its left and top edges in, its right and bottom out.
+struct PageClick {
+    const char* name;
+    POINT at;
+    bool turns;
+};
+
+class PageClickTest : public BagTest, public ::testing::WithParamInterface<PageClick> {};
+
+TEST_P(PageClickTest, TurnsThePageOnlyOnThePageButton) {
+    bag()->panelOpen = 1;
+    PointAt(GetParam().at.x, GetParam().at.y);
+    Step();
+    Click();
+    EXPECT_EQ(bag()->inventoryPage, GetParam().turns ? 1 : 0);
+    EXPECT_EQ(bag()->panelOpen, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, PageClickTest,
+                         ::testing::Values(PageClick{"TopLeftCorner", {240, 200}, true},
+                                           PageClick{"BottomRightInside", {324, 239}, true},
+                                           PageClick{"LeftOfIt", {239, 220}, false},
+                                           PageClick{"AboveIt", {280, 199}, false},
+                                           PageClick{"OnItsRightEdge", {325, 220}, false},
+                                           PageClick{"OnItsBottomEdge", {280, 240}, false},
+                                           PageClick{"ElsewhereInThePanel", {100, 100}, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(BagTest, AHoveredSlotOfTheShownPageShiftsAndAClickOnItTakesItsObjectOut) {
     InSlot(1, 2);  // page 0, at the same home as slot 7
     InSlot(4, 5);
@@ -36,9 +65,11 @@ TEST_F(BagTest, AHoveredSlotOfTheShownPageShiftsAndAClickOnItTakesItsObjectOut) 
     EXPECT_EQ(bag()->slots[5].x, 50) << "not hovered";
     EXPECT_EQ(bag()->slots[2].x, 240) << "not on the shown page";
     Step();
-    const RECT shifted = bag()->slots[7].hitRect;
-    EXPECT_EQ(shifted.left, 242) << "the rectangle follows the drawn slot";
-    EXPECT_EQ(shifted.bottom, 147);
+    const RECT hovered = bag()->slots[7].hitRect;
+    EXPECT_EQ(hovered.left, 240) << "the rectangle stays at the slot's home";
+    EXPECT_EQ(hovered.top, 60);
+    EXPECT_EQ(hovered.right, 325);
+    EXPECT_EQ(hovered.bottom, 145);
 
     Click();
     EXPECT_EQ(bag()->panelOpen, 0);
@@ -54,6 +85,8 @@ TEST_F(BagTest, ASlotMarkedOccupiedWithoutItsObjectHoldsNothingToTakeOut) {
     // carried out of it and placed meanwhile.
     bag()->slots[0].occupied = 1;
     bag()->slots[0].item = -1;
+    bag()->slots[2].occupied = 1;
+    bag()->slots[2].item = kBagObjects;  // past the table, likewise
     InSlot(4, 1);
     bag()->panelOpen = 1;
     PointAt(60, 70);
@@ -61,6 +94,11 @@ TEST_F(BagTest, ASlotMarkedOccupiedWithoutItsObjectHoldsNothingToTakeOut) {
     Click();
     EXPECT_EQ(bag()->panelOpen, 1);
     EXPECT_EQ(bag()->slots[0].x, 50) << "not hovered";
+    PointAt(250, 70);
+    Step();
+    Click();
+    EXPECT_EQ(bag()->panelOpen, 1);
+    EXPECT_EQ(bag()->slots[2].x, 240) << "not hovered";
     for (int i = 0; i < kBagObjects; ++i) {
         EXPECT_NE(bag()->objects[i].state, BAG_OBJ_CARRIED) << i;
     }
@@ -68,6 +106,98 @@ TEST_F(BagTest, ASlotMarkedOccupiedWithoutItsObjectHoldsNothingToTakeOut) {
     PointAt(155, 70);
     Click();
     EXPECT_EQ(bag()->objects[4].state, BAG_OBJ_CARRIED) << "the other slots work as ever";
+}
+
+// Objects 0 and 14 included: the first and the last index a slot can hold.
+TEST_F(BagTest, EveryObjectCanBeTakenOutOfASlot) {
+    for (int i = 0; i < kBagObjects; ++i) {
+        SCOPED_TRACE(i);
+        InSlot(i, 0);
+        bag()->panelOpen = 1;
+        PointAt(90, 100);
+        Step();
+        Click();
+        EXPECT_EQ(bag()->objects[i].state, BAG_OBJ_CARRIED);
+        EXPECT_EQ(bag()->carriedSlot, 0);
+        bag()->objects[i].state = BAG_OBJ_USED;
+        bag()->slots[0] = BagSlot{50, 60, 50, 60, -1, 0, {}};
+        bag()->itemCount = 0;
+    }
+}
+
+// The pointer resting near an edge of slot 0 (home (50, 60), 85 by 85) for
+// a few frames: the icon either stays shifted or stays at its home.
+struct SlotEdge {
+    const char* name;
+    POINT pointer;
+    bool hovered;
+};
+
+class SlotEdgeTest : public BagTest, public ::testing::WithParamInterface<SlotEdge> {};
+
+TEST_P(SlotEdgeTest, TheIconStaysInOnePlaceWhileThePointerRests) {
+    const SlotEdge& c = GetParam();
+    InSlot(4, 0);
+    bag()->panelOpen = 1;
+    PointAt(c.pointer.x, c.pointer.y);
+    for (int frame = 0; frame < 4; ++frame) {
+        Step();
+        EXPECT_EQ(bag()->slots[0].x, c.hovered ? 52 : 50) << "frame " << frame;
+        EXPECT_EQ(bag()->slots[0].y, c.hovered ? 62 : 60) << "frame " << frame;
+    }
+    Click();
+    EXPECT_EQ(bag()->objects[4].state, c.hovered ? BAG_OBJ_CARRIED : BAG_OBJ_IN_BAG);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, SlotEdgeTest,
+                         ::testing::Values(SlotEdge{"OnTheLeftEdge", {50, 100}, true},
+                                           SlotEdge{"OnePixelInsideTheLeftEdge", {51, 100}, true},
+                                           SlotEdge{"OnTheTopEdge", {90, 60}, true},
+                                           SlotEdge{"OnePixelInsideTheTopEdge", {90, 61}, true},
+                                           SlotEdge{"InTheTopLeftCorner", {50, 60}, true},
+                                           SlotEdge{"LastColumnInside", {134, 100}, true},
+                                           SlotEdge{"RightEdgeOutside", {135, 100}, false},
+                                           SlotEdge{"LastRowInside", {90, 144}, true},
+                                           SlotEdge{"BottomEdgeOutside", {90, 145}, false},
+                                           SlotEdge{"LeftOfTheSlot", {49, 100}, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// With the panel open, an object is torn; while its strip still plays, its
+// slot is clicked (it shows no icon yet) and the pointer then clicks in the
+// scene, where a carried object would be placed.
+TEST_F(BagTest, AnObjectWhoseStripStillPlaysCannotBeTakenOutOfItsSlot) {
+    bag()->panelOpen = 1;
+    Put(3, 400, 300);
+    PointAtObject(3);
+    Click();
+    ASSERT_EQ(bag()->anims[3].playing, 1);
+    ASSERT_EQ(bag()->slots[0].item, 3);
+    ASSERT_EQ(bag()->itemCount, 1);
+
+    PointAt(90, 100);
+    Click(10);
+    EXPECT_EQ(bag()->objects[3].state, BAG_OBJ_ONSCREEN) << "still tearing, not carried";
+    EXPECT_EQ(bag()->panelOpen, 1);
+    PointAt(600, 400);
+    Click(10);
+    EXPECT_EQ(bag()->objects[3].state, BAG_OBJ_ONSCREEN) << "nothing was placed";
+    EXPECT_EQ(bag()->slots[0].occupied, 1);
+    EXPECT_EQ(bag()->itemCount, 1);
+
+    FinishTearing();
+    EXPECT_EQ(bag()->objects[3].state, BAG_OBJ_IN_BAG);
+    EXPECT_EQ(bag()->slots[0].item, 3) << "in its slot, to be taken out";
+    EXPECT_EQ(bag()->itemCount, 1);
+    bag()->panelOpen = 1;
+    PointAt(90, 100);
+    Step();
+    Click();
+    EXPECT_EQ(bag()->objects[3].state, BAG_OBJ_CARRIED);
+    PointAt(600, 400);
+    Click();
+    EXPECT_EQ(bag()->objects[3].state, BAG_OBJ_PLACED);
+    EXPECT_EQ(bag()->itemCount, 0);
+    EXPECT_EQ(bag()->slots[0].occupied, 0);
 }
 
 TEST_F(BagTest, ACarriedObjectKeepsThePanelShutAndIsPlacedCentredOnThePointer) {

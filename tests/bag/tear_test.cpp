@@ -173,6 +173,44 @@ INSTANTIATE_TEST_SUITE_P(States, ForbiddenTest,
                          ::testing::Values(Forbidden{"AutoWalk", true, false}, Forbidden{"GameOver", false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A placed object clicked at its placement step: it goes back into the bag
+// only where a tear in the scene would be allowed.
+struct PlacedAgain {
+    const char* name;
+    bool autoWalk;
+    bool gameOver;
+    bool behindThePanel;
+    bool taken;
+};
+
+class PlacedAgainTest : public BagTest, public ::testing::WithParamInterface<PlacedAgain> {};
+
+TEST_P(PlacedAgainTest, GoesBackIntoTheBagOnlyWhereTearingIsAllowed) {
+    const PlacedAgain& c = GetParam();
+    ui()->worldStep = 3;
+    Put(6, 100, 100, BAG_OBJ_PLACED);
+    bag()->anims[6].step = 3;
+    PointAtObject(6);
+    if (c.behindThePanel) {
+        bag()->panelOpen = 1;
+        Step();
+        ASSERT_EQ(bag()->mouseOverPanel, 1);
+    }
+    ui()->autoWalk = c.autoWalk;
+    ui()->gameOver = c.gameOver;
+    Click();
+    EXPECT_EQ(bag()->objects[6].state, c.taken ? BAG_OBJ_IN_BAG : BAG_OBJ_PLACED);
+    EXPECT_EQ(bag()->itemCount, c.taken ? 1 : 0);
+    EXPECT_EQ(bag()->slots[0].occupied, c.taken ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(States, PlacedAgainTest,
+                         ::testing::Values(PlacedAgain{"WalkingByHand", false, false, false, true},
+                                           PlacedAgain{"AutoWalk", true, false, false, false},
+                                           PlacedAgain{"GameOver", false, true, false, false},
+                                           PlacedAgain{"BehindTheOpenPanel", false, false, true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // Objects 7 and 13 come loose only at their frame 0, unless they lie where
 // the player placed them, at the placement step.
 struct FrameGate {

@@ -53,6 +53,67 @@ TEST_F(SequenceTest, SixtySevenStepsThroughTwelvePhasesWith34PageTicks) {
     EXPECT_EQ(ui()->titlePhase, 1) << "phase 0, which the new title's first Update turned into 1";
 }
 
+// The new title starts at its menu, and the menu shows at full strength in
+// the frame of the switch.
+TEST_F(SequenceTest, TheTitleShowsItsMenuInTheFrameOfTheSwitch) {
+    DeclarePictures();
+    const char* const menu[] = {"TeamName", "MenuBar", "main_start", "main_help", "main_credits", "main_quit"};
+    for (const char* name : menu) {
+        device_->AddImage(std::string("Data/image/Title/") + name + ".png", 10, 10);
+    }
+    StartEnding();
+    RunToTheTitle();
+    ASSERT_NE(title(), nullptr);
+    std::vector<std::string> shown;
+    for (const Pic& p : Pics()) {
+        if (p.name.rfind("Title/", 0) == 0) {
+            shown.push_back(p.name + " " + std::to_string(p.alpha));
+        }
+    }
+    std::vector<std::string> expected;
+    for (const char* name : menu) {
+        expected.push_back(std::string("Title/") + name + " 255");
+    }
+    EXPECT_EQ(shown, expected);
+}
+
+// The book's update runs in every frame, not only in the frames that make a
+// step: a page turn started by a step goes on between the steps.
+TEST_F(SequenceTest, ThePageTurnsOnBetweenTheSteps) {
+    CEnding* e = StartEnding();
+    Frame(201);
+    ASSERT_EQ(e->smokeFrame, 1);
+    ASSERT_EQ(ui()->pageTurnDir, TURN_FORWARD);
+    const int page = ui()->bookPage;
+    std::vector<int> frames = {ui()->pageTurnFrame};
+    for (int f = 0; f < 3; ++f) {
+        Frame(51);
+        frames.push_back(ui()->pageTurnFrame);
+    }
+    EXPECT_EQ(e->smokeFrame, 1) << "no step in these frames";
+    EXPECT_EQ(frames, (std::vector<int>{1, 2, 3, 0}));
+    EXPECT_EQ(ui()->pageTurnDir, TURN_NONE);
+    EXPECT_EQ(ui()->bookPage, (page + 1) % 3);
+}
+
+// The page and close sounds play once each time, never looped.
+TEST_F(SequenceTest, ThePageAndCloseSoundsAreNeverLooped) {
+    StartEnding();
+    RunToTheTitle(1000);
+    ASSERT_NE(ui()->pageSound.buffer, nullptr);
+    const platform::VoiceId page = ui()->pageSound.buffer->voice();
+    int pagePlays = 0, closePlays = 0;
+    for (const fake::AudioCall& call : audio_.calls()) {
+        if (call.kind != fake::AudioCall::Play || (call.voice != page && call.voice != closeVoice_)) {
+            continue;
+        }
+        (call.voice == page ? pagePlays : closePlays) += 1;
+        EXPECT_FALSE(call.looping) << (call.voice == page ? "the page sound" : "the close sound");
+    }
+    EXPECT_EQ(pagePlays, 34);
+    EXPECT_EQ(closePlays, 1);
+}
+
 TEST_F(SequenceTest, TheRoomPausesBlinksAnimatesAndHolds) {
     CEnding* e = StartEnding();
     while (e->phase < 2) {

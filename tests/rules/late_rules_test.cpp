@@ -38,7 +38,9 @@ std::vector<RuleRow> WalkAltRows() {
               s.Box(2, RECT{});
               s.Box(0, kBox);
           }},
-          Mode(MODE_WALK, "MODE_WALK")}},
+          Mode(MODE_WALK, "MODE_WALK"),
+          {"object 13 off screen", [](Scene& s) { s.ObjState(13, BAG_OBJ_OFFSCREEN); }},
+          {"object 13 hit", [](Scene& s) { s.bag().obj13Frame = 1; }}}},
         {"12.2", "",
          [](Scene& s) {
              s.Mode(MODE_WALK_ALT);
@@ -46,7 +48,8 @@ std::vector<RuleRow> WalkAltRows() {
              s.Placed(13, kEarlier, kOnBox);
          },
          {{"bag.obj13Frame", 1}, {StampKey(STAMP_OBJ13_HIT), kStep}},
-         {PlacedThisStep(13), {"object 13 hit", [](Scene& s) { s.bag().obj13Frame = 1; }}}},
+         {PlacedThisStep(13), {"object 13 hit", [](Scene& s) { s.bag().obj13Frame = 1; }},
+          {"object 13 edge to edge", [](Scene& s) { s.ObjHit(13, kBesideBox); }}}},
         {"12.3", "",
          [](Scene& s) {
              RiderTouches(2, 11)(s);
@@ -64,12 +67,13 @@ std::vector<RuleRow> WalkAltRows() {
              s.Back(26, BACK_ABSENT);
          },
          Coll12ToBack26(),
-         {CollIn(12, COLL_OFFSCREEN)}},
+         {CollIn(12, COLL_OFFSCREEN), CollBoxAt(12, kBesideBox, "edge to edge")}},
         {"12.5", "", RiderTouches(2, 2), ThreeGatesOff() + Changes{{"stage.mode", MODE_PATH9}, {"stage.path9Pending", 1}},
-         {CollFrameIs(2, 1), CollIn(2, COLL_DONE), Mode(MODE_PATH9, "MODE_PATH9")}},
+         {CollFrameIs(2, 1), CollIn(2, COLL_DONE), Mode(MODE_PATH9, "MODE_PATH9"),
+          CollBoxAt(2, kBesideBox, "edge to edge")}},
         // A one-shot that does not hold the world: the gates keep their values.
         {"12.6", "", RiderTouches(2, 3), {{"coll[3].state", COLL_PLAYING}},
-         {CollFrameIs(3, 2), CollBoxAt(3, kBesideBox, "edge to edge")}},
+         {CollFrameIs(3, 2), CollBoxAt(3, kBesideBox, "edge to edge"), CollIn(3, COLL_DONE)}},
         {"12.7", "",
          [](Scene& s) {
              RiderTouches(1, 3, COLL_DONE, 2)(s);
@@ -120,9 +124,12 @@ std::vector<RuleRow> Coll20Rows() {
         {"13.1", "", SetOnColl20(13), Chain("stage.obj13ChainPending"),
          {{"placed at an earlier step, still lying there", [](Scene& s) { s.AnimStep(13, kEarlier); }},
           CollBoxAt(20, R(550, 100, 600, 200), "beside it"),
-          CollIn(20, COLL_PLAYING)}},
+          CollIn(20, COLL_PLAYING),
+          {"back in the bag at its placing step", [](Scene& s) { s.ObjState(13, BAG_OBJ_IN_BAG); }}}},
         {"13.2", "", SetOnColl20(10), Chain("stage.obj10ChainPending"),
-         {{"lying in the scene", [](Scene& s) { s.ObjState(10, BAG_OBJ_ONSCREEN); }}}},
+         {{"lying in the scene", [](Scene& s) { s.ObjState(10, BAG_OBJ_ONSCREEN); }},
+          {"placed at an earlier step", [](Scene& s) { s.AnimStep(10, kEarlier); }},
+          CollBoxAt(20, R(550, 100, 600, 200), "beside it"), CollIn(20, COLL_DONE)}},
         // Background object 90 not on screen: 91 is not brought in.
         {"13.2", "back90NotShown",
          [](Scene& s) {
@@ -176,7 +183,9 @@ std::vector<RuleRow> Obj2Rows() {
              s.Coll(1, COLL_ONSCREEN, RECT{});
              s.Extra(0, kExtra0);
          },
-         fired, {frame, {"extra box 0 beside it", [](Scene& s) { s.Extra(0, R(400, 300, 450, 400)); }}}},
+         fired,
+         {frame, {"extra box 0 beside it", [](Scene& s) { s.Extra(0, R(400, 300, 450, 400)); }},
+          {"in the bag", [](Scene& s) { s.ObjState(2, BAG_OBJ_IN_BAG); }}, CollIn(1, COLL_PLAYING)}},
     };
 }
 

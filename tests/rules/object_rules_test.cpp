@@ -65,14 +65,14 @@ std::vector<RuleRow> Obj5Rows() {
              s.Back(31, BACK_ABSENT);
          },
          Coll10ToBack31(),
-         {PlacedThisStep(5), CollIn(10, COLL_ABSENT)}},
+         {PlacedThisStep(5), CollIn(10, COLL_ABSENT), CollBoxAt(10, kBesideObj, "edge to edge")}},
         {"4.2", "",
          [](Scene& s) {
              s.Placed(5, kEarlier, kObjHit);
              s.Coll(19, COLL_ONSCREEN, kOnObj, kTargetX, kTargetY);
          },
          {{"stage.coll19Landed", 1}},
-         {CollFrameIs(19, 1), CollBoxAt(19, kBesideObj, "edge to edge")}},
+         {CollFrameIs(19, 1), CollBoxAt(19, kBesideObj, "edge to edge"), CollIn(19, COLL_DONE)}},
     };
 }
 
@@ -98,11 +98,11 @@ std::function<void(Scene&)> Obj12OnWith(int coll, int back) {
 std::vector<RuleRow> Obj12Rows() {
     return {
         {"5.1", "", Obj12On(21), Coll21Crushed(),
-         {PlacedThisStep(12), CollIn(21, COLL_DONE)}},
+         {PlacedThisStep(12), CollIn(21, COLL_DONE), CollBoxAt(21, kBesideObj, "edge to edge")}},
         {"5.2", "", Obj12On(22), Coll22Crushed(),
-         {CollBoxAt(22, kBesideObj, "edge to edge")}},
+         {CollBoxAt(22, kBesideObj, "edge to edge"), CollIn(22, COLL_PLAYING)}},
         {"5.3", "", Obj12On(23), Coll23Crushed(),
-         {CollIn(23, COLL_GONE)}},
+         {CollIn(23, COLL_GONE), CollBoxAt(23, kBesideObj, "edge to edge")}},
         {"5.4", "box1",
          [](Scene& s) {
              s.Placed(12, kEarlier, kObjHit);
@@ -121,13 +121,16 @@ std::vector<RuleRow> Obj12Rows() {
          },
          FourGatesOff() + HitFromWalk(), {PlacedThisStep(12)}},
         {"5.5", "", Obj12OnWith(13, 29), Coll13ToBack29(),
-         {CollIn(13, COLL_DONE)}},
+         {CollIn(13, COLL_DONE), CollBoxAt(13, kBesideObj, "edge to edge")}},
         {"5.6", "", Obj12OnWith(14, 56), Coll14ToBack56(),
-         {CollBoxAt(14, kBesideObj, "edge to edge")}},
+         {CollBoxAt(14, kBesideObj, "edge to edge"), CollIn(14, COLL_DONE)}},
         {"5.7", "", Obj12OnWith(15, 59), Coll15ToBack59(),
-         {CollIn(15, COLL_OFFSCREEN)}},
+         {CollIn(15, COLL_OFFSCREEN), CollBoxAt(15, kBesideObj, "edge to edge")}},
+        {"5.8", "ONSCREEN", Obj12On(5, COLL_ONSCREEN), Coll5Crushed(),
+         {CollBoxAt(5, kBesideObj, "edge to edge"), CollIn(5, COLL_OFFSCREEN)}},
         {"5.8", "PLAYING", Obj12On(5, COLL_PLAYING), Coll5Crushed(),
          {CollIn(5, COLL_ABSENT), PlacedThisStep(12)}},
+        {"5.8", "DONE", Obj12On(5, COLL_DONE), Coll5Crushed(), {CollIn(5, COLL_DONE_OFFSCREEN)}},
     };
 }
 

@@ -54,23 +54,29 @@ std::vector<RuleRow> PieceRows() {
     const PieceCase& one = kPieces[0];
     std::vector<RuleRow> rows = {
         {"p.1", "piece1", PieceOn(one, 24), ThreeGatesOff() + Changes{{"coll[24].state", COLL_PLAYING}},
-         {CollFrameIs(24, 1), {"the tent burning", [](Scene& s) { s.stage().tentBurning = 1; }}}},
+         {CollFrameIs(24, 1), {"the tent burning", [](Scene& s) { s.stage().tentBurning = 1; }},
+          CollBoxAt(24, kBesidePiece, "edge to edge"), CollIn(24, COLL_PLAYING)}},
         {"p.2", "piece1", PieceOn(one, 5, COLL_DONE), Coll5Crushed(),
          {CollIn(5, COLL_DONE_OFFSCREEN), CollBoxAt(5, kBesidePiece, "edge to edge")}},
+        {"p.2", "piece1Onscreen", PieceOn(one, 5, COLL_ONSCREEN), Coll5Crushed(), {CollIn(5, COLL_OFFSCREEN)}},
+        {"p.2", "piece1Playing", PieceOn(one, 5, COLL_PLAYING), Coll5Crushed(), {CollIn(5, COLL_GONE)}},
         {"p.3", "piece1",
          [=](Scene& s) {
              PiecePlaced(s, one);
              s.Lying(13, kOnPiece);
          },
          {{"bag.obj13Frame", 1}, {StampKey(STAMP_OBJ13_HIT), kStep}},
-         {{"object 13 hit", [](Scene& s) { s.bag().obj13Frame = 1; }}}},
+         {{"object 13 hit", [](Scene& s) { s.bag().obj13Frame = 1; }},
+          {"object 13 edge to edge", [](Scene& s) { s.ObjHit(13, kBesidePiece); }},
+          {"object 13 off screen", [](Scene& s) { s.ObjState(13, BAG_OBJ_OFFSCREEN); }}}},
         {"p.4", "piece1",
          [=](Scene& s) {
              PiecePlaced(s, one);
              s.Placed(13, kEarlier, kOnPiece);
          },
          {{"bag.obj13Frame", 1}, {StampKey(STAMP_OBJ13_HIT), kStep}},
-         {PlacedThisStep(13)}},
+         {PlacedThisStep(13), {"object 13 hit", [](Scene& s) { s.bag().obj13Frame = 1; }},
+          {"object 13 edge to edge", [](Scene& s) { s.ObjHit(13, kBesidePiece); }}}},
         {"p.5", "piece1",
          [=](Scene& s) {
              PieceOn(one, 11)(s);
@@ -81,19 +87,21 @@ std::vector<RuleRow> PieceRows() {
           {"back[26].state", BACK_ONSCREEN},
           {"back[26].x", 330},
           {"back[26].y", 330}},
-         {CollIn(11, COLL_DONE)}},
+         {CollIn(11, COLL_DONE), CollBoxAt(11, kBesidePiece, "edge to edge")}},
         {"p.6", "piece1",
          [=](Scene& s) {
              PieceOn(one, 12)(s);
              s.Back(26, BACK_ABSENT);
          },
          Coll12ToBack26(),
-         {CollBoxAt(12, kBesidePiece, "edge to edge")}},
+         {CollBoxAt(12, kBesidePiece, "edge to edge"), CollIn(12, COLL_DONE)}},
         {"p.7", "piece1", PieceOn(one, 21), Coll21Crushed(), GuardSpoilers(one)},
+        {"p.7", "piece1Target", PieceOn(one, 21), Coll21Crushed(),
+         {CollBoxAt(21, kBesidePiece, "edge to edge"), CollIn(21, COLL_DONE)}},
         {"p.8", "piece1", PieceOn(one, 22), Coll22Crushed(),
-         {CollIn(22, COLL_PLAYING)}},
+         {CollIn(22, COLL_PLAYING), CollBoxAt(22, kBesidePiece, "edge to edge")}},
         {"p.9", "piece1", PieceOn(one, 23), Coll23Crushed(),
-         {CollIn(23, COLL_ABSENT)}},
+         {CollIn(23, COLL_ABSENT), CollBoxAt(23, kBesidePiece, "edge to edge")}},
         {"p.10", "piece1",
          [=](Scene& s) {
              PiecePlaced(s, one);
@@ -105,6 +113,13 @@ std::vector<RuleRow> PieceRows() {
                s.Box(1, RECT{});
                s.Box(2, kOnPiece);
            }}}},
+        {"p.10", "piece1Box0",
+         [=](Scene& s) {
+             PiecePlaced(s, one);
+             s.Box(0, kOnPiece);
+         },
+         FourGatesOff() + HitFromWalk(),
+         {{"box 0 edge to edge", [](Scene& s) { s.Box(0, kBesidePiece); }}}},
     };
     // Each of the other pieces' blocks, with its own constants.
     for (const PieceCase& p : kPieces) {
@@ -198,6 +213,17 @@ INSTANTIATE_TEST_SUITE_P(Block14, RuleTable, testing::ValuesIn(LodgingRows()), R
 namespace {
 
 using Pieces = RulesTest;
+
+// Rule p.5 shows background object 26 first, at collision object 11's box;
+// p.6 then finds it shown and leaves it there.
+TEST_F(Pieces, P5ShowsBack26BeforeP6) {
+    PieceOn(kPieces[0], 11)(scene());
+    scene().Coll(12, COLL_ONSCREEN, kOnPiece, 700, 100);
+    scene().Back(26, BACK_ABSENT);
+    const Snapshot before = Snap();
+    Resolve();
+    ExpectChanges(before, Colls11And12ToBack26At(330, 330));
+}
 
 // Lodged in the frame of its placing, the piece's flag is set before it is
 // released, so it never acts.

@@ -80,6 +80,16 @@ Changes Coll12ToBack26() {
             {"back[26].y", 162}};
 }
 
+Changes Colls11And12ToBack26At(int x, int y) {
+    return {{"coll[11].state", COLL_GONE},
+            {"coll[11].stamp", kStep},
+            {"coll[12].state", COLL_GONE},
+            {"coll[12].stamp", kStep},
+            {"back[26].state", BACK_ONSCREEN},
+            {"back[26].x", x},
+            {"back[26].y", y}};
+}
+
 void Scene::Coll(int n, int state, RECT box, int x, int y, int frame) {
     CollObj& c = stage_.collObj[n];
     c.state = state;

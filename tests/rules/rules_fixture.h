@@ -49,6 +49,9 @@ Changes Coll15ToBack59();
 Changes Coll13ToBack29();
 Changes Coll10ToBack31();
 Changes Coll12ToBack26();
+// Collision objects 11 and 12 both taken in one frame: background object 26
+// shown once, at (x, y), where the first of the two rules put it.
+Changes Colls11And12ToBack26At(int x, int y);
 
 // The vocabulary a test builds its scene with.
 class Scene {

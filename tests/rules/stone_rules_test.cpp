@@ -21,7 +21,7 @@ std::function<void(Scene&)> StoneOn(int coll, int state = COLL_ONSCREEN, int fra
 }  // namespace
 
 std::vector<RuleRow> StoneRows() {
-    return {
+    std::vector<RuleRow> rows = {
         {"1.1", "", StoneOn(21), Coll21Crushed(),
          {OnlyHitRect(21), CollIn(21, COLL_DONE)}},
         {"1.2", "", StoneOn(22), Coll22Crushed(),
@@ -63,14 +63,17 @@ std::vector<RuleRow> StoneRows() {
          },
          {{"bag.obj13Frame", 1}, {StampKey(STAMP_OBJ13_HIT), kStep}},
          {{"object 13 already hit", [](Scene& s) { s.bag().obj13Frame = 1; }},
-          {"touching the stone's hit rectangle only", [](Scene& s) { s.ObjHit(13, kOnHitOnly); }}}},
+          {"touching the stone's hit rectangle only", [](Scene& s) { s.ObjHit(13, kOnHitOnly); }},
+          {"object 13 off screen", [](Scene& s) { s.ObjState(13, BAG_OBJ_OFFSCREEN); }}}},
         {"1.9", "",
          [](Scene& s) {
              s.StonePlaced();
              s.Placed(13, kEarlier, kOnHot);
          },
          {{"bag.obj13Frame", 1}, {StampKey(STAMP_OBJ13_HIT), kStep}},
-         {PlacedThisStep(13), {"object 13 already hit", [](Scene& s) { s.bag().obj13Frame = 1; }}}},
+         {PlacedThisStep(13), {"object 13 already hit", [](Scene& s) { s.bag().obj13Frame = 1; }},
+          {"touching the stone's hit rectangle only", [](Scene& s) { s.ObjHit(13, kOnHitOnly); }},
+          {"brought back, not placed", [](Scene& s) { s.ObjState(13, BAG_OBJ_RESTORED); }}}},
         {"1.10", "",
          [](Scene& s) {
              s.StonePlaced();
@@ -107,6 +110,21 @@ std::vector<RuleRow> StoneRows() {
           {"back[22].y", 195},
           {"back[23].state", BACK_ABSENT}},
          {OnlyHitRect(9), {"object 12 not on screen", [](Scene& s) { s.ObjState(12, BAG_OBJ_OFFSCREEN); }}}},
+        // Back 23 is hidden only from on screen.
+        {"1.12", "Back23OffScreen",
+         [](Scene& s) {
+             StoneOn(9)(s);
+             s.Lying(12, R(0, 0, 10, 10));
+             s.Back(22, BACK_ABSENT);
+             s.Back(23, BACK_OFFSCREEN);
+         },
+         {{"coll[9].state", COLL_GONE},
+          {"obj[12].state", BAG_OBJ_USED},
+          {"coll[9].stamp", kStep},
+          {"back[22].state", BACK_ONSCREEN},
+          {"back[22].x", 576},
+          {"back[22].y", 195}},
+         {CollIn(9, COLL_PLAYING)}},
         // Back 23 is hidden whether or not Back 22 was shown.
         {"1.12", "Back22Shown",
          [](Scene& s) {
@@ -135,9 +153,9 @@ std::vector<RuleRow> StoneRows() {
           {StampKey(STAMP_COLL8_CRUSHED), kStep}},
          {OnlyHitRect(8), CollIn(8, COLL_DONE)}},
         {"1.15", "", StoneOn(0), ThreeGatesOff() + Changes{{"coll[0].state", COLL_PLAYING}},
-         {OnlyHitRect(0), CollFrameIs(0, 1)}},
+         {OnlyHitRect(0), CollFrameIs(0, 1), CollIn(0, COLL_DONE)}},
         {"1.16", "", StoneOn(24), ThreeGatesOff() + Changes{{"coll[24].state", COLL_PLAYING}},
-         {OnlyHitRect(24), CollFrameIs(24, 1),
+         {OnlyHitRect(24), CollFrameIs(24, 1), CollIn(24, COLL_PLAYING),
           {"the tent already burning", [](Scene& s) { s.stage().tentBurning = 1; }}}},
         {"1.17", "",
          [](Scene& s) {
@@ -146,14 +164,16 @@ std::vector<RuleRow> StoneRows() {
          },
          {{"bag.obj7Frame", 1}, {StampKey(STAMP_OBJ7_HIT), kStep}},
          {{"object 7 already hit", [](Scene& s) { s.bag().obj7Frame = 1; }},
-          {"touching the stone's hit rectangle only", [](Scene& s) { s.ObjHit(7, kOnHitOnly); }}}},
+          {"touching the stone's hit rectangle only", [](Scene& s) { s.ObjHit(7, kOnHitOnly); }},
+          {"object 7 in the bag", [](Scene& s) { s.ObjState(7, BAG_OBJ_IN_BAG); }}}},
         {"1.18", "",
          [](Scene& s) {
              s.StonePlaced();
              s.Placed(7, kEarlier, kOnHot);
          },
          {{"bag.obj7Frame", 1}, {StampKey(STAMP_OBJ7_HIT), kStep}},
-         {PlacedThisStep(7), {"object 7 already hit", [](Scene& s) { s.bag().obj7Frame = 1; }}}},
+         {PlacedThisStep(7), {"object 7 already hit", [](Scene& s) { s.bag().obj7Frame = 1; }},
+          {"touching the stone's hit rectangle only", [](Scene& s) { s.ObjHit(7, kOnHitOnly); }}}},
         {"1.19", "ONSCREEN", StoneOn(5), Coll5Crushed(),
          {OnlyHitRect(5), CollIn(5, COLL_ABSENT)}},
         {"1.19", "PLAYING", StoneOn(5, COLL_PLAYING), Coll5Crushed(),
@@ -174,6 +194,13 @@ std::vector<RuleRow> StoneRows() {
           {"back[2].x", 600},
           {"back[2].y", 200}},
          {OnlyHitRect(1), CollIn(1, COLL_ABSENT)}},
+        {"1.21", "PLAYING", StoneOn(1, COLL_PLAYING),
+         {{StampKey(STAMP_COLL1_CRUSHED), kStep},
+          {"coll[1].state", COLL_GONE},
+          {"back[2].state", BACK_ONSCREEN},
+          {"back[2].x", 600},
+          {"back[2].y", 200}},
+         {CollIn(1, COLL_DONE_OFFSCREEN)}},
         {"1.21", "DONE", StoneOn(1, COLL_DONE),
          {{StampKey(STAMP_COLL1_CRUSHED), kStep},
           {"coll[1].state", COLL_GONE},
@@ -214,7 +241,8 @@ std::vector<RuleRow> StoneRows() {
          {{"only box 1 touching", [](Scene& s) {
               s.Box(0, RECT{});
               s.Box(1, kOnHitOnly);
-          }}}},
+          }},
+          {"mode MODE_FALL", [](Scene& s) { s.Mode(MODE_FALL); }}}},
         {"1.25", "",
          [](Scene& s) {
              s.StonePlaced();
@@ -266,6 +294,29 @@ std::vector<RuleRow> StoneRows() {
                s.Box(2, kOnHitOnly);
            }}}},
     };
+    // Each other box of the rules that name several, alone against the
+    // stone.
+    struct OtherBox {
+        const char* rule;
+        int box;
+    };
+    for (const OtherBox& other : {OtherBox{"1.25", 0}, OtherBox{"1.26", 0}, OtherBox{"1.26", 2}, OtherBox{"1.27", 0},
+                                  OtherBox{"1.27", 1}, OtherBox{"1.28", 1}}) {
+        RuleRow row = FindRow(rows, other.rule);
+        const int box = other.box;
+        const auto arrange = row.arrange;
+        row.variant = "box" + std::to_string(box);
+        row.arrange = [arrange, box](Scene& s) {
+            arrange(s);
+            for (int b = 0; b < 3; ++b) {
+                s.Box(b, b == box ? kOnHitOnly : RECT{});
+            }
+        };
+        row.spoilers = {{"box " + std::to_string(box) + " beside the stone", [box](Scene& s) { s.Box(box, kBeside); }},
+                        {"mode MODE_FALL", [](Scene& s) { s.Mode(MODE_FALL); }}};
+        rows.push_back(row);
+    }
+    return rows;
 }
 
 INSTANTIATE_TEST_SUITE_P(Block1, RuleTable, testing::ValuesIn(StoneRows()), RowName);

@@ -44,7 +44,8 @@ std::vector<RuleRow> WalkRows() {
              s.Extra(7, kOnBody);
          },
          FourGatesOff() + Changes{{"char[16].x", 651}, {"char[16].y", 232}, {"stage.mode", MODE_FATAL16}, {"stage.gameOverArmed[0]", 1}},
-         {{"the tent burning", [](Scene& s) { s.stage().tentBurning = 1; }}, CollFrameIs(24, 1), OnlyBox(0, 1)}},
+         {{"the tent burning", [](Scene& s) { s.stage().tentBurning = 1; }}, CollFrameIs(24, 1), OnlyBox(0, 1),
+          CollIn(24, COLL_PLAYING)}},
         {"6.2", "box1",
          [](Scene& s) {
              s.Placed(9, kEarlier, kOnBody);
@@ -65,7 +66,8 @@ std::vector<RuleRow> WalkRows() {
              s.Placed(9, kEarlier, kOnBody);
          },
          ThreeGatesOff() + Changes{{"stage.tentBurning", 1}, {"coll[24].state", COLL_PLAYING}},
-         {PlacedThisStep(9), CollFrameIs(24, 1), {"the tent burning", [](Scene& s) { s.stage().tentBurning = 1; }}}},
+         {PlacedThisStep(9), CollFrameIs(24, 1), {"the tent burning", [](Scene& s) { s.stage().tentBurning = 1; }},
+          CollIn(24, COLL_DONE), CollBoxAt(24, R(250, 150, 300, 250), "edge to edge with object 9")}},
         {"6.4", "",
          [](Scene& s) {
              s.Lying(0, kOnBody);
@@ -74,7 +76,7 @@ std::vector<RuleRow> WalkRows() {
          FourGatesOff() + HitFromWalk() + Changes{{"stage.gameOverArmed[0]", 1}},
          {OnlyBox(0, 1), {"the stone in the bag", [](Scene& s) { s.ObjState(0, BAG_OBJ_IN_BAG); }}}},
         {"6.5", "", WalkerTouches(1, 19), FourGatesOff() + HitFromWalk() + Changes{{"stage.gameOverArmed[2]", 1}},
-         {CollFrameIs(19, 1), OnlyBox(1, 0), ModeIs(MODE_WALK_ALT)}},
+         {CollFrameIs(19, 1), OnlyBox(1, 0), ModeIs(MODE_WALK_ALT), CollIn(19, COLL_WAITING)}},
         {"6.6", "",
          [](Scene& s) {
              WalkerTouches(0, 14)(s);
@@ -112,7 +114,7 @@ std::vector<RuleRow> WalkRows() {
          },
          FourGatesOff() + Changes{{"char[13].x", 109}, {"char[13].y", 431}, {"stage.mode", MODE_FATAL13}},
          {{"object 11 set on its target", [](Scene& s) { s.stage().obj11Set = 1; }},
-          {"Back 20 off screen", [](Scene& s) { s.BackState(20, BACK_OFFSCREEN); }}}},
+          {"Back 20 off screen", [](Scene& s) { s.BackState(20, BACK_OFFSCREEN); }}, OnlyBox(0, 1)}},
         // The gates keep their values.
         {"6.11", "", WalkerTouches(0, 7), HitFromWalk(), {OnlyBox(0, 1), CollIn(7, COLL_ABSENT)}},
         {"6.12", "",
@@ -133,7 +135,8 @@ std::vector<RuleRow> WalkRows() {
            }},
           PlacedThisStep(7)}},
         {"6.13", "", WalkerTouches(0, 0), ThreeGatesOff() + Changes{{"stage.mode", MODE_PATH2}},
-         {CollFrameIs(0, 1), {"the leap past its first frame", [](Scene& s) { s.CharFrame(2, 1); }}}},
+         {CollFrameIs(0, 1), {"the leap past its first frame", [](Scene& s) { s.CharFrame(2, 1); }}, OnlyBox(0, 1),
+          CollIn(0, COLL_DONE)}},
         {"6.14", "PATH4", WalkerTouches(0, 1), FourGatesOff() + Changes{{"stage.mode", MODE_PATH4}},
          {{"Char 3 past its first frame", [](Scene& s) { s.CharFrame(3, 1); }},
           {"Char 4 past its first frame", [](Scene& s) { s.CharFrame(4, 2); }},
@@ -145,10 +148,10 @@ std::vector<RuleRow> WalkRows() {
          },
          FourGatesOff() + Changes{{"stage.mode", MODE_PATH3}}, {OnlyBox(0, 2)}},
         {"6.15", "", WalkerTouches(0, 2), FourGatesOff() + HitFromWalk() + Changes{{"stage.gameOverArmed[1]", 1}},
-         {CollFrameIs(2, 1), OnlyBox(0, 1)}},
+         {CollFrameIs(2, 1), OnlyBox(0, 1), CollIn(2, COLL_DONE)}},
         {"6.16", "", WalkerTouches(0, 4),
          ThreeGatesOff() + Changes{{"char[11].x", 104}, {"char[11].y", 411}, {"stage.mode", MODE_SCENE11}},
-         {CollFrameIs(4, 1), OnlyBox(0, 2)}},
+         {CollFrameIs(4, 1), OnlyBox(0, 2), CollIn(4, COLL_DONE)}},
     };
 }
 

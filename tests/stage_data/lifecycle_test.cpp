@@ -80,6 +80,40 @@ TEST_F(LifecycleTest, ASecondGameStartsFromExactlyTheValuesOfTheFirst) {
     EXPECT_EQ(Differences(first, second), std::vector<std::string>{});
 }
 
+// Every value of the stage, the bag and the shared state left behind as no
+// game starts it (a tearing strip playing, the full-bag warning up, the sun
+// mid-cycle, every flag set, every counter and position elsewhere): the next
+// game still starts from exactly the values of the first.
+TEST_F(LifecycleTest, NothingAGameLeavesBehindReachesTheNext) {
+    UseGeneratedData();
+    NewGame();
+    const Snapshot first = Start();
+    testing_support::Scribble(*stage(), *bag());
+    ASSERT_NE(bag()->anims[3].playing, 0);
+    ASSERT_NE(bag()->fullWarning, 0);
+    ASSERT_NE(bag()->sunFrame, 0);
+    ASSERT_NE(ui()->tearAnimRunning, 0);
+    BackToTitle();
+    NewGame();
+    EXPECT_EQ(Differences(first, Start(), 100), std::vector<std::string>{});
+}
+
+// A data file that ends the program in the bag's first load: the exit still
+// gives that bag back, so that a later first use loads a bag whole.
+TEST_F(LifecycleTest, ABagWhoseFirstLoadEndsTheProgramIsStillGivenBack) {
+    LevelFiles broken;
+    broken.Remove(LevelFiles::BagAnimData(14));
+    UseLevelFiles(broken);
+    testing::internal::CaptureStderr();
+    EXPECT_THROW(CBag::GetInstance(), fake::ExitRequested);
+    testing::internal::GetCapturedStderr();
+    RunExit();
+    UseLevelFiles();
+    const CBag* again = CBag::GetInstance();
+    EXPECT_EQ(again->anims[14].frameCount, 6);
+    EXPECT_NE(again->anims[14].frames, nullptr);
+}
+
 TEST_F(LifecycleTest, TheBagStartsEveryGameEmptyAndClosed) {
     UseGeneratedData();
     NewGame();

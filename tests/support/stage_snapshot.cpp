@@ -1,6 +1,9 @@
 #include "support/stage_snapshot.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <sstream>
+#include <type_traits>
 
 #include "book/CCommonUI.h"
 #include "stage_one/CBag.h"
@@ -9,11 +12,19 @@
 namespace testing_support {
 namespace {
 
+// Reads every value into a snapshot.
 class Writer {
 public:
     explicit Writer(Snapshot& out) : out_(out) {}
 
-    void operator()(const std::string& name, double value) { out_[name] = value; }
+    template <typename T>
+    void operator()(const std::string& name, const T& value) {
+        out_[name] = static_cast<double>(value);
+    }
+    template <std::size_t N>
+    void Text(const std::string& name, const char (&text)[N]) {
+        out_[name] = std::atof(text);
+    }
     void Rect(const std::string& name, const RECT& r) {
         (*this)(name + ".left", r.left);
         (*this)(name + ".top", r.top);
@@ -40,11 +51,62 @@ private:
     Snapshot& out_;
 };
 
+// Writes a value of its own into every value, none of them a start value:
+// flags and small counters become 101 and up, other integers large negative
+// numbers, floats fractions.
+class Scribbler {
+public:
+    template <typename T>
+    void operator()(const std::string&, T& value) {
+        ++n_;
+        if constexpr (std::is_floating_point_v<T>) {
+            value = static_cast<T>(-321.25 - n_ % 7);
+        } else if constexpr (sizeof(T) == 1) {
+            value = static_cast<T>(101 + n_ % 100);
+        } else if constexpr (sizeof(T) == 2) {
+            value = static_cast<T>(-20000 - n_ % 10000);
+        } else {
+            value = static_cast<T>(-20000000 - n_);
+        }
+    }
+    template <std::size_t N>
+    void Text(const std::string&, char (&text)[N]) {
+        std::snprintf(text, N, "%d", 977);
+    }
+    void Rect(const std::string& name, RECT& r) {
+        (*this)(name, r.left);
+        (*this)(name, r.top);
+        (*this)(name, r.right);
+        (*this)(name, r.bottom);
+    }
+    void Point(const std::string& name, POINT& p) {
+        (*this)(name, p.x);
+        (*this)(name, p.y);
+    }
+    template <typename T, std::size_t N>
+    void Array(const std::string& name, T (&values)[N]) {
+        for (T& value : values) {
+            (*this)(name, value);
+        }
+    }
+    void Frames(const std::string& name, RECT* frames, int count) {
+        for (int j = 0; frames && j < count; ++j) {
+            Rect(name, frames[j]);
+        }
+    }
+
+private:
+    long n_ = 0;
+};
+
 #define QM_FIELD(w, owner, field) w(#owner "." #field, owner.field)
 #define QM_ARRAY(w, owner, field) w.Array(#owner "." #field, owner.field)
 
-void StageValues(Writer& w, const CStage_One& stage) {
-    w("stage.stepText", std::atof(stage.stepText));
+// Every value, in one order for reading and writing; a strip's frames are
+// visited before its frame count.
+template <typename Visitor, typename Stage>
+void StageValues(Visitor& w, Stage& stage) {
+    w.Text("stage.stepText", stage.stepText);
     QM_FIELD(w, stage, stolenSlot);
     QM_FIELD(w, stage, theftHead);
     QM_FIELD(w, stage, tentBurning);
@@ -127,8 +189,9 @@ void StageValues(Writer& w, const CStage_One& stage) {
     QM_ARRAY(w, stage, gameOverArmed);
     QM_ARRAY(w, stage, supportShown);
     for (int i = 0; i < kCharCount; ++i) {
-        const CharObj& c = stage.charObj[i];
+        auto& c = stage.charObj[i];
         const std::string n = "char[" + std::to_string(i) + "]";
+        w.Frames(n, c.frames, c.frameCount);
         w(n + ".x", c.x);
         w(n + ".y", c.y);
         w(n + ".frameW", c.frameW);
@@ -137,7 +200,6 @@ void StageValues(Writer& w, const CStage_One& stage) {
         w(n + ".frame", c.frame);
         w(n + ".drawW", c.drawW);
         w(n + ".drawH", c.drawH);
-        w.Frames(n, c.frames, c.frameCount);
     }
     for (int i = 0; i < 3; ++i) {
         w.Rect("stage.charHitBox[" + std::to_string(i) + "]", stage.charHitBox[i]);
@@ -148,7 +210,7 @@ void StageValues(Writer& w, const CStage_One& stage) {
     w("head.drawH", stage.head.drawH);
     w.Frames("head", stage.head.frames, kHeadFrames);
     for (int i = 0; i < kBackCount; ++i) {
-        const BackObj& b = stage.backObj[i];
+        auto& b = stage.backObj[i];
         const std::string n = "back[" + std::to_string(i) + "]";
         w(n + ".x", b.x);
         w(n + ".y", b.y);
@@ -164,8 +226,9 @@ void StageValues(Writer& w, const CStage_One& stage) {
         w.Rect("stage.backFrameRects[" + std::to_string(e) + "]", stage.backFrameRects[e]);
     }
     for (int k = 0; k < kCollCount; ++k) {
-        const CollObj& c = stage.collObj[k];
+        auto& c = stage.collObj[k];
         const std::string n = "coll[" + std::to_string(k) + "]";
+        w.Frames(n, c.frames, c.frameCount);
         w(n + ".x", c.x);
         w(n + ".y", c.y);
         w(n + ".frameW", c.frameW);
@@ -178,7 +241,6 @@ void StageValues(Writer& w, const CStage_One& stage) {
         w(n + ".stamp", c.stamp);
         w(n + ".frame", c.frame);
         w.Rect(n + ".hitBox", c.hitBox);
-        w.Frames(n, c.frames, c.frameCount);
     }
     for (int i = 0; i < 8; ++i) {
         w.Rect("stage.extraHitBox[" + std::to_string(i) + "]", stage.extraHitBox[i]);
@@ -188,7 +250,8 @@ void StageValues(Writer& w, const CStage_One& stage) {
     w.Point("stage.resumePos", stage.resumePos);
 }
 
-void BagValues(Writer& w, const CBag& bag) {
+template <typename Visitor, typename Bag>
+void BagValues(Visitor& w, Bag& bag) {
     QM_FIELD(w, bag, panelOpen);
     QM_FIELD(w, bag, stoneHover);
     QM_FIELD(w, bag, addPending);
@@ -215,7 +278,7 @@ void BagValues(Writer& w, const CBag& bag) {
     w.Rect("bag.rulerRect", bag.rulerRect);
     for (int i = 0; i < kBagObjects; ++i) {
         const std::string n = "obj[" + std::to_string(i) + "]";
-        const BagObject& o = bag.objects[i];
+        auto& o = bag.objects[i];
         w(n + ".x", o.x);
         w(n + ".y", o.y);
         w(n + ".w", o.w);
@@ -225,7 +288,8 @@ void BagValues(Writer& w, const CBag& bag) {
         w(n + ".drawH", o.drawH);
         w(n + ".state", o.state);
         const std::string a = "anim[" + std::to_string(i) + "]";
-        const TearAnim& t = bag.anims[i];
+        auto& t = bag.anims[i];
+        w.Frames(a, t.frames, t.frameCount);
         w(a + ".x", t.x);
         w(a + ".y", t.y);
         w(a + ".frameW", t.frameW);
@@ -235,7 +299,6 @@ void BagValues(Writer& w, const CBag& bag) {
         w(a + ".offX", t.offX);
         w(a + ".offY", t.offY);
         w(a + ".step", t.step);
-        w.Frames(a, t.frames, t.frameCount);
         const std::string m = "mark[" + std::to_string(i) + "]";
         w(m + ".x", bag.marks[i].x);
         w(m + ".y", bag.marks[i].y);
@@ -243,7 +306,7 @@ void BagValues(Writer& w, const CBag& bag) {
     }
     for (int s = 0; s < kBagSlots; ++s) {
         const std::string n = "slot[" + std::to_string(s) + "]";
-        const BagSlot& slot = bag.slots[s];
+        auto& slot = bag.slots[s];
         w(n + ".x", slot.x);
         w(n + ".y", slot.y);
         w(n + ".homeX", slot.homeX);
@@ -251,7 +314,7 @@ void BagValues(Writer& w, const CBag& bag) {
         w(n + ".item", slot.item);
         w(n + ".occupied", slot.occupied);
     }
-    auto frames = [&w](const std::string& name, const RECT* rects, int count) { w.Frames(name, rects, count); };
+    auto frames = [&w](const std::string& name, auto* rects, int count) { w.Frames(name, rects, count); };
     frames("bag.obj2", bag.obj2FrameRects, 4);
     frames("bag.obj7", bag.obj7FrameRects, 2);
     frames("bag.obj5", bag.obj5FrameRects, 3);
@@ -263,7 +326,8 @@ void BagValues(Writer& w, const CBag& bag) {
     frames("bag.sunFrame", bag.sunFrameRects, 3);
 }
 
-void SharedValues(Writer& w, const CCommonUI& ui) {
+template <typename Visitor, typename Shared>
+void SharedValues(Visitor& w, Shared& ui) {
     QM_FIELD(w, ui, worldStep);
     QM_FIELD(w, ui, gameStarted);
     QM_FIELD(w, ui, gameOver);
@@ -288,6 +352,13 @@ Snapshot TakeSnapshot(const CStage_One& stage, const CBag& bag) {
     BagValues(w, bag);
     SharedValues(w, *CCommonUI::GetInstance());
     return out;
+}
+
+void Scribble(CStage_One& stage, CBag& bag) {
+    Scribbler w;
+    StageValues(w, stage);
+    BagValues(w, bag);
+    SharedValues(w, *CCommonUI::GetInstance());
 }
 
 std::vector<std::string> Differences(const Snapshot& before, const Snapshot& after, std::size_t limit) {

@@ -17,6 +17,10 @@ using Snapshot = std::map<std::string, double>;
 
 Snapshot TakeSnapshot(const CStage_One& stage, const CBag& bag);
 
+// Writes a value of its own, none of them a start value, into every value
+// TakeSnapshot reads: what a game could leave behind for the next one.
+void Scribble(CStage_One& stage, CBag& bag);
+
 // "name: before -> after" for each value that differs (and each one only in
 // one of them), at most limit lines.
 std::vector<std::string> Differences(const Snapshot& before, const Snapshot& after, std::size_t limit = 40);

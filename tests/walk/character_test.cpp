@@ -433,6 +433,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Hit right after the dismount ended: back to its last frame.
         HitBackCase{"RightAfterTheDismount", true, false, 0, MODE_SCENE10, 4, {1, 1, 1, 1}},
         HitBackCase{"DuringTheDismount", false, true, 3, MODE_SCENE10, 2, {0, 0, 0, 1}},
+        HitBackCase{"AtTheDismountsFrame2", false, true, 2, MODE_SCENE10, 1, {0, 0, 0, 1}},
         HitBackCase{"EarlyInTheDismountWalksOn", false, true, 1, MODE_WALK, 1, {1, 1, 1, 1}},
         HitBackCase{"WhileWalking", false, false, 0, MODE_WALK, 0, {1, 1, 1, 1}}),
     CaseName<HitBackCase>);
@@ -513,6 +514,15 @@ TEST_F(CharacterTest, ThrownOffRewoundStillUndoesTheRidersDrift) {
 }
 
 // ---- the fall --------------------------------------------------------------------
+
+TEST_F(CharacterTest, TheFallStandingOnTheFloorLiesDazedAtOnce) {
+    s_->mode = MODE_FALL;
+    CharObj& faller = Char(6);
+    faller.y = 530 - faller.drawH;
+    Forward();
+    EXPECT_EQ(s_->mode, MODE_FALL_END);
+    EXPECT_EQ(faller.y, 530 - faller.drawH);
+}
 
 TEST_F(CharacterTest, TheFallGoesDownToTheFloorAndLiesDazedThreeToggles) {
     s_->mode = MODE_FALL;
@@ -739,6 +749,81 @@ TEST_F(CharacterTest, AfterTheClimbTheRiderDriftsTo75AndWalkingBackUndoesItUpTo1
     Back();
     EXPECT_EQ(Char(5).x, 155) << "no further right than 155";
 }
+
+// The four drifts at their bounds: each moves its walker 20 pixels left
+// while its x is above 75, and its undo moves it back only in a step back at
+// most one above the drift's last step and not below its path's end.
+enum DriftPart { WALK_AFTER_LEAP, WALK_AFTER_DISMOUNT, RIDE_AFTER_CLIMB, RIDE_AFTER_SNAILS_LEAP };
+
+struct DriftCase {
+    std::string name;
+    DriftPart part;
+    int direction;
+    int x;
+    int driftStamp;  // both relative to the world step the step starts from
+    int endStamp;
+    bool moves;
+};
+
+void PrintTo(const DriftCase& c, std::ostream* os) { *os << c.name; }
+
+std::vector<DriftCase> DriftCases() {
+    const std::pair<DriftPart, const char*> parts[] = {{WALK_AFTER_LEAP, "WalkAfterLeap"},
+                                                       {WALK_AFTER_DISMOUNT, "WalkAfterDismount"},
+                                                       {RIDE_AFTER_CLIMB, "RideAfterClimb"},
+                                                       {RIDE_AFTER_SNAILS_LEAP, "RideAfterSnailsLeap"}};
+    std::vector<DriftCase> cases;
+    for (const auto& [part, name] : parts) {
+        const std::string n = name;
+        cases.push_back({n + "DriftsAtX76", part, STEP_FORWARD, 76, -3, -3, true});
+        cases.push_back({n + "StopsAtX75", part, STEP_FORWARD, 75, -3, -3, false});
+        cases.push_back({n + "UndoneOneStepAfterTheDrift", part, STEP_BACK, 100, -1, -3, true});
+        cases.push_back({n + "NotUndoneTwoStepsAfter", part, STEP_BACK, 100, -2, -3, false});
+        cases.push_back({n + "UndoneAtThePathsEnd", part, STEP_BACK, 100, -1, 0, true});
+        cases.push_back({n + "NotUndoneBeforeThePathsEnd", part, STEP_BACK, 100, -1, 1, false});
+    }
+    return cases;
+}
+
+class DriftBoundTest : public CharacterTest, public testing::WithParamInterface<DriftCase> {};
+
+TEST_P(DriftBoundTest, MovesOnlyInsideItsBounds) {
+    const DriftCase& c = GetParam();
+    constexpr int kAt = 20;
+    ui()->worldStep = kAt;
+    const bool walk = c.part == WALK_AFTER_LEAP || c.part == WALK_AFTER_DISMOUNT;
+    s_->mode = walk ? MODE_WALK : MODE_WALK_ALT;
+    switch (c.part) {
+        case WALK_AFTER_LEAP:
+            Char(2).frame = Last(2);
+            break;
+        case WALK_AFTER_DISMOUNT:
+            Char(10).frame = Last(10);
+            break;
+        case RIDE_AFTER_CLIMB:
+            Char(3).frame = Last(3);
+            break;
+        case RIDE_AFTER_SNAILS_LEAP:
+            Char(9).frame = Last(9);
+            break;
+    }
+    const int drift[] = {STAMP_WALK_BACK1, STAMP_WALK_BACK2, STAMP_WALK_ALT_BACK1, STAMP_WALK_ALT_BACK2};
+    const int end[] = {STAMP_MODE2_END, STAMP_MODE10_END, STAMP_MODE3_END, STAMP_MODE9_END};
+    Stamp(drift[c.part]) = kAt + c.driftStamp;
+    Stamp(end[c.part]) = kAt + c.endStamp;
+    CharObj& mover = Char(walk ? 0 : 5);
+    mover.x = c.x;
+    if (c.direction == STEP_FORWARD) {
+        Forward();
+    } else {
+        Back();
+    }
+    const int by = c.direction == STEP_FORWARD ? -20 : 20;
+    EXPECT_EQ(mover.x, c.moves ? c.x + by : c.x);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bounds, DriftBoundTest, testing::ValuesIn(DriftCases()),
+                         [](const testing::TestParamInfo<DriftCase>& info) { return info.param.name; });
 
 TEST_F(CharacterTest, AfterTheSnailsLeapTheRiderDriftsAndTheUndoStopsAt531) {
     s_->mode = MODE_WALK_ALT;

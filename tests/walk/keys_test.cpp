@@ -169,7 +169,12 @@ INSTANTIATE_TEST_SUITE_P(
         // step 0 too, since the world step is read after the forward step.
         HandCase{"DAndAInOneFrameAtStep0", 0, false, HELP_CLOSED, false, {DIK_D, DIK_A}, 0, 2, false, false},
         // A step closes the panel.
-        HandCase{"DClosesThePanel", 1, false, HELP_CLOSED, true, {DIK_D}, 2, 1, false, false}),
+        HandCase{"DClosesThePanel", 1, false, HELP_CLOSED, true, {DIK_D}, 2, 1, false, false},
+        // D is taken before S slides the open help panel out (which would
+        // hold the step back).
+        HandCase{"DAndSWithTheHelpOpen", 1, false, HELP_OPEN, false, {DIK_D, DIK_S}, 2, 1, false, true},
+        // A's step back closes the panel before W opens it.
+        HandCase{"AAndWAtStep2", 2, false, HELP_CLOSED, false, {DIK_A, DIK_W}, 1, 1, true, false}),
     [](const testing::TestParamInfo<HandCase>& i) { return std::string(i.param.name); });
 
 TEST_F(KeysTest, AStepBackUndoesTheGameOver) {

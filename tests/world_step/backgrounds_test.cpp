@@ -257,11 +257,16 @@ INSTANTIATE_TEST_SUITE_P(Chains, SingleChains,
                          });
 
 TEST_F(Backgrounds, AChainCountOutsideItsTablePlacesNothing) {
-    game().recycleCount[5] = 7;  // background 71's chain has targets for counts 0 to 2
-    Put(71, BACK_OFFSCREEN, 900, 100);
-    Run(STEP_BACK);
-    EXPECT_EQ(back(71).x, 920) << "only its own scroll";
-    EXPECT_EQ(back(71).y, 100);
+    // Background 71's chain has targets for counts 0 to 2: a step back from
+    // 3 would need one for 2, from 7 one for 6.
+    for (int count : {3, 7}) {
+        SCOPED_TRACE(count);
+        game().recycleCount[5] = count;
+        Put(71, BACK_OFFSCREEN, 900, 100);
+        Run(STEP_BACK);
+        EXPECT_EQ(back(71).x, 920) << "only its own scroll";
+        EXPECT_EQ(back(71).y, 100);
+    }
 }
 
 TEST_F(Backgrounds, AChainAtItsLimitIsMarkedByAnyVisitAndStopsWrapping) {
@@ -586,6 +591,71 @@ TEST_F(Backgrounds, Back59GivesCollision15BackOnItsLastFrame) {
     coll(15).frame = 1;
     Run(STEP_BACK);
     EXPECT_EQ(coll(15).frame, 4) << "frame 0 is out of its cycle";
+}
+
+// ---- the bounds of the background rules ---------------------------------------
+
+TEST_F(Backgrounds, Back19AtMinus110StillWaits) {
+    Put(19, BACK_ONSCREEN, -110, 143).dx = 8;
+    Run(STEP_FORWARD);
+    EXPECT_EQ(game().back19Key, 0);
+    EXPECT_EQ(back(19).x, -102);
+}
+
+TEST_F(Backgrounds, Back23AtX200DoesNotStartItsRun) {
+    Put(23, BACK_ONSCREEN, 200);
+    game().back23Frame = 1;
+    Run(STEP_FORWARD);
+    EXPECT_EQ(game().back23Frame, 2);
+    EXPECT_EQ(game().back23Phase, 0);
+}
+
+TEST_F(Backgrounds, Back23InItsLastPhaseCyclesFrom2To0) {
+    Put(23, BACK_ONSCREEN, 300);
+    game().back23Phase = 2;
+    game().back23Frame = 2;
+    Run(STEP_FORWARD);
+    EXPECT_EQ(game().back23Frame, 0);
+}
+
+// Background object 29's frames: falling, frame 2 is its last (it is done
+// there and keeps it); rising, frame 0 its first.
+TEST_F(Backgrounds, Back29sFramesStopAt2FallingAnd0Rising) {
+    Put(29, BACK_ONSCREEN, 600, 300);
+    game().back29Frame = 2;
+    AtStep(7);
+    Run(STEP_FORWARD);
+    EXPECT_EQ(game().back29Frame, 2);
+    EXPECT_EQ(game().back29Done, 1);
+    EXPECT_EQ(stamp(STAMP_BACK29_END), 7);
+
+    Put(29, BACK_ONSCREEN, 600, 330);
+    game().back29Done = 0;
+    game().back29Frame = 0;
+    game().back29LimitY = 300;
+    game().back29StartX = 100;
+    Run(STEP_BACK);
+    EXPECT_EQ(game().back29Frame, 0);
+    EXPECT_EQ(back(29).y, 300);
+}
+
+// A chain member exactly at the left bound (x = -60 - drawW) is off screen
+// and wraps.
+TEST_F(Backgrounds, AChainMemberExactlyOffTheLeftEdgeWraps) {
+    Put(67, BACK_ONSCREEN, -60 - back(67).drawW, 300);
+    Run(STEP_FORWARD);
+    EXPECT_EQ(game().recycleCount[1], 1);
+    EXPECT_EQ(back(67).x, anchor().x + 7428);
+}
+
+// A held sequence rewound to its first frame takes no frame more off.
+TEST_F(Backgrounds, Back12AtFrame0StepsBackNoFurther) {
+    Put(12, BACK_ANIMATING, 300);
+    game().back12Frame = 0;
+    Gates(1, 1);
+    Run(STEP_BACK);
+    EXPECT_EQ(game().back12Frame, 0);
+    EXPECT_EQ(ui()->backScrollGate + ui()->placedMoveGate, 2) << "and holds nothing";
 }
 
 TEST_F(Backgrounds, Back19WaitsLeftOfMinus110ThenFliesItsPath) {
@@ -977,6 +1047,18 @@ INSTANTIATE_TEST_SUITE_P(Parts, Coll20Chain,
                          ::testing::Values(ChainPartCase{"Obj13", 13, &CStage_One::obj13ChainPending, 93, 2, -141},
                                            ChainPartCase{"Obj10", 10, &CStage_One::obj10ChainPending, 94, 10, -136}),
                          [](const ::testing::TestParamInfo<ChainPartCase>& info) { return info.param.name; });
+
+TEST_F(Backgrounds, TheChainCyclesBack91sFramesThrough0To2) {
+    Put(91, BACK_ANIMATING, 300, 330);
+    game().obj13ChainPending = 1;
+    game().back91Frame = 0;
+    std::vector<int> frames;
+    for (int i = 0; i < 4; ++i) {
+        Run(STEP_FORWARD);
+        frames.push_back(game().back91Frame);
+    }
+    EXPECT_EQ(frames, (std::vector<int>{1, 2, 0, 1}));
+}
 
 TEST_F(Backgrounds, BothChainPartsAdvanceTheCountInOneStep) {
     Put(91, BACK_ANIMATING, 300, 330);

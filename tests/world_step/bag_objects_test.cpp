@@ -6,6 +6,7 @@
 #include <tuple>
 #include <vector>
 
+#include "support/stage_snapshot.h"
 #include "world_step/world_fixture.h"
 
 namespace {
@@ -233,18 +234,19 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<PlacementCase>& info) { return info.param.name; });
 
 TEST_F(BagObjects, AnObjectIndexOutsideTheBagMovesNothing) {
-    std::vector<int> before;
-    for (int n = 0; n < kBagObjects; ++n) {
-        before.push_back(obj(n).x);
-    }
     for (int k : {-1, kBagObjects}) {
-        game().MoveBagObject(MOTION_SCROLL_FORWARD, k, 0);
-        game().MoveBagObject(MOTION_BOUNCE, k, 0);
+        for (int kind : {MOTION_SCROLL_FORWARD, MOTION_SCROLL_BACK, MOTION_FALL, MOTION_RISE, MOTION_DROP,
+                         MOTION_BOUNCE}) {
+            for (int side : {0, 1}) {
+                SCOPED_TRACE(testing::Message() << "object " << k << ", motion " << kind << ", side " << side);
+                const testing_support::Snapshot before = testing_support::TakeSnapshot(game(), *bag());
+                game().MoveBagObject(kind, k, side);
+                EXPECT_EQ(testing_support::Differences(before, testing_support::TakeSnapshot(game(), *bag())),
+                          std::vector<std::string>{})
+                    << "nothing of the bag or the stage, past its tables either";
+            }
+        }
     }
-    for (int n = 0; n < kBagObjects; ++n) {
-        EXPECT_EQ(obj(n).x, before[static_cast<std::size_t>(n)]) << "object " << n;
-    }
-    EXPECT_EQ(game().obj12BounceKey, 0);
 }
 
 TEST_F(BagObjects, AFallWithAnUnknownSideStillFallsButDoesNotMoveOnTheFloor) {
@@ -372,6 +374,84 @@ TEST_F(BagObjects, Obj12BouncesSlidesAndRetracesItsPath) {
     EXPECT_EQ(game().obj12Landed, 0);
     EXPECT_EQ(game().obj12SlidePhase, 0);
     EXPECT_EQ(stamp(STAMP_OBJ12_SLIDE), -1);
+}
+
+// ---- the bounds of the bag section's tests ------------------------------------------
+
+TEST_F(BagObjects, Obj9AtMinus180ScrollsBackAndRightOfItStepsBackAlongItsPath) {
+    BagObject& o9 = Put(9, BAG_OBJ_ONSCREEN, -180, 154);
+    game().obj9Key = 5;
+    Run(STEP_BACK);
+    EXPECT_EQ(game().obj9Key, 5);
+    EXPECT_EQ(o9.x, -160);
+    o9.x = -179;
+    Run(STEP_BACK);
+    EXPECT_EQ(game().obj9Key, 4);
+}
+
+// Home y 350 is low enough to bring collision object 11 out; 349 arms
+// background object 27.
+TEST_F(BagObjects, PlacedObj13WithItsHomeAt350BringsCollision11Out) {
+    for (int homeY : {350, 349}) {
+        SCOPED_TRACE(homeY);
+        Placed(13, 300, homeY, 0);
+        obj(13).y = 490;
+        back(27).state = BACK_ABSENT;
+        coll(11).state = COLL_ABSENT;
+        Run(STEP_FORWARD);
+        EXPECT_EQ(obj(13).state, BAG_OBJ_USED);
+        EXPECT_EQ(coll(11).state, homeY == 350 ? COLL_ONSCREEN : COLL_ABSENT);
+        EXPECT_EQ(back(27).state, homeY == 350 ? BACK_ABSENT : BACK_ARMED);
+    }
+}
+
+// Object 2 counts its floor frames only while its strip stands above y 400.
+TEST_F(BagObjects, Obj2WithItsStripAtY400CountsNoFloorFrame) {
+    Placed(2, 300, 490, 0);
+    anim(2).y = 400;
+    Run(STEP_FORWARD);
+    EXPECT_EQ(bag()->obj2Frame, 0);
+    anim(2).y = 399;
+    Run(STEP_FORWARD);
+    EXPECT_EQ(bag()->obj2Frame, 1);
+}
+
+// A step back at the home does not move a placed object past it, however
+// it got there: rolled (the stone), dropped (object 13) or bounced (object
+// 12, which stops turning at 0).
+TEST_F(BagObjects, AStepBackAtTheHomeMovesNothing) {
+    Placed(0, 300, 400, 0);
+    Run(STEP_BACK);
+    EXPECT_EQ(obj(0).x, 300);
+    EXPECT_EQ(obj(0).y, 400);
+    EXPECT_FLOAT_EQ(bag()->obj0Angle, 0.0f);
+
+    Placed(13, 300, 400, 0);
+    Run(STEP_BACK);
+    EXPECT_EQ(obj(13).y, 400);
+
+    Placed(12, 300, 400, 0);
+    obj(12).y = 420;
+    bag()->obj12Angle = 0.0f;
+    Run(STEP_BACK);
+    EXPECT_EQ(obj(12).y, 400) << "one rise to its home";
+    EXPECT_FLOAT_EQ(bag()->obj12Angle, 0.0f) << "no turn below 0";
+    EXPECT_EQ(game().obj12BounceKey, 0);
+    Run(STEP_BACK);
+    EXPECT_EQ(obj(12).y, 400);
+    EXPECT_EQ(obj(12).x, 300);
+}
+
+// Off its home to the right with its bounce rewound to key 0, object 12's
+// undo poses no key below 0.
+TEST_F(BagObjects, Obj12RewoundToKey0StaysThere) {
+    Placed(12, 300, 490, 0);
+    obj(12).x = 340;
+    game().obj12BounceKey = 0;
+    game().obj12Landed = 1;
+    Run(STEP_BACK);
+    EXPECT_EQ(game().obj12BounceKey, 0);
+    EXPECT_EQ(obj(12).x, 340);
 }
 
 TEST_F(BagObjects, Obj12SpinsOnlyWhilePlacedOnItsBounce) {

@@ -445,6 +445,16 @@ TEST_F(Collisions, Coll7FliesItsPathAndComesBackOnItsStartAtKey0) {
     EXPECT_EQ(coll(7).frame, 2) << "its path does not change its frame";
 }
 
+// Playing at key 0 (its start), a step back has no key to take off.
+TEST_F(Collisions, Coll7PlayingAtKey0StaysOnItsStart) {
+    Put(7, COLL_PLAYING, 640, 2);
+    game().coll7Key = 0;
+    Run(STEP_BACK);
+    EXPECT_EQ(game().coll7Key, 0);
+    EXPECT_EQ(coll(7).state, COLL_PLAYING);
+    EXPECT_EQ(coll(7).x, 640);
+}
+
 // ---- the end of collision object 24 catches every object up ------------------
 
 class Coll24End : public Collisions, public ::testing::WithParamInterface<int> {};

@@ -220,6 +220,16 @@ const StampCase kStampCases[] = {
      [](const WorldTest& t) {
          return t.coll(21).state == COLL_ONSCREEN && t.game().back11CopyStates[1] == COPY_UNUSED;
      }},
+    // Taken at its first frame, it comes back on its last (frame 0 less one).
+    {"Coll21RemovedAtFrame0",
+     [](const WorldTest& t) {
+         PutColl(t, 21, COLL_GONE, 0, 0);
+         t.coll(21).frame = 0;
+         t.coll(21).stamp = 20;
+         t.game().back11CopyStates[1] = COPY_ONSCREEN;
+     },
+     false, nullptr, false,
+     [](const WorldTest& t) { return t.coll(21).state == COLL_ONSCREEN && t.coll(21).frame == 2; }},
     {"Theft", [](const WorldTest& t) { Theft(t); }, false, nullptr, false,
      [](const WorldTest& t) {
          return t.bag()->slots[3].occupied && !t.game().theftDone && t.stamp(STAMP_THEFT) == -1;
@@ -359,6 +369,19 @@ const BlockCase kForwardCases[] = {
      },
      [](const WorldTest& t) {
          EXPECT_EQ(t.back(17).state, BACK_ABSENT);
+         EXPECT_EQ(t.ui()->placedMoveGate, 1);
+     }},
+    {"ForwardTailObj5SettledTooNearColl14", ForwardTail,
+     [](const WorldTest& t) {
+         t.stamp(STAMP_OBJ5_SETTLED) = 30;
+         t.Placed(5, 300, 490, 20);
+         t.bag()->obj5Frame = 2;
+         t.coll(7).state = COLL_ABSENT;
+         PutColl(t, 14, COLL_ONSCREEN, 500, 389);
+         t.back(57).state = BACK_ABSENT;
+     },
+     [](const WorldTest& t) {
+         EXPECT_EQ(t.back(57).state, BACK_ABSENT);
          EXPECT_EQ(t.ui()->placedMoveGate, 1);
      }},
     {"ForwardTailObj5SettledCallsBack57WithoutColl7", ForwardTail,
@@ -951,6 +974,29 @@ TEST_F(TheftUndo, IgnoresAStolenSlotOutsideTheInventory) {
     game().stolenSlot = kBagSlots;
     Back();
     ExpectNoOccupiedSlotWithoutItem();
+    EXPECT_EQ(game().theftDone, 0);
+}
+
+// The first and the last slot and object there are: slot 0 holding the
+// stone (object 0) is given back; slot 15 or object 15, past the tables, is
+// not.
+TEST_F(TheftUndo, GivesBackSlot0HoldingTheStone) {
+    AtStep(12);
+    Theft(*this);
+    game().stolenSlot = 0;
+    bag()->slots[0].item = 0;
+    bag()->slots[0].occupied = 0;
+    obj(0).state = BAG_OBJ_IN_BAG;
+    Back();
+    EXPECT_EQ(bag()->slots[0].occupied, 1);
+}
+
+TEST_F(TheftUndo, IgnoresASlotNamingAnObjectPastTheBag) {
+    AtStep(12);
+    Theft(*this);
+    bag()->slots[3].item = kBagObjects;
+    Back();
+    EXPECT_EQ(bag()->slots[3].occupied, 0);
     EXPECT_EQ(game().theftDone, 0);
 }
 
