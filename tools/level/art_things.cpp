@@ -375,10 +375,13 @@ Draw SleepingSnail() {
         if (f.index != 0) {
             return;
         }
-        // It dreams of a turnip: what wakes it.
-        const Pt dream{f.w - kMargin - 27, kMargin + 22};
-        Blob(f, f.w * 0.86, f.h * 0.43, 1.6, 1.6, pal::cream, 0.6, 0.1);
-        Blob(f, f.w * 0.88, f.h * 0.37, 2.6, 2.4, pal::cream, 0.7, 0.1);
+        // It dreams of a turnip: what wakes it. The dream floats over the
+        // shell's far side, which comes into view first.
+        const Pt dream{kMargin + 27, kMargin + 22};
+        const Pt trail[] = {{f.w * 0.8, f.h * 0.38}, {f.w * 0.69, f.h * 0.29}, {f.w * 0.56, f.h * 0.22}};
+        for (int i = 0; i < 3; ++i) {
+            Blob(f, trail[i].x, trail[i].y, 1.6 + 0.7 * i, 1.5 + 0.6 * i, pal::cream, 0.6 + 0.1 * i, 0.1);
+        }
         Clump(f,
               {{dream.x, dream.y, 18, 14},
                {dream.x - 14, dream.y + 3, 11, 10},
@@ -391,7 +394,7 @@ Draw SleepingSnail() {
         for (int i = 0; i < 3; ++i) {
             paint::TextStyle st;
             st.size = 7 + 2 * i;
-            paint::HandText(f.cr, "z", f.w * (0.46 + 0.07 * i), f.h * (0.19 - 0.045 * i), st, f.rng);
+            paint::HandText(f.cr, "z", f.w * (0.8 + 0.05 * i), f.h * (0.3 - 0.06 * i), st, f.rng);
         }
     };
 }
