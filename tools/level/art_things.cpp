@@ -37,6 +37,7 @@ void BirdBody(Frame& f, double cx, double cy, double r, double flap, Rgb body, R
              {cx + r * 0.6, cy}},
          Shade(body, 1.1), 0.8, 0.4);
 }
+
 // A turnip of radius r about (cx, cy), turned by `turn`: its leaves reach
 // 1.6 r from the middle every way.
 void TurnipAt(Frame& f, double cx, double cy, double r, double turn) {
