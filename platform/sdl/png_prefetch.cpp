@@ -195,6 +195,46 @@ PngPrefetch::Decoded PngPrefetch::Take(const std::string& path, const Meanwhile&
     return Decoded{};
 }
 
+PngPrefetch::Entry* PngPrefetch::FirstDecoded(BatchId& out) {
+    for (auto& [id, batch] : batches_) {
+        if (batch.ended) {
+            continue;
+        }
+        for (Entry& entry : batch.entries) {
+            if (entry.state == State::Decoded && entry.decoded.surface) {
+                out = id;
+                return &entry;
+            }
+        }
+    }
+    return nullptr;
+}
+
+bool PngPrefetch::HandOnDecoded(std::chrono::microseconds wait, const Meanwhile& meanwhile) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    if (workers_.empty()) {
+        return false;
+    }
+    BatchId id = 0;
+    Entry* found = FirstDecoded(id);
+    if (!found) {
+        if (!Busy()) {
+            return false;
+        }
+        decoded_.wait_for(lock, wait, [&] { return (found = FirstDecoded(id)) != nullptr; });
+        if (!found) {
+            return Busy();
+        }
+    }
+    found->state = State::Taken;
+    Decoded picture = std::move(found->decoded);
+    found->decoded = Decoded{};
+    const std::string path = found->path;
+    lock.unlock();
+    meanwhile(id, path, std::move(picture));
+    return true;
+}
+
 bool PngPrefetch::Busy() const {
     for (const auto& [id, batch] : batches_) {
         if (batch.decoding > 0) {

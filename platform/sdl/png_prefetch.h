@@ -15,6 +15,7 @@
 // IMG_Quit.
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -67,6 +68,13 @@ public:
     using Meanwhile = std::function<void(BatchId batch, const std::string& path, Decoded&& picture)>;
     Decoded Take(const std::string& path, const Meanwhile& meanwhile = {});
 
+    // For a caller that waits for something else: the first picture an open
+    // batch has decoded and no one took goes to meanwhile (and counts as
+    // taken), waiting up to wait for a worker to finish one when none is
+    // there. False when none went and none is left waiting for a worker or
+    // being decoded: asking again cannot help.
+    bool HandOnDecoded(std::chrono::microseconds wait, const Meanwhile& meanwhile);
+
     // Returns once no file of any batch waits for a worker or is being
     // decoded (tests).
     void Finish();
@@ -96,6 +104,9 @@ private:
     // The first decoded picture of batch after entry not yet taken; null
     // when none is there.
     Entry* DecodedAfter(Batch& batch, const Entry& entry);
+    // The first decoded picture of an open batch not yet taken, and its
+    // batch; null when none is there.
+    Entry* FirstDecoded(BatchId& batch);
     bool Busy() const;
     void StartWorkers();
 

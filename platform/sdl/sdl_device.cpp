@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -660,6 +661,19 @@ void SdlDevice::EndTexturePrefetch(platform::PrefetchId batch) {
     if (batch != 0) {
         DropMadeAhead(batch);
     }
+}
+
+bool SdlDevice::MakeTextureAhead() {
+    if (!prefetch_ || !renderer_) {
+        return false;
+    }
+    // Short enough that the caller's own wait ends soon after its decode.
+    constexpr std::chrono::microseconds kWaitForOne{200};
+    const int limit = MaxTextureSide();
+    return prefetch_->HandOnDecoded(kWaitForOne, [this, limit](PngPrefetch::BatchId batch, const std::string& path,
+                                                               DecodedPicture&& picture) {
+        MakeAhead(batch, path, std::move(picture), limit);
+    });
 }
 
 int SdlDevice::OpenPrefetches() const { return prefetch_ ? prefetch_->OpenBatches() : 0; }

@@ -76,6 +76,7 @@ public:
     void ReleaseTexture(platform::TextureId texture) override;
     platform::PrefetchId BeginTexturePrefetch(const std::vector<std::string>& paths) override;
     void EndTexturePrefetch(platform::PrefetchId batch) override;
+    bool MakeTextureAhead() override;
     void Clear(std::uint32_t argb) override;
     void BeginScene() override;
     void BeginBatch() override;

@@ -5,10 +5,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/sdl/png_prefetch.h"
@@ -150,7 +152,19 @@ TEST_P(DecodedAhead, GivesWhatAPlainLoadGives) {
 INSTANTIATE_TEST_SUITE_P(Files, DecodedAhead, testing::ValuesIn(kFiles),
                          [](const auto& info) { return std::string(info.param.name); });
 
-using PngPrefetchTest = sdltest::SdlDeviceTest;
+class PngPrefetchTest : public sdltest::SdlDeviceTest {
+protected:
+    // The colour in the middle of a 7x3 texture drawn ten times its size
+    // over a black frame's top left.
+    std::uint32_t MiddleOfSevenByThree(platform::TextureId id) {
+        device->Clear(0xFF000000);
+        const platform::Point2 dst[4] = {{0, 0}, {70, 0}, {70, 30}, {0, 30}};
+        device->DrawQuad(id, {0, 0, 7, 3}, dst, 255);
+        const std::uint32_t middle = Pixel(35, 15) & 0xFFFFFFu;
+        Reread();
+        return middle;
+    }
+};
 
 TEST_F(PngPrefetchTest, EachNamingIsTakenOnce) {
     const std::string a = sdltest::WritePng("a.png", 3, 2, Gradient);
@@ -260,11 +274,7 @@ TEST_F(PngPrefetchTest, TexturesMadeAheadServeTheirLoadsOrGoWithTheBatch) {
         // queue of drawing.
         const platform::PrefetchId warmUp = device->BeginTexturePrefetch({a});
         const platform::TextureId id = device->LoadTexture(a, w, h);
-        device->Clear(0xFF000000);
-        const platform::Point2 dst[4] = {{0, 0}, {70, 0}, {70, 30}, {0, 30}};
-        device->DrawQuad(id, {0, 0, 7, 3}, dst, 255);
-        Pixel(0, 0);
-        Reread();
+        MiddleOfSevenByThree(id);
         device->ReleaseTexture(id);
         device->EndTexturePrefetch(warmUp);
     }
@@ -280,11 +290,7 @@ TEST_F(PngPrefetchTest, TexturesMadeAheadServeTheirLoadsOrGoWithTheBatch) {
             ASSERT_NE(id, 0u);
             EXPECT_EQ(w, 7);
             EXPECT_EQ(h, 3);
-            device->Clear(0xFF000000);
-            const platform::Point2 dst[4] = {{0, 0}, {70, 0}, {70, 30}, {0, 30}};
-            device->DrawQuad(id, {0, 0, 7, 3}, dst, 255);
-            EXPECT_EQ(Pixel(35, 15) & 0xFFFFFFu, 0x20A040u);
-            Reread();
+            EXPECT_EQ(MiddleOfSevenByThree(id), 0x20A040u);
             device->ReleaseTexture(id);
         }
         device->EndTexturePrefetch(batch);
@@ -454,6 +460,92 @@ TEST_F(PngPrefetchTest, ABatchBegunBeforeTheRendererServesTheLoadsAfterIt) {
     device->EndTexturePrefetch(batch);
     EXPECT_EQ(device->OpenPrefetches(), 0);
     device->ReleaseTexture(id);
+}
+
+}  // namespace
+
+namespace {
+
+// While the game's thread waits for something else, each picture an open
+// batch decodes is handed on once, whichever batch it is of; failures and
+// refusals stay for their own loads, an ended batch gives nothing, and the
+// asking stops once nothing is on its way.
+TEST_F(PngPrefetchTest, WhileWaitingElsewhereEachDecodedPictureIsHandedOnOnce) {
+    const std::string alpha = sdltest::WritePng("alpha.png", 23, 7, Gradient);
+    const std::string opaque = WriteRgbPng("opaque.png", 19, 5);
+    const std::string huge = WriteHugePng("huge.png");
+    std::vector<unsigned char> png = ReadBytes(sdltest::WritePng("whole.png", 30, 30, Gradient));
+    png.resize(70);
+    const std::string truncated = WriteBytes("truncated.png", png);
+    const std::string ended = sdltest::WritePng("ended.png", 5, 5, Gradient);
+
+    sdl::PngPrefetch pool(2);
+    EXPECT_FALSE(pool.HandOnDecoded(std::chrono::milliseconds(1), {})) << "no batch, nothing on its way";
+    pool.Begin(1, {ended});
+    pool.Finish();
+    pool.End(1);
+    pool.Begin(2, {alpha, truncated, huge}, 100);
+    pool.Begin(3, {opaque, alpha});
+    std::vector<std::pair<sdl::PngPrefetch::BatchId, std::string>> handedOn;
+    int asked = 0;
+    while (pool.HandOnDecoded(std::chrono::milliseconds(1),
+                              [&](sdl::PngPrefetch::BatchId batch, const std::string& path,
+                                  sdl::PngPrefetch::Decoded&& picture) {
+                                  ASSERT_NE(picture.surface, nullptr) << path;
+                                  EXPECT_EQ(picture.surface->w, path == opaque ? 19 : 23) << path;
+                                  SDL_FreeSurface(picture.surface);
+                                  handedOn.emplace_back(batch, path);
+                              })) {
+        ASSERT_LT(++asked, 1000) << "still asked with nothing left";
+    }
+    std::sort(handedOn.begin(), handedOn.end());
+    const std::vector<std::pair<sdl::PngPrefetch::BatchId, std::string>> expected = {
+        {2, alpha}, {3, alpha}, {3, opaque}};
+    EXPECT_EQ(handedOn, expected);
+    EXPECT_FALSE(pool.Take(alpha).Settled()) << "handed on, so taken";
+    EXPECT_FALSE(pool.Take(opaque).Settled());
+    EXPECT_TRUE(pool.Take(truncated).failed);
+    EXPECT_TRUE(pool.Take(huge).tooLarge);
+    EXPECT_FALSE(pool.Take(ended).Settled());
+}
+
+// The textures a device makes while the game's thread waits serve the loads
+// that follow: each the same picture, its file opened once, and what no load
+// takes goes with the batch.
+TEST_F(PngPrefetchTest, TexturesMadeWhileWaitingServeTheLoads) {
+    const std::string a = sdltest::WritePng("made_a.png", 7, 3, [](int, int) { return 0xFF20A040u; });
+    const std::string b = sdltest::WritePng("made_b.png", 9, 4, Gradient);
+    const std::string huge = WriteHugePng("made_huge.png");
+    EXPECT_FALSE(device->MakeTextureAhead()) << "no batch";
+    int w = 0, h = 0;
+    testing_support::FileOpens opens(testing::TempDir(), testing_support::FileOpens::Depth::FolderOnly);
+    ASSERT_TRUE(opens.Watching());
+    const platform::PrefetchId batch = device->BeginTexturePrefetch({a, huge, b, a});
+    int made = 0;
+    while (device->MakeTextureAhead()) {
+        ASSERT_LT(++made, 1000);
+    }
+    EXPECT_GE(made, 3);
+    EXPECT_EQ(device->LiveTextures(), 0) << "made ahead, not loaded yet";
+    const platform::TextureId first = device->LoadTexture(a, w, h);
+    ASSERT_NE(first, 0u);
+    EXPECT_EQ(w, 7);
+    EXPECT_EQ(h, 3);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(device->LoadTexture(huge, w, h), 0u);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("more than a texture holds"), std::string::npos) << err;
+    const platform::TextureId second = device->LoadTexture(b, w, h);
+    EXPECT_EQ(w, 9);
+    EXPECT_EQ(MiddleOfSevenByThree(first), 0x20A040u);
+    device->EndTexturePrefetch(batch);  // the second a, which no load took
+    const std::vector<std::string> opened = opens.Take();
+    for (const std::string& path : {a, b, huge}) {
+        EXPECT_EQ(std::count(opened.begin(), opened.end(), path), path == a ? 2 : 1) << path;
+    }
+    device->ReleaseTexture(first);
+    device->ReleaseTexture(second);
+    EXPECT_EQ(device->LiveTextures(), 0);
 }
 
 }  // namespace
