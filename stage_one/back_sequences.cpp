@@ -6,7 +6,7 @@
 namespace back_sequences {
 namespace {
 
-using walk_step::AllGatesOff;
+using scroll_gates::AllGatesOff;
 using walk_step::Step;
 using walk_step::Turn;
 using walk_step::TurnAt;
@@ -181,7 +181,7 @@ void Ending(const Step& s, int i) {
             if (frame > 0) {
                 frame -= 1;
             } else {
-                walk_step::AllGatesOn(s.ui);
+                scroll_gates::AllGatesOn(s.ui);
                 b.state = BACK_DONE;
                 s.Back(92).state = BACK_ALT_ONSCREEN;
                 s.Coll(20).state = COLL_DONE;

@@ -38,7 +38,7 @@ void OpenEscMenu(CCommonUI* ui, CBag* bag) {
             obj.state = BAG_OBJ_IN_BAG;
         }
     }
-    scroll_gates::SetAllGates(ui, 0);
+    scroll_gates::AllGatesOff(*ui);
 }
 
 }  // namespace
@@ -57,7 +57,7 @@ void CStage_One::HandleKeys() {
             ui->pageTurnDir = TURN_NONE;
             ui->escMenuOpen = 0;
             ui->autoWalk = 1;
-            scroll_gates::SetAllGates(ui, 1);
+            scroll_gates::AllGatesOn(*ui);
         }
         return;
     }

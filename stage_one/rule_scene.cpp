@@ -67,19 +67,8 @@ void RuleScene::Copy(int k, int x, int y) {
     stage_.back11CopyY[k] = y;
 }
 
-void RuleScene::FourGatesOff() {
-    ui_.placedMoveGate = 0;
-    ThreeGatesOff();
-}
-
-void RuleScene::ThreeGatesOff() {
-    ui_.backScrollGate = 0;
-    ui_.bagScrollGate = 0;
-    ui_.collScrollGate = 0;
-}
-
 void RuleScene::OneShot(int n) {
-    ThreeGatesOff();
+    GatesOff();
     CollTo(n, COLL_PLAYING);
 }
 

@@ -70,7 +70,7 @@ const Rule<Piece> kPieceRules[] = {
          return Touches(s.Box(1), P(s, p)) || Touches(s.Box(0), P(s, p));
      },
      [](RuleScene& s, const Piece&) {
-         s.FourGatesOff();
+         s.AllGatesOff();
          s.Hit();
      }},
 };

@@ -14,7 +14,7 @@ struct Offset {
 constexpr Offset kPath9Throw[] = {{-22, 76}, {-4, 10}, {-24, 0}, {0, 0}, {0, 34}};
 
 void StoneHitsPath9(RuleScene& s) {
-    s.FourGatesOff();
+    s.AllGatesOff();
     const CharObj& leap = s.Char(9);
     if (leap.frame >= 0 && leap.frame < 5) {
         s.Char(8).x = leap.x + kPath9Throw[leap.frame].dx;
@@ -35,7 +35,7 @@ constexpr Scene10Hit kScene10Hits[] = {
 };
 
 void StoneHitsScene10(RuleScene& s) {
-    s.FourGatesOff();
+    s.AllGatesOff();
     const CharObj& dismount = s.Char(10);
     if (dismount.frame < 0 || dismount.frame >= 5) {
         return;
@@ -145,20 +145,20 @@ const Rule<> kStoneRules[] = {
     {"1.23", [](const RuleScene& s) { return s.ModeIs(MODE_WALK); },
      [](const RuleScene& s) { return Touches(s.Box(0), s.ObjRect(0)) || Touches(s.Box(1), s.ObjRect(0)); },
      [](RuleScene& s) {
-         s.FourGatesOff();
+         s.AllGatesOff();
          s.Hit();
      }},
     {"1.24", [](const RuleScene& s) { return s.ModeIs(MODE_PATH2); },
      [](const RuleScene& s) { return Touches(s.Box(0), s.ObjRect(0)); },
      [](RuleScene& s) {
-         s.FourGatesOff();
+         s.AllGatesOff();
          s.Start(MODE_FALL, s.Char(2).x - 6, s.Char(2).y - 16);
          s.Stamp(STAMP_FALL_START);
      }},
     {"1.25", [](const RuleScene& s) { return s.ModeIs(MODE_WALK_ALT); },
      [](const RuleScene& s) { return Touches(s.ObjRect(0), s.Box(0)) || Touches(s.ObjRect(0), s.Box(2)); },
      [](RuleScene& s) {
-         s.FourGatesOff();
+         s.AllGatesOff();
          s.Start(MODE_HIT_ALT, s.Char(5).x - 8, s.Char(5).y + 37);
      }},
     {"1.26", [](const RuleScene& s) { return s.ModeIs(MODE_PATH9); },
@@ -176,7 +176,7 @@ const Rule<> kStoneRules[] = {
     {"1.28", [](const RuleScene& s) { return s.ModeIs(MODE_FLY) && s.Char(12).frame == 0; },
      [](const RuleScene& s) { return Touches(s.ObjRect(0), s.Box(0)) || Touches(s.ObjRect(0), s.Box(1)); },
      [](RuleScene& s) {
-         s.FourGatesOff();
+         s.AllGatesOff();
          s.Stamp(STAMP_FLY_HIT);
          s.Char(12).frame = 1;
      }},

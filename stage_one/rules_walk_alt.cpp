@@ -22,7 +22,7 @@ const Rule<> kWalkAltRules[] = {
      [](RuleScene& s) {
          s.stage().mode = MODE_PATH9;
          s.stage().path9Pending = 1;
-         s.ThreeGatesOff();
+         s.GatesOff();
      }},
     // A one-shot that does not hold the world: the gates keep their values.
     {"12.6", [](const RuleScene& s) { return s.Coll(3).frame == 0 && s.CollIs(3, COLL_ONSCREEN); },
@@ -35,7 +35,7 @@ const Rule<> kWalkAltRules[] = {
          s.stage().scene10Pending = 1;
          s.Char(10).x = s.Char(5).x;
          s.Char(10).y = s.Char(5).y + 4;
-         s.ThreeGatesOff();
+         s.GatesOff();
      }},
 };
 

@@ -547,7 +547,7 @@ void Armed(const Step& s, int i) {
                 b.state = BACK_ANIMATING;
                 return;
             case HOLDS_AND_ANIMATES:
-                walk_step::AllGatesOff(s.ui);
+                scroll_gates::AllGatesOff(s.ui);
                 b.state = BACK_ANIMATING;
                 return;
         }

@@ -11,8 +11,8 @@ namespace {
 
 using walk_step::CycleDown;
 using walk_step::CycleUp;
-using walk_step::GatesOff;
-using walk_step::GatesOn;
+using scroll_gates::GatesOff;
+using scroll_gates::GatesOn;
 using walk_step::Step;
 using walk_step::Turn;
 using walk_step::TurnAt;

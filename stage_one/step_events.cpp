@@ -11,8 +11,8 @@
 
 namespace {
 
-using walk_step::AllGatesOff;
-using walk_step::AllGatesOn;
+using scroll_gates::AllGatesOff;
+using scroll_gates::AllGatesOn;
 using walk_step::CycleDown;
 using walk_step::CycleUp;
 using walk_step::PutAt;
@@ -266,7 +266,7 @@ void CStage_One::EventsBackPreCollision() {
     // The held one-shots are rewound from their end with the world held.
     for (int k : {0, 1, 24}) {
         if (s.Coll(k).stamp == step) {
-            walk_step::GatesOff(s.ui);
+            scroll_gates::GatesOff(s.ui);
         }
     }
     if (back93Stamp == step - 1) {

@@ -72,7 +72,7 @@ void ClickEscButton(CStage_One& stage, CCommonUI* ui, EscButtonKind kind) {
             ui->tearSound.PlayOgg(0);
             ui->escMenuOpen = 0;
             ui->autoWalk = 1;
-            scroll_gates::SetAllGates(ui, 1);
+            scroll_gates::AllGatesOn(*ui);
             break;
         case ESC_MAIN:
             stage.returnToTitle = 1;
@@ -188,7 +188,7 @@ void EndObjectChains(CStage_One& stage, CCommonUI* ui, const CBag* bag) {
             continue;
         }
         pending = 0;
-        scroll_gates::SetAllGates(ui, 1);
+        scroll_gates::AllGatesOn(*ui);
         if (stage.backObj[91].state == BACK_ANIMATING) {
             stage.backObj[91].state = BACK_ONSCREEN;
         }

@@ -1,5 +1,6 @@
-// The words every section of the walk step is written in: the scroll gates,
-// the frame cycles, and the state changes a -> b.
+// The words every section of the walk step is written in: the frame cycles,
+// the state changes a -> b and the positions (the scroll gates have a header
+// of their own, scroll_gates.h, which the rules and the keys share).
 #pragma once
 
 #include <cstdint>
@@ -7,6 +8,7 @@
 #include "book/CCommonUI.h"
 #include "stage_one/CBag.h"
 #include "stage_one/CStage_One.h"
+#include "stage_one/scroll_gates.h"
 
 namespace walk_step {
 
@@ -35,19 +37,6 @@ struct Step {
 inline Step StepOf(CStage_One& stage, bool forward) {
     CCommonUI* ui = CCommonUI::GetInstance();
     return Step{stage, *ui, *CBag::GetInstance(), ui->worldStep, forward};
-}
-
-// gates off / on: the three scroll gates; "all" takes the placed-object gate
-// with them.
-inline void GatesOff(CCommonUI& ui) { ui.backScrollGate = ui.bagScrollGate = ui.collScrollGate = 0; }
-inline void GatesOn(CCommonUI& ui) { ui.backScrollGate = ui.bagScrollGate = ui.collScrollGate = 1; }
-inline void AllGatesOff(CCommonUI& ui) {
-    GatesOff(ui);
-    ui.placedMoveGate = 0;
-}
-inline void AllGatesOn(CCommonUI& ui) {
-    GatesOn(ui);
-    ui.placedMoveGate = 1;
 }
 
 // cycle up / down over a strip of frameCount frames.
