@@ -10,4 +10,13 @@ namespace back_sequences {
 // One walk step of background object i while it is BACK_ANIMATING.
 void Animate(const walk_step::Step& s, int i);
 
+// The frog's hop (background object 91): five steps over its three frames,
+// whether it hops on its own or in the chain. One step of the hop in the
+// walk step's direction; false, with nothing done, when none is left that
+// way.
+bool Back91Hops(CStage_One& stage, bool forward);
+
+// The hop made ready from its first step, or from its last for a step back.
+void Back91Starts(CStage_One& stage, bool fromTheEnd);
+
 }  // namespace back_sequences

@@ -7,6 +7,7 @@
 #include "stage_one/CStage_One.h"
 #include "stage_one/back_frames.h"
 #include "stage_one/sprites.h"
+#include "stage_one/walk_step.h"
 
 namespace {
 
@@ -166,7 +167,7 @@ public:
             }
         }
         const CharObj& singed = s_.charObj[MODE_FATAL16];
-        if (singed.frame == singed.frameCount - 1) {
+        if (walk_step::AtLastFrame(singed)) {
             sprites::Interface(s_.supportTex[4], nullptr, 100, 185);
         }
     }

@@ -2,6 +2,7 @@
 // chain, only in the frames of the step at which the player placed it. The
 // chain's pending flag is consumed by the stage's update once the object is
 // back in the bag.
+#include "stage_one/back_sequences.h"
 #include "stage_one/rule_blocks.h"
 
 namespace {
@@ -14,8 +15,7 @@ void Coll20Chain(RuleScene& s, std::uint8_t& pending) {
         s.Back(90).state = BACK_DONE;
         if (s.BackIs(91, BACK_ABSENT)) {
             s.Back(91).state = BACK_ANIMATING;
-            stage.back91Frame = 0;
-            stage.back91Count = 0;
+            back_sequences::Back91Starts(stage, false);
             s.Back(91).x = s.Back(90).x + 21;
             s.Back(91).y = s.Back(90).y - 2;
         }
@@ -25,8 +25,7 @@ void Coll20Chain(RuleScene& s, std::uint8_t& pending) {
     }
     if (s.BackIs(91, BACK_ONSCREEN)) {
         s.Back(91).state = BACK_ANIMATING;
-        stage.back91Frame = 0;
-        stage.back91Count = 0;
+        back_sequences::Back91Starts(stage, false);
     }
 }
 

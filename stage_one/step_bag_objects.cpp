@@ -94,11 +94,8 @@ void CStage_One::StepBagObjects(int direction) {
                         MoveBagObject(scrollOn, k, 0);
                     }
                 } else if (k == 12) {
-                    if (forward) {
-                        bag->obj12Frame = bag->obj12Frame == 1 ? 2 : 1;
-                    } else {
-                        bag->obj12Frame = bag->obj12Frame == 2 ? 1 : 2;
-                    }
+                    // Its wheel turns over frames 1 and 2.
+                    walk_step::Cycle(bag->obj12Frame, 3, forward, 1);
                     MoveBagObject(scrollAgainst, k, 0);
                 } else {
                     if (k == 13 && forward && obj.x < 710 && bag->obj13Frame == 0 && obj.state == BAG_OBJ_ONSCREEN) {
@@ -139,13 +136,8 @@ void CStage_One::StepBagObjects(int direction) {
                         MoveBagObject(fallOrRise, k, 1);
                         break;
                     case TOGGLES:
-                        if (forward) {
-                            obj.x -= obj.dx;
-                            bag->obj9Frame = bag->obj9Frame < 1 ? bag->obj9Frame + 1 : 0;
-                        } else {
-                            obj.x += obj.dx;
-                            bag->obj9Frame = bag->obj9Frame > 0 ? bag->obj9Frame - 1 : 1;
-                        }
+                        obj.x += forward ? -obj.dx : obj.dx;
+                        walk_step::Cycle(bag->obj9Frame, 2, forward);
                         break;
                     case SCROLLS:
                         MoveBagObject(scrollOn, k, 0);

@@ -9,6 +9,7 @@
 #include "stage_one/CBag.h"
 #include "stage_one/CStage_One.h"
 #include "stage_one/scroll_gates.h"
+#include "stage_one/walk_step.h"
 
 namespace {
 
@@ -16,6 +17,12 @@ using scroll_gates::AllGatesOff;
 using scroll_gates::AllGatesOn;
 using scroll_gates::GatesOff;
 using scroll_gates::GatesOn;
+using walk_step::AtLastFrame;
+using walk_step::CycleDown;
+using walk_step::CycleUp;
+using walk_step::LastFrame;
+using walk_step::PlayBack;
+using walk_step::PlayOn;
 
 // The walker stands here when the leap or the flight is rewound to its start.
 constexpr POINT kWalkerHome = {75, 450};
@@ -34,52 +41,10 @@ constexpr int kFallEndCount = 3;  // the third toggle lying dazed is a game over
 constexpr int kFlyDx = 9;
 constexpr int kFlyDy = -12;
 
-int LastFrame(const CharObj& anim) { return anim.frameCount - 1; }
-bool AtLastFrame(const CharObj& anim) { return anim.frame == LastFrame(anim); }
-
-// Both true when the frame wraps.
-bool CycleUp(CharObj& anim) {
-    if (anim.frame < LastFrame(anim)) {
-        ++anim.frame;
-        return false;
-    }
-    anim.frame = 0;
-    return true;
-}
-
-bool CycleDown(CharObj& anim) {
-    if (anim.frame > 0) {
-        --anim.frame;
-        return false;
-    }
-    anim.frame = LastFrame(anim);
-    return true;
-}
-
-void ToggleFrame(CharObj& anim) { anim.frame = anim.frame == 0 ? 1 : 0; }
-
 template <typename Obj>
 void Place(Obj& obj, int x, int y) {
     obj.x = x;
     obj.y = y;
-}
-
-// One frame on; false (and nothing done) on the last frame.
-bool PlayOn(CharObj& anim) {
-    if (anim.frame >= LastFrame(anim)) {
-        return false;
-    }
-    ++anim.frame;
-    return true;
-}
-
-// One frame back; false (and nothing done) at frame 0.
-bool PlayBack(CharObj& anim) {
-    if (anim.frame <= 0) {
-        return false;
-    }
-    --anim.frame;
-    return true;
 }
 
 // One character section of one step, seen from the world step before it.
@@ -243,7 +208,7 @@ void CharacterSection::Forward() {
         case MODE_FALL_END:
             if (s_.fall7Count < kFallEndCount) {
                 AllGatesOff(ui_);
-                ToggleFrame(anim_[MODE_FALL_END]);
+                CycleUp(anim_[MODE_FALL_END].frame, 2);  // lying dazed toggles two frames
                 ++s_.fall7Count;
             }
             break;
@@ -434,7 +399,7 @@ void CharacterSection::Back() {
             }
             break;
         case MODE_FALL_END:
-            ToggleFrame(anim_[MODE_FALL_END]);
+            CycleDown(anim_[MODE_FALL_END].frame, 2);
             if (s_.fall7Count > 0) {
                 AllGatesOff(ui_);
                 --s_.fall7Count;

@@ -6,6 +6,7 @@
 #include "book/CCommonUI.h"
 #include "stage_one/CBag.h"
 #include "stage_one/CStage_One.h"
+#include "stage_one/back_frames.h"
 #include "stage_one/recycle_chains.h"
 #include "stage_one/walk_step.h"
 
@@ -13,6 +14,7 @@ namespace {
 
 using scroll_gates::AllGatesOff;
 using scroll_gates::AllGatesOn;
+using walk_step::Cycle;
 using walk_step::CycleDown;
 using walk_step::CycleUp;
 using walk_step::PutAt;
@@ -36,27 +38,20 @@ void Coll5Plays(const Step& s) {
 }
 
 // The ambient counters of background objects 13, 18 and 58, one frame on or
-// back while they are on screen.
+// back over their frames while they are on screen.
 void Ambient(const Step& s) {
     struct Counter {
         int object;
         std::int32_t CStage_One::*frame;
-        int last;
     };
     static constexpr Counter kCounters[] = {
-        {13, &CStage_One::back13Frame, 2},
-        {18, &CStage_One::back18Frame, 2},
-        {58, &CStage_One::back58Frame, 3},
+        {13, &CStage_One::back13Frame},
+        {18, &CStage_One::back18Frame},
+        {58, &CStage_One::back58Frame},
     };
     for (const Counter& c : kCounters) {
-        if (s.Back(c.object).state != BACK_ONSCREEN) {
-            continue;
-        }
-        std::int32_t& frame = s.stage.*c.frame;
-        if (s.forward) {
-            frame = frame < c.last ? frame + 1 : 0;
-        } else {
-            frame = frame > 0 ? frame - 1 : c.last;
+        if (s.Back(c.object).state == BACK_ONSCREEN) {
+            Cycle(s.stage.*c.frame, back_frames::RunOf(c.object).frames, s.forward);
         }
     }
 }
@@ -67,11 +62,7 @@ void Coll5Sways(const Step& s) {
     if (s.Obj(7).state != BAG_OBJ_ONSCREEN || c5.state != COLL_ONSCREEN) {
         return;
     }
-    if (s.forward) {
-        c5.frame = c5.frame < 1 ? c5.frame + 1 : 0;
-    } else {
-        c5.frame = c5.frame > 0 ? c5.frame - 1 : 1;
-    }
+    Cycle(c5.frame, 2, s.forward);
 }
 
 // Bag object 12 gone from the scene leaves collision object 9 to collapse
@@ -124,13 +115,13 @@ struct CopyUndo {
     int coll;
     int copy;
     int dx, dy;   // the object's place from the copy
-    int restart;  // the frame it comes back with after frame 0, -1: it keeps its frame
+    int frames;   // the frames it cycles down over as it comes back; 0: it keeps its frame
 };
 
 constexpr CopyUndo kCopyUndos[] = {
-    {21, 1, -74, -50, 2},
-    {22, 2, 5, -26, 3},
-    {23, 3, 8, -56, -1},
+    {21, 1, -74, -50, 3},
+    {22, 2, 5, -26, 4},
+    {23, 3, 8, -56, 0},
 };
 
 void UndoCopy(const Step& s, const CopyUndo& undo) {
@@ -142,8 +133,8 @@ void UndoCopy(const Step& s, const CopyUndo& undo) {
     obj.stamp = -1;
     if (TurnAt(obj, COLL_GONE, COLL_ONSCREEN, st.back11CopyX[undo.copy] + undo.dx,
                st.back11CopyY[undo.copy] + undo.dy) &&
-        undo.restart >= 0) {
-        obj.frame = obj.frame > 0 ? obj.frame - 1 : undo.restart;
+        undo.frames > 0) {
+        CycleDown(obj.frame, undo.frames);
     }
     if (st.back11CopyStates[undo.copy] == COPY_ONSCREEN) {
         st.back11CopyStates[undo.copy] = COPY_UNUSED;
@@ -446,14 +437,14 @@ void CStage_One::EventsBackTail() {
     // where they were placed.
     CollObj& c13 = s.Coll(13);
     if (bag.anims[14].step == step - 1 && c13.state == COLL_ONSCREEN) {
-        CycleDown(c13.frame, c13.frameCount);
+        CycleDown(c13);
         c13.state = COLL_ABSENT;
         TurnAt(s.Obj(14), BAG_OBJ_USED, BAG_OBJ_PLACED, c13.x - 60, c13.y);
     }
     BackObj& b30 = s.Back(30);
     if (bag.anims[11].step == step - 1 && b30.state == BACK_ONSCREEN) {
         // Cancels the frame the background section took off it in this step.
-        back30Frame = back30Frame < 7 ? back30Frame + 1 : 0;
+        CycleUp(back30Frame, back_frames::RunOf(30).frames);
         b30.state = BACK_ABSENT;
         TurnAt(s.Obj(11), BAG_OBJ_USED, BAG_OBJ_PLACED, b30.x + 27, b30.y + 8);
     }
@@ -465,13 +456,13 @@ void CStage_One::EventsBackTail() {
     BackObj& b25 = s.Back(25);
     if (b25.state == BACK_ONSCREEN && back25Frame == 2 && mode == MODE_HIDDEN) {
         mode = MODE_WALK;
-        CycleDown(charObj[0].frame, charObj[0].frameCount);
+        CycleDown(charObj[MODE_WALK]);
     }
     CollObj& c12 = s.Coll(12);
     if (s.Stamp(STAMP_COLL12_TAKEN) == step) {
         s.Stamp(STAMP_COLL12_TAKEN) = -1;
         if (TurnAt(c12, COLL_GONE, COLL_ONSCREEN, b25.x + 26, b25.y + 208)) {
-            CycleDown(c12.frame, c12.frameCount);
+            CycleDown(c12);
         }
     }
     if (s.Stamp(STAMP_COLL11_TO_12) == step - 1) {

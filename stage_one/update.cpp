@@ -16,6 +16,7 @@
 #include "stage_one/back_frames.h"
 #include "stage_one/scroll_gates.h"
 #include "stage_one/visible_band.h"
+#include "stage_one/walk_step.h"
 
 namespace {
 
@@ -43,8 +44,6 @@ constexpr EscButton kEscButtons[] = {
 };
 
 bool WindowActive(const CStage_One& stage) { return GetActiveWindow() == stage.hWnd; }
-
-bool ShowsLastFrame(const CharObj& anim) { return anim.frame == anim.frameCount - 1; }
 
 // One tick of the closing fade: true when it has switched to the ending (the
 // stage is gone then).
@@ -104,11 +103,11 @@ void UpdateEscMenu(CStage_One& stage, CCommonUI* ui) {
 bool IsGameOver(const CStage_One& stage) {
     const CharObj* anim = stage.charObj;
     const CharObj& fly = anim[MODE_FLY];
-    return ShowsLastFrame(anim[MODE_HIT]) || stage.fall7Count == 3 || ShowsLastFrame(anim[MODE_HIT_ALT]) ||
+    return walk_step::AtLastFrame(anim[MODE_HIT]) || stage.fall7Count == 3 || walk_step::AtLastFrame(anim[MODE_HIT_ALT]) ||
            fly.frame == 1 ||
            (stage.mode == MODE_FLY && (fly.x >= fly.drawW + 800 || fly.y <= -fly.drawH)) ||
-           ShowsLastFrame(anim[MODE_FATAL13]) || ShowsLastFrame(anim[MODE_FATAL14]) ||
-           ShowsLastFrame(anim[MODE_FATAL15]) || ShowsLastFrame(anim[MODE_FATAL16]);
+           walk_step::AtLastFrame(anim[MODE_FATAL13]) || walk_step::AtLastFrame(anim[MODE_FATAL14]) ||
+           walk_step::AtLastFrame(anim[MODE_FATAL15]) || walk_step::AtLastFrame(anim[MODE_FATAL16]);
 }
 
 void UpdateGameOver(const CStage_One& stage, CCommonUI* ui) {
@@ -165,12 +164,11 @@ void UpdateAmbient(CStage_One& stage, const CCommonUI* ui) {
         return;
     }
     if (stage.backObj[13].state == BACK_ONSCREEN) {
-        const int last = back_frames::RunOf(13).frames - 1;
-        stage.back13Frame = stage.back13Frame < last ? stage.back13Frame + 1 : 0;
+        walk_step::CycleUp(stage.back13Frame, back_frames::RunOf(13).frames);
     }
     CollObj& scarecrow = stage.collObj[5];
     if (scarecrow.state == COLL_ONSCREEN && scarecrow.frame < 2) {
-        scarecrow.frame = scarecrow.frame == 0 ? 1 : 0;
+        walk_step::CycleUp(scarecrow.frame, 2);
     }
 }
 
