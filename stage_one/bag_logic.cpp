@@ -8,12 +8,17 @@
 #include "app/winmain.h"
 #include "book/CCommonUI.h"
 #include "stage_one/CBag.h"
+#include "stage_one/walk_step.h"
 
 namespace {
+
+using walk_step::PutAt;
+
 
 constexpr int kSlotsPerPage = 5;
 constexpr int kPages = 3;
 constexpr int kSlotSize = 85;
+constexpr int kHoverOffset = 2;  // a hovered icon stands this far right and down
 constexpr DWORD kTearFrameMs = 50;
 constexpr DWORD kFullWarningMs = 500;
 constexpr RECT kPanelRect = {50, 50, 330, 250};
@@ -144,11 +149,9 @@ void CBag::Update() {
                     }
                     // Until the first tear the animation's x and y hold the
                     // strip's offset from the object; from now on its place.
-                    anim.x = obj.x - anim.x;
-                    anim.y = obj.y - anim.y;
+                    PutAt(anim, obj.x - anim.x, obj.y - anim.y);
                     // Parked off screen, still in the band, until the strip ends.
-                    obj.x = -obj.drawW;
-                    obj.y = -obj.drawH;
+                    PutAt(obj, -obj.drawW, -obj.drawH);
                     anim.playing = 1;
                     addItem = i;
                     addPending = 1;
@@ -161,10 +164,8 @@ void CBag::Update() {
                 panelOpen = 0;
                 if (Clicked()) {
                     anim.step = ui->worldStep;
-                    obj.x = g_MouseX - obj.drawW / 2;
-                    obj.y = g_MouseY - obj.drawH / 2;
-                    anim.x = obj.x - anim.offX;
-                    anim.y = obj.y - anim.offY;
+                    PutAt(obj, g_MouseX - obj.drawW / 2, g_MouseY - obj.drawH / 2);
+                    PutAt(anim, obj.x - anim.offX, obj.y - anim.offY);
                     slots[carriedSlot].occupied = 0;
                     slots[carriedSlot].item = -1;
                     obj.state = BAG_OBJ_PLACED;
@@ -226,16 +227,14 @@ void CBag::Update() {
                 continue;
             }
             if (PointerIn(slot.hitRect)) {
-                slot.x = slot.homeX + 2;
-                slot.y = slot.homeY + 2;
+                PutAt(slot, slot.homeX + kHoverOffset, slot.homeY + kHoverOffset);
                 if (Clicked()) {
                     panelOpen = 0;
                     objects[slot.item].state = BAG_OBJ_CARRIED;
                     carriedSlot = s;
                 }
             } else {
-                slot.x = slot.homeX;
-                slot.y = slot.homeY;
+                PutAt(slot, slot.homeX, slot.homeY);
             }
         }
         mouseOverPanel = PointerIn(panelRect) ? 1 : 0;

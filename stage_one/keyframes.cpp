@@ -3,6 +3,7 @@
 // retraces a path exactly. A key outside its table poses nothing.
 #include "stage_one/CBag.h"
 #include "stage_one/CStage_One.h"
+#include "stage_one/walk_step.h"
 
 namespace {
 
@@ -77,9 +78,8 @@ constexpr Pose kObj12Path[] = {{0, 0},      {18, -88},   {52, -165},  {110, -223
                                {559, 2},    {622, -34},  {681, -23},  {724, 2},    {769, -3}};
 
 template <typename Obj>
-void MoveTo(Obj& obj, Pose at) {
-    obj.x = at.x;
-    obj.y = at.y;
+void PutAt(Obj& obj, Pose at) {
+    walk_step::PutAt(obj, at.x, at.y);
 }
 
 }  // namespace
@@ -91,7 +91,7 @@ void CStage_One::PoseChar2(int key) {
     }
     CharObj& anim = charObj[2];
     anim.frame = k->frame;
-    MoveTo(anim, k->at);
+    PutAt(anim, k->at);
     BackObj& board = backObj[1];
     switch (k->back1) {
         case Char2Key::KEEP:
@@ -110,45 +110,44 @@ void CStage_One::PoseChar2(int key) {
             break;
     }
     back1Frame = k->back1Frame;
-    board.x = collObj[0].x + 104;
-    board.y = collObj[0].y + 126;
+    PutAt(board, Pose{collObj[0].x + 104, collObj[0].y + 126});
 }
 
 void CStage_One::PoseChar3(int key) {
     if (const Pose* at = KeyOf(kChar3Path, key)) {
-        MoveTo(charObj[3], *at);
+        PutAt(charObj[3], *at);
     }
 }
 
 void CStage_One::PoseChar4(int key) {
     if (const Pose* at = KeyOf(kChar4Path, key)) {
-        MoveTo(charObj[4], *at);
+        PutAt(charObj[4], *at);
     }
 }
 
 void CStage_One::PoseChar9(int key) {
     if (const Pose* at = KeyOf(kChar9Path, key)) {
-        MoveTo(charObj[9], *at);
+        PutAt(charObj[9], *at);
     }
 }
 
 void CStage_One::PoseBack4(int key) {
     if (const AngledPose* k = KeyOf(kBack4Path, key)) {
-        MoveTo(backObj[4], k->at);
+        PutAt(backObj[4], k->at);
         back4Angle = k->angle;
     }
 }
 
 void CStage_One::PoseBack19(int key) {
     if (const Pose* at = KeyOf(kBack19Path, key)) {
-        MoveTo(backObj[19], *at);
+        PutAt(backObj[19], *at);
         back19Frame = key % 2;
     }
 }
 
 void CStage_One::PoseBack24(int key) {
     if (const Pose* off = KeyOf(kBack24Path, key)) {
-        MoveTo(backObj[24], Pose{backObj[21].x + off->x, backObj[21].y + off->y});
+        PutAt(backObj[24], Pose{backObj[21].x + off->x, backObj[21].y + off->y});
     }
 }
 
@@ -158,14 +157,14 @@ void CStage_One::PoseColl7(int key) {
         return;
     }
     Pose at = key == 0 ? Pose{coll7Start.x, coll7Start.y} : k->at;
-    MoveTo(collObj[7], at);
+    PutAt(collObj[7], at);
     coll7Scale = k->scale;
     coll7Angle = k->angle;
 }
 
 void CStage_One::PoseColl10(int key) {
     if (const AngledPose* k = KeyOf(kColl10Path, key)) {
-        MoveTo(collObj[10], k->at);
+        PutAt(collObj[10], k->at);
         coll10Angle = k->angle;
     }
 }
@@ -175,13 +174,13 @@ void CStage_One::PoseColl10(int key) {
 void CStage_One::PoseBagObject9(int key) {
     if (const Pose* at = KeyOf(kObj9Path, key)) {
         CBag* bag = CBag::GetInstance();
-        MoveTo(bag->objects[9], *at);
+        PutAt(bag->objects[9], *at);
         bag->obj9Frame = key % 2;
     }
 }
 
 void CStage_One::PoseBagObject12(int key) {
     if (const Pose* off = KeyOf(kObj12Path, key)) {
-        MoveTo(CBag::GetInstance()->objects[12], Pose{obj12Land.x + off->x, obj12Land.y + off->y});
+        PutAt(CBag::GetInstance()->objects[12], Pose{obj12Land.x + off->x, obj12Land.y + off->y});
     }
 }

@@ -146,7 +146,7 @@ Position PositionOf(CStage_One& stage, Ref ref) {
 }
 
 template <std::size_t N>
-void Place(CStage_One& stage, const Placement (&rows)[N]) {
+void PlaceRows(CStage_One& stage, const Placement (&rows)[N]) {
     for (const Placement& row : rows) {
         Position target = PositionOf(stage, row.target);
         std::int32_t x = row.anchorX.kind == FIXED ? row.dx : *PositionOf(stage, row.anchorX).x + row.dx;
@@ -172,7 +172,7 @@ void LayoutBackObjs(CStage_One& stage) {
         }
     }
     stage.back4Src = RECT{0, 0, stage.backObj[4].w, stage.backObj[4].h};
-    Place(stage, kBackPlacements);
+    PlaceRows(stage, kBackPlacements);
 }
 
 void LayoutCollObjs(CStage_One& stage) {
@@ -191,5 +191,5 @@ void LayoutCollObjs(CStage_One& stage) {
         obj.stamp = -1;
         obj.frame = 0;
     }
-    Place(stage, kCollPlacements);
+    PlaceRows(stage, kCollPlacements);
 }

@@ -2,6 +2,8 @@
 // that reads "as" another row's effects calls the same outcome).
 #include "stage_one/rule_scene.h"
 
+#include "stage_one/walk_step.h"
+
 RuleWatcher g_RuleWatcher = nullptr;
 
 bool Touches(const RECT& a, const RECT& b) {
@@ -41,23 +43,7 @@ bool RuleScene::CollIsAny(int n, std::initializer_list<int> states) const {
     return false;
 }
 
-bool RuleScene::BackShown(int n, int x, int y) {
-    BackObj& back = Back(n);
-    if (back.state != BACK_ABSENT) {
-        return false;
-    }
-    back.state = BACK_ONSCREEN;
-    back.x = x;
-    back.y = y;
-    return true;
-}
-
-void RuleScene::BackPlaced(int n, int x, int y) {
-    BackObj& back = Back(n);
-    back.x = x;
-    back.y = y;
-    back.state = BACK_ONSCREEN;
-}
+bool RuleScene::BackShown(int n, int x, int y) { return walk_step::TurnAt(Back(n), BACK_ABSENT, BACK_ONSCREEN, x, y); }
 
 void RuleScene::Copy(int k, int x, int y) {
     if (stage_.back11CopyStates[k] == COPY_UNUSED) {
@@ -73,8 +59,7 @@ void RuleScene::OneShot(int n) {
 }
 
 void RuleScene::Start(int mode, int x, int y) {
-    Char(mode).x = x;
-    Char(mode).y = y;
+    walk_step::PutAt(Char(mode), x, y);
     stage_.mode = mode;
 }
 

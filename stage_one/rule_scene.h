@@ -66,10 +66,8 @@ public:
     void CollTo(int n, int state) { Coll(n).state = state; }
     void CollStamp(int n) { Coll(n).stamp = ui_.worldStep; }
     void Stamp(int index) { stage_.eventStamp[index] = ui_.worldStep; }
-    // Only from BACK_ABSENT; says whether it was shown.
+    // Back n ABSENT -> ONSCREEN at (x, y); says whether it was shown.
     bool BackShown(int n, int x, int y);
-    // Whatever its state.
-    void BackPlaced(int n, int x, int y);
     // Copy k of background object 11's picture: an unused copy comes on
     // screen, one already in use keeps its state; both take the position.
     void Copy(int k, int x, int y);

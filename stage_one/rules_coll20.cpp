@@ -4,6 +4,7 @@
 // back in the bag.
 #include "stage_one/back_sequences.h"
 #include "stage_one/rule_blocks.h"
+#include "stage_one/walk_step.h"
 
 namespace {
 
@@ -16,8 +17,7 @@ void Coll20Chain(RuleScene& s, std::uint8_t& pending) {
         if (s.BackIs(91, BACK_ABSENT)) {
             s.Back(91).state = BACK_ANIMATING;
             back_sequences::Back91Starts(stage, false);
-            s.Back(91).x = s.Back(90).x + 21;
-            s.Back(91).y = s.Back(90).y - 2;
+            walk_step::PutAt(s.Back(91), s.Back(90).x + 21, s.Back(90).y - 2);
         }
     }
     if (s.CollIs(20, COLL_ONSCREEN)) {

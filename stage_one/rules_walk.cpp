@@ -4,6 +4,7 @@
 // mode decides it.
 #include "stage_one/rule_blocks.h"
 #include "stage_one/theft.h"
+#include "stage_one/walk_step.h"
 
 namespace {
 
@@ -83,8 +84,7 @@ const Rule<> kWalkRules[] = {
          s.Stamp(STAMP_FLY_START);
          s.stage().mode = MODE_FLY;
          s.Obj(7).state = BAG_OBJ_USED;
-         s.Char(12).x = s.Char(0).x - 66;
-         s.Char(12).y = s.Char(0).y - 62;
+         walk_step::PutAt(s.Char(12), s.Char(0).x - 66, s.Char(0).y - 62);
      }},
     // Char 2 keeps its position: its path places it.
     {"6.13",

@@ -2,6 +2,7 @@
 // runs only in MODE_WALK_ALT, read once on entry, so 12.5 and 12.7 can both
 // fire in one frame and the later one's mode stands.
 #include "stage_one/rule_blocks.h"
+#include "stage_one/walk_step.h"
 
 namespace {
 
@@ -33,8 +34,7 @@ const Rule<> kWalkAltRules[] = {
      [](RuleScene& s) {
          s.stage().mode = MODE_SCENE10;
          s.stage().scene10Pending = 1;
-         s.Char(10).x = s.Char(5).x;
-         s.Char(10).y = s.Char(5).y + 4;
+         walk_step::PutAt(s.Char(10), s.Char(5).x, s.Char(5).y + 4);
          s.GatesOff();
      }},
 };

@@ -233,9 +233,7 @@ void Back25(const Step& s) {
         // Repeats on every forward step while it lies off screen.
         Turn(b25, BACK_ONSCREEN, BACK_DONE);
         s.stage.mode = MODE_FATAL14;
-        CharObj& char14 = s.stage.charObj[14];
-        char14.x = b25.x + 20;
-        char14.y = b25.y + 30;
+        walk_step::PutAt(s.stage.charObj[MODE_FATAL14], b25.x + 20, b25.y + 30);
     }
     s.Scroll(b25);
 }

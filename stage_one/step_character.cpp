@@ -23,6 +23,7 @@ using walk_step::CycleUp;
 using walk_step::LastFrame;
 using walk_step::PlayBack;
 using walk_step::PlayOn;
+using walk_step::PutAt;
 
 // The walker stands here when the leap or the flight is rewound to its start.
 constexpr POINT kWalkerHome = {75, 450};
@@ -40,12 +41,6 @@ constexpr int kFallPerStep = 20;
 constexpr int kFallEndCount = 3;  // the third toggle lying dazed is a game over
 constexpr int kFlyDx = 9;
 constexpr int kFlyDy = -12;
-
-template <typename Obj>
-void Place(Obj& obj, int x, int y) {
-    obj.x = x;
-    obj.y = y;
-}
 
 // One character section of one step, seen from the world step before it.
 class CharacterSection {
@@ -68,8 +63,8 @@ private:
     void AltDrift();
     void AltDriftUndo();
     void WalkerAt(POINT body, POINT headAt) {
-        Place(walker_, body.x, body.y);
-        Place(s_.head, headAt.x, headAt.y);
+        PutAt(walker_, body);
+        PutAt(s_.head, headAt);
     }
     void HideSnail() {
         if (s_.backObj[3].state == BACK_ONSCREEN) {
@@ -201,7 +196,7 @@ void CharacterSection::Forward() {
                 faller.y += kFallPerStep;
             } else {
                 mode = MODE_FALL_END;
-                Place(anim_[MODE_FALL_END], faller.x + 38, faller.y + 106);
+                PutAt(anim_[MODE_FALL_END], faller.x + 38, faller.y + 106);
             }
             break;
         }
@@ -226,7 +221,7 @@ void CharacterSection::Forward() {
                 mode = MODE_WALK_ALT;
                 stamp_[STAMP_MODE9_END] = step_;
                 CycleUp(rider_);
-                Place(rider_, leap.x - 1, leap.y + 27);
+                PutAt(rider_, leap.x - 1, leap.y + 27);
                 GatesOn(ui_);
             }
             break;
@@ -241,7 +236,7 @@ void CharacterSection::Forward() {
                 s_.backObj[3].state = BACK_ONSCREEN;
                 stamp_[STAMP_MODE10_END] = step_;
                 CycleUp(walker_);
-                Place(s_.backObj[3], dismount.x + 7, dismount.y + 169);
+                PutAt(s_.backObj[3], dismount.x + 7, dismount.y + 169);
                 WalkerAt(POINT{dismount.x + 265, dismount.y + 214}, POINT{dismount.x + 299, dismount.y + 159});
                 GatesOn(ui_);
             }
@@ -264,7 +259,7 @@ void CharacterSection::Forward() {
             if (pull.frame == 3) {
                 rope.frame = 1;
             } else if (pull.frame == 4) {
-                Place(s_.backObj[12], rope.x + 90, rope.y - 196);
+                PutAt(s_.backObj[12], rope.x + 90, rope.y - 196);
                 s_.backObj[12].state = BACK_ARMED;
             }
             break;
@@ -375,7 +370,7 @@ void CharacterSection::Back() {
             if (stamp_[STAMP_MODE3_END] == step_ - 1) {
                 CollObj& snail = s_.collObj[1];
                 snail.state = COLL_DONE;
-                Place(snail, 143, 304);
+                PutAt(snail, 143, 304);
                 mode = MODE_PATH3;
             }
             if (stamp_[STAMP_MODE9_END] == step_ - 1) {
@@ -443,7 +438,7 @@ void CharacterSection::Back() {
                 mode = MODE_WALK_ALT;
                 stamp_[STAMP_MODE9_END] = -1;
                 CycleDown(rider_);
-                Place(rider_, leap.x, leap.y + 27);
+                PutAt(rider_, leap.x, leap.y + 27);
                 GatesOn(ui_);
             }
             break;
@@ -458,7 +453,7 @@ void CharacterSection::Back() {
                 mode = MODE_WALK_ALT;
                 stamp_[STAMP_MODE10_END] = -1;
                 CycleDown(rider_);
-                Place(rider_, dismount.x, dismount.y - 4);
+                PutAt(rider_, dismount.x, dismount.y - 4);
                 GatesOn(ui_);
             }
             break;
@@ -530,7 +525,7 @@ void CharacterSection::Back() {
             BackObj& bramble = s_.backObj[25];
             if (bramble.state == BACK_DONE) {
                 bramble.state = BACK_ARMED;
-                Place(bramble, caught.x - 20, caught.y - 30);
+                PutAt(bramble, caught.x - 20, caught.y - 30);
                 mode = MODE_HIDDEN;
             }
             break;

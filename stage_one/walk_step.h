@@ -109,6 +109,25 @@ inline bool Cycle(std::int32_t& frame, int count, bool forward, int first = 0) {
     return forward ? CycleUp(frame, count, first) : CycleDown(frame, count, first);
 }
 
+// := (x, y): an object put at a position, whatever its state.
+template <typename Obj>
+void PutAt(Obj& obj, std::int32_t x, std::int32_t y) {
+    obj.x = x;
+    obj.y = y;
+}
+
+template <typename Obj>
+void PutAt(Obj& obj, POINT at) {
+    PutAt(obj, at.x, at.y);
+}
+
+// := state at (x, y), whatever the state was.
+template <typename Obj>
+void PutAt(Obj& obj, int state, std::int32_t x, std::int32_t y) {
+    obj.state = state;
+    PutAt(obj, x, y);
+}
+
 // a -> b: the state becomes to only when it is from; true when it changed.
 template <typename Obj>
 bool Turn(Obj& obj, int from, int to) {
@@ -126,17 +145,8 @@ bool TurnAt(Obj& obj, int from, int to, std::int32_t x, std::int32_t y) {
     if (!Turn(obj, from, to)) {
         return false;
     }
-    obj.x = x;
-    obj.y = y;
+    PutAt(obj, x, y);
     return true;
-}
-
-// := state at (x, y), whatever the state was.
-template <typename Obj>
-void PutAt(Obj& obj, int state, std::int32_t x, std::int32_t y) {
-    obj.state = state;
-    obj.x = x;
-    obj.y = y;
 }
 
 }  // namespace walk_step
