@@ -8,6 +8,7 @@
 #include "app/winmain.h"
 #include "book/CCommonUI.h"
 #include "stage_one/CBag.h"
+#include "stage_one/visible_band.h"
 #include "stage_one/walk_step.h"
 
 namespace {
@@ -38,10 +39,8 @@ constexpr HotSpot kHotSpots[] = {
 
 bool PointerIn(const RECT& rect) { return PtInRect(&rect, POINT{g_MouseX, g_MouseY}) != 0; }
 
-// The visible band, both ends inclusive: an object lying exactly on a bound is
-// both inside and beyond it, so it changes state at every update.
-bool InBand(const BagObject& obj) { return -60 - obj.drawW <= obj.x && obj.x <= 860; }
-bool BeyondBand(const BagObject& obj) { return obj.x <= -60 - obj.drawW || obj.x >= 860; }
+bool InBand(const BagObject& obj) { return visible_band::Entered(obj.x, obj.drawW); }
+bool BeyondBand(const BagObject& obj) { return visible_band::Left(obj.x, obj.drawW); }
 
 // One poll of the left button; a press counts only in the game's own window.
 bool Clicked() {

@@ -4,6 +4,7 @@
 // then marks itself done (with a stamp the step back clears).
 #include "stage_one/recycle_chains.h"
 
+#include "stage_one/visible_band.h"
 #include "stage_one/walk_step.h"
 
 namespace recycle_chains {
@@ -68,7 +69,7 @@ void Forward(CStage_One& stage, int c, int i, int step) {
         stage.recycleDone[c] = 1;
         return;
     }
-    if (i < chain.first || i > chain.last || obj.x > -60 - obj.drawW) {
+    if (i < chain.first || i > chain.last || !visible_band::PastLeftEnd(obj.x, obj.drawW)) {
         return;
     }
     count += 1;
@@ -85,7 +86,7 @@ void Back(CStage_One& stage, int c, int i) {
     const Chain& chain = kChains[c];
     std::int32_t& count = stage.recycleCount[c];
     BackObj& obj = stage.backObj[i];
-    if (count <= 0 || i < chain.first || i > chain.last || obj.x < 860) {
+    if (count <= 0 || i < chain.first || i > chain.last || !visible_band::PastRightEnd(obj.x)) {
         return;
     }
     count -= 1;
