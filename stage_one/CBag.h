@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iterator>
 
 #include "platform/d3dx9.h"
 #include "platform/win32.h"
@@ -25,6 +26,47 @@ enum BagObjState {
 constexpr int kBagObjects = 15;
 constexpr int kBagSlots = 15;
 constexpr int kBagPathChars = 70;
+
+// The five pieces (the painted tiles), in the order of their entries in
+// CBag::pieceLodged and CBag::pieceFixed.
+constexpr int kPieces[] = {1, 3, 4, 6, 8};
+constexpr int kPieceCount = static_cast<int>(std::size(kPieces));
+
+// A bag object's entry among the pieces, -1 for any other object.
+constexpr int PieceEntry(int object) {
+    for (int p = 0; p < kPieceCount; ++p) {
+        if (kPieces[p] == object) {
+            return p;
+        }
+    }
+    return -1;
+}
+
+constexpr bool IsPiece(int object) { return PieceEntry(object) >= 0; }
+
+// The hot spots, in the order of CBag::hotSpots: the stone's striking area,
+// the five pieces' lodging points and the area of object 7 that starts the
+// flight, each relative to its object's top-left corner. The bag's update
+// places them, the rules test them and the debug overlay shows them.
+struct HotSpot {
+    int object;
+    RECT at;
+};
+constexpr HotSpot kHotSpots[] = {
+    {0, {72, 77, 209, 195}}, {1, {54, 40, 59, 45}},    {3, {62, 77, 67, 82}}, {4, {61, 81, 66, 86}},
+    {6, {109, 90, 114, 95}}, {8, {111, 95, 116, 100}}, {7, {80, 0, 110, 30}},
+};
+constexpr int kHotSpotCount = static_cast<int>(std::size(kHotSpots));
+
+// A bag object's entry in CBag::hotSpots, -1 when it has none.
+constexpr int HotSpotOf(int object) {
+    for (int h = 0; h < kHotSpotCount; ++h) {
+        if (kHotSpots[h].object == object) {
+            return h;
+        }
+    }
+    return -1;
+}
 
 struct BagObject {
     std::int32_t x = 0, y = 0;
@@ -98,8 +140,8 @@ public:
     std::uint8_t obj13Taken = 0;
     std::uint8_t fullWarning = 0;
     std::int16_t inventoryPage = 0;
-    std::uint8_t pieceLodged[5] = {};
-    std::uint8_t pieceFixed[5] = {};
+    std::uint8_t pieceLodged[kPieceCount] = {};
+    std::uint8_t pieceFixed[kPieceCount] = {};
     std::int32_t addItem = 0;
     std::int32_t addSlot = 0;
     std::int32_t carriedSlot = 0;
@@ -146,7 +188,7 @@ public:
     RECT obj12FrameRects[3] = {};
     RECT obj13FrameRects[2] = {};
     RECT obj0FrameRect = {};
-    RECT hotSpots[7] = {};
+    RECT hotSpots[kHotSpotCount] = {};
     TearAnim anims[kBagObjects] = {};
     TearMark marks[kBagObjects] = {};
     BagSlot slots[kBagSlots] = {};

@@ -88,9 +88,9 @@ void CBag::Reset() {
     obj2Frame = obj7Frame = obj5Frame = obj9Frame = obj13Frame = sunFrame = 0;
     obj12Frame = 1;
     panelOpen = stoneHover = addPending = mouseOverPanel = obj13Taken = fullWarning = 0;
-    for (int i = 0; i < 5; ++i) {
-        pieceLodged[i] = 0;
-        pieceFixed[i] = 0;
+    for (int p = 0; p < kPieceCount; ++p) {
+        pieceLodged[p] = 0;
+        pieceFixed[p] = 0;
     }
     inventoryPage = 0;
 

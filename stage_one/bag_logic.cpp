@@ -25,18 +25,6 @@ constexpr DWORD kFullWarningMs = 500;
 constexpr RECT kPanelRect = {50, 50, 330, 250};
 constexpr RECT kPageButtonRect = {240, 200, 325, 240};
 
-// The hot spots, in the order of CBag::hotSpots: the stone's striking area,
-// the five pieces' lodging points and the area of object 7 that starts the
-// flight, each relative to its object's top-left corner.
-struct HotSpot {
-    int object;
-    RECT at;
-};
-constexpr HotSpot kHotSpots[] = {
-    {0, {72, 77, 209, 195}}, {1, {54, 40, 59, 45}},    {3, {62, 77, 67, 82}}, {4, {61, 81, 66, 86}},
-    {6, {109, 90, 114, 95}}, {8, {111, 95, 116, 100}}, {7, {80, 0, 110, 30}},
-};
-
 bool PointerIn(const RECT& rect) { return PtInRect(&rect, POINT{g_MouseX, g_MouseY}) != 0; }
 
 bool InBand(const BagObject& obj) { return visible_band::Entered(obj.x, obj.drawW); }
@@ -95,11 +83,9 @@ void CBag::UpdateRects() {
         const int q = obj.drawW / divisor;
         const int r = obj.drawH / divisor;
         obj.hitRect = RECT{obj.x + q, obj.y + r, obj.x + obj.drawW - q, obj.y + obj.drawH - r};
-        for (std::size_t h = 0; h < std::size(kHotSpots); ++h) {
-            if (kHotSpots[h].object == i) {
-                const RECT& at = kHotSpots[h].at;
-                hotSpots[h] = RECT{obj.x + at.left, obj.y + at.top, obj.x + at.right, obj.y + at.bottom};
-            }
+        if (const int h = HotSpotOf(i); h >= 0) {
+            const RECT& at = kHotSpots[h].at;
+            hotSpots[h] = RECT{obj.x + at.left, obj.y + at.top, obj.x + at.right, obj.y + at.bottom};
         }
     }
 

@@ -12,26 +12,9 @@ bool Touches(const RECT& a, const RECT& b) {
 }
 
 const RECT& RuleScene::Hot(int n) const {
-    // CBag::hotSpots keeps them in the order 0, 1, 3, 4, 6, 8, 7.
     static const RECT kNone = {0, 0, 0, 0};
-    switch (n) {
-        case 0:
-            return bag_.hotSpots[0];
-        case 1:
-            return bag_.hotSpots[1];
-        case 3:
-            return bag_.hotSpots[2];
-        case 4:
-            return bag_.hotSpots[3];
-        case 6:
-            return bag_.hotSpots[4];
-        case 8:
-            return bag_.hotSpots[5];
-        case 7:
-            return bag_.hotSpots[6];
-        default:
-            return kNone;
-    }
+    const int h = HotSpotOf(n);
+    return h >= 0 ? bag_.hotSpots[h] : kNone;
 }
 
 bool RuleScene::CollIsAny(int n, std::initializer_list<int> states) const {

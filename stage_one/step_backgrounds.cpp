@@ -72,7 +72,7 @@ void Back14(const Step& s) {
             frame -= 1;
         } else if (Turn(b14, BACK_ONSCREEN, BACK_ABSENT)) {
             c6.state = COLL_ONSCREEN;
-            for (int piece : {1, 3, 4, 6, 8}) {
+            for (int piece : kPieces) {
                 s.Obj(piece).state = BAG_OBJ_PLACED;
             }
             c6.stamp = -1;

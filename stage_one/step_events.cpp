@@ -240,7 +240,7 @@ void CStage_One::EventsForwardTail() {
         if (Turn(c6, COLL_ONSCREEN, COLL_GONE)) {
             TurnAt(b14, BACK_ABSENT, BACK_ONSCREEN, c6.x - 8, c6.y - 16);
         }
-        for (int piece : {1, 3, 4, 6, 8}) {
+        for (int piece : kPieces) {
             Turn(s.Obj(piece), BAG_OBJ_PLACED, BAG_OBJ_USED);
         }
     }
