@@ -92,22 +92,9 @@ void Held(const Step& s, const HeldSequence& seq) {
     }
 }
 
-// The chain set off by bag object n (13 or 10) placed on collision object
-// 20: the object is used up, background object 91 walks five steps, then
-// background object 92 and the object's own ending (93 or 94) come out.
-struct ChainPart {
-    int bagObject;
-    std::uint8_t CStage_One::*pending;
-    int ending;
-    int endingDx, endingDy;  // the ending's place from collision object 20
-};
-
-constexpr ChainPart kChainParts[] = {
-    {13, &CStage_One::obj13ChainPending, 93, 2, -141},
-    {10, &CStage_One::obj10ChainPending, 94, 10, -136},
-};
-
-void ChainForward(const Step& s, const ChainPart& part) {
+// A frog chain at work: the object is used up, background object 91 hops
+// five steps, then background object 92 and the chain's ending come out.
+void ChainForward(const Step& s, const FrogChain& part) {
     CStage_One& st = s.stage;
     BackObj& b91 = s.Back(91);
     CollObj& c20 = s.Coll(20);
@@ -125,7 +112,7 @@ void ChainForward(const Step& s, const ChainPart& part) {
     TurnAt(s.Back(part.ending), BACK_ABSENT, BACK_ARMED, c20.x + part.endingDx, c20.y + part.endingDy);
 }
 
-void ChainBack(const Step& s, const ChainPart& part) {
+void ChainBack(const Step& s, const FrogChain& part) {
     CStage_One& st = s.stage;
     BackObj& b91 = s.Back(91);
     CollObj& c20 = s.Coll(20);
@@ -151,7 +138,7 @@ void ChainBack(const Step& s, const ChainPart& part) {
 }
 
 void Chain(const Step& s) {
-    for (const ChainPart& part : kChainParts) {
+    for (const FrogChain& part : kFrogChains) {
         if (s.stage.*part.pending == 1) {
             s.forward ? ChainForward(s, part) : ChainBack(s, part);
         }

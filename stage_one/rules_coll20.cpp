@@ -8,10 +8,19 @@
 
 namespace {
 
-void Coll20Chain(RuleScene& s, std::uint8_t& pending) {
+using back_sequences::FrogChain;
+using back_sequences::kFrogChains;
+
+bool PlacedOnItsStep(const RuleScene& s, const FrogChain& chain) {
+    return s.ObjIs(chain.bagObject, BAG_OBJ_PLACED) && s.PlacedThisStep(chain.bagObject);
+}
+
+bool OnTheStump(const RuleScene& s, const FrogChain& chain) { return Touches(s.CollBox(20), s.ObjRect(chain.bagObject)); }
+
+void Coll20Chain(RuleScene& s, const FrogChain& chain) {
     CStage_One& stage = s.stage();
     s.CollStamp(20);
-    pending = 1;
+    stage.*chain.pending = 1;
     if (s.BackIs(90, BACK_ONSCREEN)) {
         s.Back(90).state = BACK_DONE;
         if (s.BackIs(91, BACK_ABSENT)) {
@@ -29,14 +38,15 @@ void Coll20Chain(RuleScene& s, std::uint8_t& pending) {
     }
 }
 
-// 13.2 is tested even when 13.1 fired: the guard was read before.
+// One rule a chain, in the order of kFrogChains (objects 13 and 10). 13.2 is
+// tested even when 13.1 fired: the guard was read before.
 const Rule<> kColl20Rules[] = {
-    {"13.1", [](const RuleScene& s) { return s.ObjIs(13, BAG_OBJ_PLACED) && s.PlacedThisStep(13); },
-     [](const RuleScene& s) { return Touches(s.CollBox(20), s.ObjRect(13)); },
-     [](RuleScene& s) { Coll20Chain(s, s.stage().obj13ChainPending); }},
-    {"13.2", [](const RuleScene& s) { return s.ObjIs(10, BAG_OBJ_PLACED) && s.PlacedThisStep(10); },
-     [](const RuleScene& s) { return Touches(s.CollBox(20), s.ObjRect(10)); },
-     [](RuleScene& s) { Coll20Chain(s, s.stage().obj10ChainPending); }},
+    {"13.1", [](const RuleScene& s) { return PlacedOnItsStep(s, kFrogChains[0]); },
+     [](const RuleScene& s) { return OnTheStump(s, kFrogChains[0]); },
+     [](RuleScene& s) { Coll20Chain(s, kFrogChains[0]); }},
+    {"13.2", [](const RuleScene& s) { return PlacedOnItsStep(s, kFrogChains[1]); },
+     [](const RuleScene& s) { return OnTheStump(s, kFrogChains[1]); },
+     [](RuleScene& s) { Coll20Chain(s, kFrogChains[1]); }},
 };
 
 }  // namespace

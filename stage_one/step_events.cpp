@@ -7,6 +7,7 @@
 #include "stage_one/CBag.h"
 #include "stage_one/CStage_One.h"
 #include "stage_one/back_frames.h"
+#include "stage_one/back_sequences.h"
 #include "stage_one/recycle_chains.h"
 #include "stage_one/walk_step.h"
 
@@ -408,8 +409,9 @@ void CStage_One::EventsBackTail() {
         if (Turn(b92, BACK_ALT_ONSCREEN, BACK_ANIMATING)) {
             b92.x -= b92.dx;
         }
-        TurnAt(s.Back(93), BACK_DONE, BACK_ANIMATING, c20.x + 2, c20.y - 141);
-        TurnAt(s.Back(94), BACK_DONE, BACK_ANIMATING, c20.x + 10, c20.y - 136);
+        for (const back_sequences::FrogChain& chain : back_sequences::kFrogChains) {
+            TurnAt(s.Back(chain.ending), BACK_DONE, BACK_ANIMATING, c20.x + chain.endingDx, c20.y + chain.endingDy);
+        }
     }
     for (auto [stamp, object] : {std::pair{STAMP_BACK56_END, 56}, std::pair{STAMP_BACK59_END, 59}}) {
         if (s.Stamp(stamp) == step - 1) {

@@ -14,6 +14,7 @@
 #include "stage_one/CBag.h"
 #include "stage_one/CStage_One.h"
 #include "stage_one/back_frames.h"
+#include "stage_one/back_sequences.h"
 #include "stage_one/scroll_gates.h"
 #include "stage_one/visible_band.h"
 #include "stage_one/walk_step.h"
@@ -175,12 +176,7 @@ void UpdateAmbient(CStage_One& stage, const CCommonUI* ui) {
 // An object placed on the stump (collision object 20) holds the frog's
 // sequence until the object is back in the bag.
 void EndObjectChains(CStage_One& stage, CCommonUI* ui, const CBag* bag) {
-    struct Chain {
-        std::uint8_t CStage_One::*pending;
-        int bagObject;
-    };
-    constexpr Chain kChains[] = {{&CStage_One::obj13ChainPending, 13}, {&CStage_One::obj10ChainPending, 10}};
-    for (const Chain& chain : kChains) {
+    for (const back_sequences::FrogChain& chain : back_sequences::kFrogChains) {
         std::uint8_t& pending = stage.*chain.pending;
         if (!pending || bag->objects[chain.bagObject].state != BAG_OBJ_IN_BAG) {
             continue;
