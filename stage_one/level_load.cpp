@@ -6,6 +6,7 @@
 #include "stage_one/CBag.h"
 #include "stage_one/CStage_One.h"
 #include "stage_one/data_reader.h"
+#include "stage_one/esc_menu.h"
 #include "stage_one/frame_arrays.h"
 #include "stage_one/frame_limits.h"
 
@@ -87,9 +88,9 @@ void CStage_One::SetStartValues() {
     for (int i = 0; i < 5; ++i) {
         supportShown[i] = 0;
     }
-    quitPos = POINT{306, 400};
-    mainPos = POINT{306, 340};
-    resumePos = POINT{306, 280};
+    for (const esc_menu::Button& button : esc_menu::kButtons) {
+        this->*button.pos = button.normal;
+    }
 }
 
 void CStage_One::Init() {

@@ -6,6 +6,7 @@
 #include "stage_one/CBag.h"
 #include "stage_one/CStage_One.h"
 #include "stage_one/back_frames.h"
+#include "stage_one/esc_menu.h"
 #include "stage_one/sprites.h"
 #include "stage_one/walk_step.h"
 
@@ -180,10 +181,11 @@ public:
     }
 
     void EscMenu() const {
-        sprites::Interface(s_.escMenuTex[0], nullptr, 106, 85);
-        sprites::Interface(s_.escMenuTex[3], nullptr, s_.resumePos.x, s_.resumePos.y);
-        sprites::Interface(s_.escMenuTex[2], nullptr, s_.mainPos.x, s_.mainPos.y);
-        sprites::Interface(s_.escMenuTex[1], nullptr, s_.quitPos.x, s_.quitPos.y);
+        sprites::Interface(s_.escMenuTex[esc_menu::kPanelPicture], nullptr, esc_menu::kPanelAt.x, esc_menu::kPanelAt.y);
+        for (const esc_menu::Button& button : esc_menu::kButtons) {
+            const POINT& at = s_.*button.pos;
+            sprites::Interface(s_.escMenuTex[button.picture], nullptr, at.x, at.y);
+        }
     }
 
     void StepText() const {

@@ -15,6 +15,7 @@
 #include "stage_one/CStage_One.h"
 #include "stage_one/back_frames.h"
 #include "stage_one/back_sequences.h"
+#include "stage_one/esc_menu.h"
 #include "stage_one/scroll_gates.h"
 #include "stage_one/visible_band.h"
 #include "stage_one/walk_step.h"
@@ -27,22 +28,6 @@ constexpr int kFadeSteps = 8;
 constexpr int kButtonWidth = 200;
 constexpr int kButtonHeight = 50;
 constexpr int kHoverOffset = 2;
-
-enum EscButtonKind { ESC_RESUME, ESC_MAIN, ESC_QUIT };
-
-struct EscButton {
-    EscButtonKind kind;
-    POINT CStage_One::*pos;
-    RECT CStage_One::*rect;
-    POINT normal;  // where it stands while the pointer is elsewhere
-};
-
-// In the order the menu tests them.
-constexpr EscButton kEscButtons[] = {
-    {ESC_RESUME, &CStage_One::resumePos, &CStage_One::resumeRect, {306, 280}},
-    {ESC_MAIN, &CStage_One::mainPos, &CStage_One::mainRect, {306, 340}},
-    {ESC_QUIT, &CStage_One::quitPos, &CStage_One::quitRect, {306, 400}},
-};
 
 bool WindowActive(const CStage_One& stage) { return GetActiveWindow() == stage.hWnd; }
 
@@ -66,18 +51,18 @@ bool SmokeFadeTick(CStage_One& stage, CCommonUI* ui) {
     return last;
 }
 
-void ClickEscButton(CStage_One& stage, CCommonUI* ui, EscButtonKind kind) {
+void ClickEscButton(CStage_One& stage, CCommonUI* ui, esc_menu::ButtonKind kind) {
     switch (kind) {
-        case ESC_RESUME:
+        case esc_menu::RESUME:
             ui->tearSound.PlayOgg(0);
             ui->escMenuOpen = 0;
             ui->autoWalk = 1;
             scroll_gates::AllGatesOn(*ui);
             break;
-        case ESC_MAIN:
+        case esc_menu::MAIN:
             stage.returnToTitle = 1;
             break;
-        case ESC_QUIT:
+        case esc_menu::QUIT:
             PostQuitMessage(0);
             break;
     }
@@ -88,7 +73,7 @@ void ClickEscButton(CStage_One& stage, CCommonUI* ui, EscButtonKind kind) {
 void UpdateEscMenu(CStage_One& stage, CCommonUI* ui) {
     stage.LayoutEscMenu();
     const POINT pointer{g_MouseX, g_MouseY};
-    for (const EscButton& button : kEscButtons) {
+    for (const esc_menu::Button& button : esc_menu::kButtons) {
         POINT& pos = stage.*button.pos;
         if (PtInRect(&(stage.*button.rect), pointer)) {
             if (InputMouse::GetInstance()->CheckLeftButton() == KEY_DOWN && WindowActive(stage)) {
@@ -277,7 +262,7 @@ void CStage_One::Update() {
 // The rectangles stay at the buttons' normal places; only the pictures take
 // the hover offset, so a pointer on a button's edge cannot make it flicker.
 void CStage_One::LayoutEscMenu() {
-    for (const EscButton& button : kEscButtons) {
+    for (const esc_menu::Button& button : esc_menu::kButtons) {
         const POINT at = button.normal;
         this->*button.rect = RECT{at.x, at.y, at.x + kButtonWidth, at.y + kButtonHeight};
     }
