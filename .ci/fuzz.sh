@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 stage="${1:-all}"
 seconds="${FUZZ_SECONDS:-10}"
-targets="${FUZZ_TARGETS:-open_ogg read_list read_pairs stage_load}"
+targets="${FUZZ_TARGETS:-open_ogg read_list read_pairs stage_load stage_play}"
 build=build-fuzz
 flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer -fsanitize=fuzzer-no-link"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -28,18 +28,19 @@ fi
 # Absolute paths: the stage load works in a folder of its own.
 corpus="$PWD/$build/corpus"
 artifacts="$PWD/$build/artifacts"
-for target in open_ogg read_list read_pairs stage_load; do
+for target in open_ogg read_list read_pairs stage_load stage_play; do
   mkdir -p "$corpus/$target" "$artifacts/$target"
 done
 "$build/fuzz/fuzz_seeds" "$corpus/open_ogg"
-"$build/fuzz/fuzz_data_seeds" "$build/Data" "$corpus/read_list" "$corpus/read_pairs" "$corpus/stage_load"
+"$build/fuzz/fuzz_data_seeds" "$build/Data" "$corpus/read_list" "$corpus/read_pairs" "$corpus/stage_load" \
+  "$corpus/stage_play"
 export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$PWD/fuzz/lsan.supp:print_suppressions=1"
 for target in $targets; do
   options=(-max_len=4096 -dict=fuzz/data.dict)
   # The stage names its character's pictures on stdout at every load.
   # A folder of some 700 inputs read again every second would cost a sixth
   # of its executions: it is read once.
-  if [ "$target" = stage_load ]; then
+  if [ "$target" = stage_load ] || [ "$target" = stage_play ]; then
     options+=(-close_fd_mask=1 -reload=0)
   fi
   asan="${ASAN_OPTIONS:-}"

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/display.h"
+#include "platform/win32.h"
 
 CTexturePrefetch::CTexturePrefetch(const char* const* paths, int count)
     : batch_(BeginTexturePrefetch(paths, count)) {}
@@ -34,6 +35,14 @@ void CTexturePrefetch::End() {
 
 void CTextureBatch::Add(IDirect3DTexture9*& slot, const char* path) { pictures_.push_back(Picture{&slot, path}); }
 
+void CTextureBatch::AddIfPresent(IDirect3DTexture9*& slot, const char* path) {
+    pictures_.push_back(Picture{&slot, path, true});
+}
+
+bool CTextureBatch::Wanted(const Picture& picture) {
+    return !picture.optional || GetFileAttributesA(picture.path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
 void CTextureBatch::AddNumbered(IDirect3DTexture9** slots, int count, const char* prefix) {
     for (int i = 0; i < count; ++i) {
         const std::string path = std::string(prefix) + std::to_string(i + 1) + ".png";
@@ -44,7 +53,7 @@ void CTextureBatch::AddNumbered(IDirect3DTexture9** slots, int count, const char
 std::vector<std::string> CTextureBatch::Paths() const {
     std::vector<std::string> paths;
     for (const Picture& picture : pictures_) {
-        if (!*picture.slot) {  // a full slot is not loaded again
+        if (!*picture.slot && Wanted(picture)) {  // a full slot is not loaded again
             paths.push_back(picture.path);
         }
     }
@@ -61,7 +70,9 @@ void CTextureBatch::Prefetch(CTexturePrefetch&& begun) { prefetch_ = std::move(b
 void CTextureBatch::LoadNext(int count) {
     for (; count > 0 && loaded_ < pictures_.size(); --count, ++loaded_) {
         const Picture& picture = pictures_[loaded_];
-        CDisplay::LoadTexture(*picture.slot, picture.path.c_str());
+        if (Wanted(picture)) {
+            CDisplay::LoadTexture(*picture.slot, picture.path.c_str());
+        }
     }
 }
 

@@ -36,6 +36,10 @@ private:
 class CTextureBatch {
 public:
     void Add(IDirect3DTexture9*& slot, const char* path);
+    // A picture the Data folder may leave out on purpose: where its file is
+    // not there it is neither decoded nor loaded (the slot stays empty, as a
+    // failed load leaves it), so its absence says nothing.
+    void AddIfPresent(IDirect3DTexture9*& slot, const char* path);
     // prefix + n + ".png" into slots[n - 1] for n = 1..count, the numbers
     // without leading zeros.
     void AddNumbered(IDirect3DTexture9** slots, int count, const char* prefix);
@@ -54,7 +58,10 @@ private:
     struct Picture {
         IDirect3DTexture9** slot;
         std::string path;
+        bool optional = false;
     };
+    // Whether the picture is loaded at all.
+    static bool Wanted(const Picture& picture);
     std::vector<Picture> pictures_;
     std::size_t loaded_ = 0;
     CTexturePrefetch prefetch_;

@@ -1,7 +1,7 @@
 #include "app/winmain.h"
 
-#include <cstdio>
 #include <ctime>
+#include <string>
 
 #include "app/display.h"
 #include "app/input.h"
@@ -9,6 +9,7 @@
 #include "app/stage_manager.h"
 #include "book/CCommonUI.h"
 #include "platform/crt.h"
+#include "platform/error_line.h"
 #include "screens/CStage_Title.h"
 
 HWND g_hWnd = nullptr;
@@ -37,8 +38,14 @@ void ReportStartFailure(const char* what, const char* step) {
     char reason[512] = "";
     FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, GetLastError(), 0, reason,
                    sizeof reason, nullptr);
-    std::fprintf(stderr, "QuillMoss: %s%s%s%s%s\n", what, step ? ": " : "", step ? step : "", reason[0] ? ": " : "",
-                 reason);
+    std::string line = what;
+    if (step) {
+        line += std::string(": ") + step;
+    }
+    if (reason[0]) {
+        line += std::string(": ") + reason;
+    }
+    platform::WriteErrorLine(line);
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 // Starts the corpora of the data-file fuzz targets from the generated Data
 // folder: every list (with its number of paths), every object data file
-// (with its kind and record number) and, for the whole stage load, every
-// .txt with its place in name order, and every object data file again with
-// its values at the largest and the smallest the reader takes.
+// (with its kind and record number) and, for the whole-folder targets (the
+// stage load and the stage played), every .txt with its place in name
+// order, and every object data file again with its values at the largest
+// and the smallest the reader takes.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -52,12 +53,14 @@ std::string AtTheEdge(const std::string& text, int kind, long value) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 5) {
-        std::fprintf(stderr, "usage: fuzz_data_seeds <Data folder> <list corpus> <pairs corpus> <stage corpus>\n");
+    if (argc < 5) {
+        std::fprintf(stderr,
+                     "usage: fuzz_data_seeds <Data folder> <list corpus> <pairs corpus> <stage corpus>...\n");
         return 2;
     }
     const fs::path data = argv[1];
-    const fs::path lists = argv[2], pairs = argv[3], stage = argv[4];
+    const fs::path lists = argv[2], pairs = argv[3];
+    const std::vector<fs::path> stages(argv + 4, argv + argc);  // the whole-folder targets share one form
     std::vector<std::string> files;
     for (const fs::directory_entry& e : fs::recursive_directory_iterator(data)) {
         if (e.is_regular_file() && e.path().extension() == ".txt") {
@@ -70,15 +73,19 @@ int main(int argc, char** argv) {
         const std::string& rel = files[i];
         const std::string text = Contents(data / fs::relative(rel, "Data"));
         const std::string name = fs::path(rel).stem().string() + "_" + std::to_string(i);
-        Seed(stage, name, std::string{static_cast<char>(i & 0xFF), static_cast<char>(i >> 8)}, text);
+        const std::string index{static_cast<char>(i & 0xFF), static_cast<char>(i >> 8)};
+        for (const fs::path& stage : stages) {
+            Seed(stage, name, index, text);
+        }
         const int kind = PairsKind(rel);
         if (kind >= 0) {
             Seed(pairs, name, std::string{static_cast<char>(kind), static_cast<char>(records[kind]++)}, text);
             // The largest and smallest values an object data file may hold, for
             // the layout's arithmetic to meet.
-            const std::string index{static_cast<char>(i & 0xFF), static_cast<char>(i >> 8)};
-            Seed(stage, name + "_largest", index, AtTheEdge(text, kind, level_data::kMaxObjectValue));
-            Seed(stage, name + "_smallest", index, AtTheEdge(text, kind, -level_data::kMaxObjectValue));
+            for (const fs::path& stage : stages) {
+                Seed(stage, name + "_largest", index, AtTheEdge(text, kind, level_data::kMaxObjectValue));
+                Seed(stage, name + "_smallest", index, AtTheEdge(text, kind, -level_data::kMaxObjectValue));
+            }
         } else {
             std::istringstream in(text);
             const auto count = std::distance(std::istream_iterator<std::string>(in), std::istream_iterator<std::string>());

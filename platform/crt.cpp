@@ -1,10 +1,13 @@
 #include "platform/crt.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "platform/device.h"
 #include "platform/paths.h"
+#include "platform/regular_file.h"
 
 namespace crt {
 namespace {
@@ -17,10 +20,17 @@ std::vector<std::function<void()>>& ExitHandlers() {
 }  // namespace
 
 std::FILE* fopen(const char* path, const char* mode) {
-    if (!path || !mode) {
+    std::string why;
+    return fopen(path, mode, why);
+}
+
+std::FILE* fopen(const char* path, const char* mode, std::string& why) {
+    if (!path || !mode || mode[0] != 'r' || std::strchr(mode, '+')) {
+        why = std::strerror(EINVAL);
+        errno = EINVAL;
         return nullptr;
     }
-    return std::fopen(platform::ResolveDataPath(path).c_str(), mode);
+    return platform::OpenRegularFile(platform::ResolveDataPath(path), why);
 }
 
 void srand(unsigned seed) { g_randState = seed; }

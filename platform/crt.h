@@ -6,11 +6,15 @@
 
 #include <cstdio>
 #include <functional>
+#include <string>
 
 namespace crt {
 
 // fopen of a game path ("Data\Text\..."), mapped with platform::MapDataPath.
+// For reading (the game writes nothing), and only a regular file: see
+// platform::OpenRegularFile, whose words for a failure why takes.
 std::FILE* fopen(const char* path, const char* mode);
+std::FILE* fopen(const char* path, const char* mode, std::string& why);
 
 // The generator the game was balanced with: state = state * 214013 + 2531011,
 // result (state >> 16) & 0x7FFF, so values are 0..32767.

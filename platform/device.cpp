@@ -1,5 +1,7 @@
 #include "platform/device.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -17,5 +19,10 @@ Device& device() {
 }
 
 void SetDevice(Device* d) { g_device = d; }
+
+bool Device::FileExists(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
 
 }  // namespace platform

@@ -122,6 +122,10 @@ public:
     // (already mapped from the game's Data\... form). 0 when it cannot be read.
     virtual TextureId LoadTexture(const std::string& path, int& width, int& height) = 0;
     virtual void ReleaseTexture(TextureId texture) = 0;
+    // path (a file system path) names a regular file, one the game could
+    // read (GetFileAttributesA). The fake also knows the pictures its test
+    // declared.
+    virtual bool FileExists(const std::string& path);
     // Decoding ahead: the files (as LoadTexture takes them) that the
     // LoadTexture calls to come will name, in their order. The device may
     // decode them meanwhile, off the game's thread; each LoadTexture still

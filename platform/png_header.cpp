@@ -4,10 +4,13 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/regular_file.h"
+
 namespace platform {
 
 bool ReadPngSize(const std::string& path, int& width, int& height) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
+    std::string why;
+    std::FILE* f = OpenRegularFile(path, why);
     if (!f) {
         return false;
     }

@@ -7,7 +7,9 @@
 #include <map>
 #include <string>
 
+#include "platform/code_page.h"
 #include "platform/device.h"
+#include "platform/paths.h"
 
 struct HWND__ {
     int unused;
@@ -201,11 +203,20 @@ void PostQuitMessage(int exitCode) {
 }
 
 int MessageBoxA(HWND, LPCSTR text, LPCSTR caption, UINT type) {
-    platform::device().ShowMessageBox(text ? text : "", caption ? caption : "", (type & MB_ICONERROR) != 0);
+    // The -A box takes its words in the ANSI code page; the device shows UTF-8.
+    platform::device().ShowMessageBox(platform::AnsiToUtf8(text).c_str(), platform::AnsiToUtf8(caption).c_str(),
+                                      (type & MB_ICONERROR) != 0);
     return 1;  // IDOK
 }
 
 DWORD GetTickCount() { return platform::device().Ticks(); }
+
+DWORD GetFileAttributesA(LPCSTR path) {
+    if (!path || !platform::device().FileExists(platform::ResolveDataPath(path))) {
+        return INVALID_FILE_ATTRIBUTES;
+    }
+    return FILE_ATTRIBUTE_NORMAL;
+}
 
 DWORD GetLastError() { return State().lastError; }
 

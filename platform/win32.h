@@ -114,6 +114,12 @@ constexpr DWORD FORMAT_MESSAGE_FROM_SYSTEM = 0x00001000;
 #define MAKELPARAM(lo, hi) \
     (static_cast<LPARAM>(static_cast<DWORD>((static_cast<WORD>(lo)) | (static_cast<DWORD>(static_cast<WORD>(hi)) << 16))))
 
+// Files. Only what the game can read counts: a regular file, by a game path
+// ("Data\\..."); anything else is INVALID_FILE_ATTRIBUTES.
+constexpr DWORD INVALID_FILE_ATTRIBUTES = 0xFFFFFFFFu;
+constexpr DWORD FILE_ATTRIBUTE_NORMAL = 0x00000080;
+DWORD GetFileAttributesA(LPCSTR path);
+
 // Module, class and window.
 HMODULE GetModuleHandleA(LPCSTR moduleName);
 int ShowCursor(BOOL show);
@@ -134,7 +140,8 @@ LRESULT DispatchMessageA(const MSG* msg);
 LRESULT DefWindowProcA(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam);
 void PostQuitMessage(int exitCode);
 
-// Message box (text and caption in UTF-8).
+// Modal message box. Text and caption in the ANSI code page (code_page.h),
+// as the -A functions take them.
 int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
 
 // Time.

@@ -8,7 +8,9 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev fonts-dejavu-core libgl1-mesa-dri
   libvorbis-dev libcairo2-dev zlib1g-dev
   googletest libgtest-dev libbenchmark-dev
-  xvfb xauth xdotool imagemagick sox openbox
+  xvfb xauth xdotool x11-utils imagemagick sox openbox
+  # the Korean glyphs of the sound's message box, which SDL draws with X's fonts
+  xfonts-baekmuk
   clang libclang-rt-14-dev
 )
 

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
+
+#include "platform/error_line.h"
 
 #include "sound/ogg_decode.h"
 #include "sound/ogg_prefetch.h"
@@ -10,14 +13,39 @@
 namespace sound_detail {
 namespace {
 DWORD g_pcmCapBytes = kPcmCapBytes;
-}
+bool g_failureShown = false;
+}  // namespace
 void SetPcmCapBytes(DWORD bytes) { g_pcmCapBytes = bytes; }
 DWORD PcmCapBytes() { return g_pcmCapBytes; }
+void ForgetFailureShown() { g_failureShown = false; }
 }  // namespace sound_detail
 
 namespace {
 
-void ShowError(const char* text) { MessageBoxA(nullptr, text, "ERROR", MB_ICONERROR | MB_OK); }
+// The message boxes' words, in the ANSI code page (949) as MessageBoxA takes
+// them: "DirectSound 생성실패[CSound::OnCreate()]" and "DirectSound
+// 초기화가 되어있지않음(CSound::...())".
+const char* const kCreateFailed = "DirectSound \xbb\xfd\xbc\xba\xbd\xc7\xc6\xd0[CSound::OnCreate()]";
+const char* const kOpenNotInited =
+    "DirectSound \xc3\xca\xb1\xe2\xc8\xad\xb0\xa1 \xb5\xc7\xbe\xee\xc0\xd6\xc1\xf6\xbe\xca\xc0\xbd(CSound::OpenOgg())";
+const char* const kPlayNotInited =
+    "DirectSound \xc3\xca\xb1\xe2\xc8\xad\xb0\xa1 \xb5\xc7\xbe\xee\xc0\xd6\xc1\xf6\xbe\xca\xc0\xbd(CSound::PlayOgg())";
+
+// Without a sound system every open and every play would show its box
+// again, one at every step: the player is told once, by the first, and the
+// game goes on mute.
+void ShowError(const char* text) {
+    if (sound_detail::g_failureShown) {
+        return;
+    }
+    sound_detail::g_failureShown = true;
+    MessageBoxA(nullptr, text, "ERROR", MB_ICONERROR | MB_OK);
+}
+
+// A sound that stays mute for want of its file says so, as a picture does.
+void TellUnread(const char* path, const std::string& why) {
+    platform::WriteErrorLine(std::string("cannot read ") + path + ": " + why);
+}
 
 WAVEFORMATEX PcmFormat(int channels, long rate) {
     WAVEFORMATEX format;
@@ -89,7 +117,7 @@ CSound::~CSound() {}
 
 int CSound::OnCreate(HWND hWnd) {
     if (DirectSoundCreate8(nullptr, &directSound, nullptr) < 0) {
-        ShowError("DirectSound 생성실패[CSound::OnCreate()]");
+        ShowError(kCreateFailed);
         inited = 0;
         return 0;
     }
@@ -100,7 +128,7 @@ int CSound::OnCreate(HWND hWnd) {
 
 int CSound::OpenOgg(const char* path) {
     if (!inited) {
-        ShowError("DirectSound 초기화가 되어있지않음(CSound::OpenOgg())");
+        ShowError(kOpenNotInited);
         return 0;
     }
     if (!directSound) {
@@ -109,6 +137,7 @@ int CSound::OpenOgg(const char* path) {
     DecodedOgg ahead;
     if (COggPrefetch::Take(path, ahead)) {
         if (!ahead.opened) {
+            TellUnread(path, ahead.failure);
             return 0;
         }
         WAVEFORMATEX format = PcmFormat(ahead.channels, ahead.rate);
@@ -117,7 +146,9 @@ int CSound::OpenOgg(const char* path) {
     }
 
     OggSource source;
-    if (!source.Open(path, &oggFile)) {
+    std::string why;
+    if (!source.Open(path, &oggFile, why)) {
+        TellUnread(path, why);
         return 0;
     }
     const vorbis_info* info = ov_info(&oggFile, -1);
@@ -166,7 +197,7 @@ int CSound::OpenOgg(const char* path) {
 
 int CSound::PlayOgg(int loop) {
     if (!inited) {
-        ShowError("DirectSound 초기화가 되어있지않음(CSound::PlayOgg())");
+        ShowError(kPlayNotInited);
         return 0;
     }
     if (!buffer) {

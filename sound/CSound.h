@@ -18,7 +18,7 @@ public:
     virtual ~CSound();
 
     // Creates the sound's DirectSound object. 1 on success; 0 after a
-    // message box.
+    // message box (the process's first sound failure only).
     int OnCreate(HWND hWnd);
     // Decodes the file into the sound's buffer. 1 on success; 0 (mute) when
     // the file is missing, is no Ogg Vorbis stream or decodes to nothing,
@@ -45,4 +45,7 @@ namespace sound_detail {
 constexpr DWORD kPcmCapBytes = 62914560;  // 60 MiB
 void SetPcmCapBytes(DWORD bytes);
 DWORD PcmCapBytes();
+// The sound's message box is shown once in a process; a test that plays a
+// fresh process forgets it was.
+void ForgetFailureShown();
 }  // namespace sound_detail

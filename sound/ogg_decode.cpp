@@ -17,8 +17,8 @@ namespace {
 constexpr off_t kWholeFileLimit = 16 * 1024 * 1024;
 }  // namespace
 
-bool OggSource::Open(const char* path, OggVorbis_File* ogg) {
-    std::FILE* file = crt::fopen(path, "rb");
+bool OggSource::Open(const char* path, OggVorbis_File* ogg, std::string& why) {
+    std::FILE* file = crt::fopen(path, "rb", why);
     if (!file) {
         return false;
     }
@@ -35,6 +35,7 @@ bool OggSource::Open(const char* path, OggVorbis_File* ogg) {
     }
     if (ov_open(file, ogg, nullptr, 0) != 0) {
         std::fclose(file);
+        why = "not an Ogg Vorbis stream";
         return false;
     }
     return true;

@@ -7,20 +7,21 @@
 #include <vorbis/vorbisfile.h>
 
 #include <memory>
+#include <string>
 
 #include "platform/win32.h"
 #include "sound/pcm_blocks.h"
 
-// A sound file opened for decoding. A regular file of reasonable size is
-// read whole first, in one read, and decoded from memory, so that the
-// decoder's many small reads and seeks cost no calls to the system; any
-// other (a pipe, a huge file) is decoded from the file as it comes.
+// A sound file opened for decoding. Only a regular file opens (crt::fopen).
+// One of reasonable size is read whole first, in one read, and decoded from
+// memory, so that the decoder's many small reads and seeks cost no calls to
+// the system; a huge one is decoded from the file as it comes.
 class OggSource {
 public:
     // The file at path (a game path) onto ogg. False, with nothing left
-    // open, when it is missing or no Ogg Vorbis stream. ogg is to be cleared
-    // (ov_clear) before this goes.
-    bool Open(const char* path, OggVorbis_File* ogg);
+    // open and why, when it is missing, not a regular file or no Ogg Vorbis
+    // stream. ogg is to be cleared (ov_clear) before this goes.
+    bool Open(const char* path, OggVorbis_File* ogg, std::string& why);
 
 private:
     std::unique_ptr<char[]> bytes_;

@@ -16,7 +16,7 @@ DecodedOgg DecodeOggFile(const char* path) {
     DecodedOgg out;
     OggSource source;
     OggVorbis_File ogg;
-    if (!source.Open(path, &ogg)) {
+    if (!source.Open(path, &ogg, out.failure)) {
         return out;
     }
     if (const vorbis_info* info = ov_info(&ogg, -1)) {

@@ -12,9 +12,11 @@
 #include "sound/pcm_blocks.h"
 
 // A file decoded whole, as OpenOgg would: its format, and its PCM up to the
-// cap. opened is false when the file is missing or no Ogg Vorbis stream.
+// cap. opened is false when the file is missing, not a regular file or no
+// Ogg Vorbis stream, and failure then says which.
 struct DecodedOgg {
     bool opened = false;
+    std::string failure;
     int channels = 0;
     long rate = 0;
     PcmBlocks pcm;

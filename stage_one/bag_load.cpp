@@ -70,9 +70,11 @@ void CBag::Load() {
     pictures.Add(inventoryTex, "Data\\image\\Support\\Inventory.png");
     pictures.Add(stoneEffectTex, "Data\\image\\Support\\Stone_effect.png");
     pictures.Add(pageNumberTex, "Data\\image\\Support\\inventoryNum.png");
-    pictures.Add(blueTex, "Data\\Blue.png");
-    pictures.Add(yellowTex, "Data\\Yellow.png");
-    pictures.Add(pinkTex, "Data\\Pink.png");
+    // The hit-box overlay's colours, which the Data folder leaves out on
+    // purpose (drawn, they would cover every frame).
+    pictures.AddIfPresent(blueTex, "Data\\Blue.png");
+    pictures.AddIfPresent(yellowTex, "Data\\Yellow.png");
+    pictures.AddIfPresent(pinkTex, "Data\\Pink.png");
     pictures.Prefetch();
 
     Reset();

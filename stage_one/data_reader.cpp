@@ -8,28 +8,36 @@
 #include <vector>
 
 #include "platform/crt.h"
+#include "platform/error_line.h"
 
 namespace level_data {
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
-// The whole file, or the end of the program when it cannot be read.
+// The whole file, or the end of the program when it cannot be read or is
+// larger than any list or data file.
 std::vector<char> ReadFile(const char* path) {
-    std::FILE* file = crt::fopen(path, "r");
+    std::string why;
+    std::FILE* file = crt::fopen(path, "r", why);
     if (!file) {
-        Fail(path, std::string("cannot be opened: ") + std::strerror(errno));
+        Fail(path, "cannot be opened: " + why);
     }
     std::vector<char> data;
     char chunk[4096];
     std::size_t got = 0;
-    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
+    // Read no further than one chunk past the bound: a regular file may
+    // still grow while it is read.
+    while (data.size() <= kMaxFileBytes && (got = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
         data.insert(data.end(), chunk, chunk + got);
     }
     bool failed = std::ferror(file) != 0;
     std::fclose(file);
     if (failed) {
         Fail(path, "cannot be read");
+    }
+    if (data.size() > kMaxFileBytes) {
+        Fail(path, "is more than " + std::to_string(kMaxFileBytes) + " bytes long, more than a list or data file holds");
     }
     return data;
 }
@@ -100,8 +108,7 @@ std::string Quoted(const std::string& token) {
 }  // namespace
 
 void Fail(const char* path, const std::string& what) {
-    std::fprintf(stderr, "QuillMoss: %s: %s\n", path, what.c_str());
-    std::fflush(stderr);
+    platform::WriteErrorLine(std::string(path) + ": " + what);
     crt::exit(1);
 }
 
@@ -115,6 +122,10 @@ void ReadList(const char* listPath, char (*table)[kMaxPathLength + 1], int count
     for (int i = 0; i < count; ++i) {
         if (!tokens.Next(token)) {
             Fail(listPath, "holds " + std::to_string(i) + " paths, " + std::to_string(count) + " needed");
+        }
+        if (token.find('\0') != std::string::npos) {
+            Fail(listPath, "path " + std::to_string(i + 1) + " " + Quoted(token) +
+                               " holds a NUL byte, where a path would end");
         }
         if (token.size() > static_cast<std::size_t>(kMaxPathLength)) {
             Fail(listPath, "path " + std::to_string(i + 1) + " is " + std::to_string(token.size()) +

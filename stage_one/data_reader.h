@@ -5,6 +5,7 @@
 // that no record is ever used half-read.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -14,6 +15,10 @@ namespace level_data {
 constexpr int kMaxPathLength = 69;
 // More frames than any strip of the game could hold.
 constexpr int kMaxFrames = 256;
+// Longest list or data file read. The level's longest, a list of 95 paths,
+// is a few kilobytes; a file past this is no list (a link to a log, a
+// picture named in place of a list) and is refused, not held in memory.
+constexpr std::size_t kMaxFileBytes = 1024 * 1024;
 
 // Reads the first count path tokens of the list into table (entries of
 // kMaxPathLength + 1 characters). Tokens after the count are ignored.

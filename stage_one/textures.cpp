@@ -4,6 +4,7 @@
 
 #include "app/display.h"
 #include "app/texture_batch.h"
+#include "platform/error_line.h"
 #include "stage_one/CStage_One.h"
 #include "stage_one/frame_arrays.h"
 
@@ -48,7 +49,8 @@ void CStage_One::LoadTextures() {
 
     for (int i = 0; i < kCharCount; ++i) {
         pictures.LoadNext(1);
-        std::printf("%s\n", charTexPath[i]);
+        // The path comes from a list: written so that no byte of it acts on a terminal.
+        std::printf("%s\n", platform::Printable(charTexPath[i]).c_str());
     }
     std::fflush(stdout);
     pictures.Load();

@@ -174,6 +174,10 @@ platform::TextureId FakeDevice::LoadTexture(const std::string& path, int& width,
     return id;
 }
 
+bool FakeDevice::FileExists(const std::string& path) {
+    return images_.count(path) != 0 || platform::Device::FileExists(path);
+}
+
 void FakeDevice::ReleaseTexture(platform::TextureId texture) {
     auto it = textures_.find(texture);
     if (it == textures_.end()) {

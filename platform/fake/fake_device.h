@@ -155,6 +155,7 @@ public:
     bool OpenFont(const char* face, int pixelHeight) override;
     platform::TextureId LoadTexture(const std::string& path, int& width, int& height) override;
     void ReleaseTexture(platform::TextureId texture) override;
+    bool FileExists(const std::string& path) override;
     platform::PrefetchId BeginTexturePrefetch(const std::vector<std::string>& paths) override;
     void EndTexturePrefetch(platform::PrefetchId batch) override;
     void Clear(std::uint32_t argb) override;

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "platform/png_header.h"
+#include "platform/sdl/regular_rw.h"
 
 namespace sdl {
 namespace {
@@ -21,7 +22,7 @@ PngPrefetch::Decoded DecodePng(const std::string& path, int maxSide) {
     if (platform::ReadPngSize(path, width, height) && (width > maxSide || height > maxSide)) {
         return out;
     }
-    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    SDL_RWops* file = OpenRegularRW(path);
     if (!file) {
         return out;
     }

@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cstdio>
+#include <string>
+
+#include "platform/error_line.h"
 
 namespace sdl {
 
@@ -41,7 +43,7 @@ bool SdlAudio::OpenOutput() {
         return true;
     }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        std::fprintf(stderr, "audio: no audio output: %s\n", SDL_GetError());
+        TellFailure(std::string("no audio output: ") + SDL_GetError());
         return false;
     }
     SDL_AudioSpec want;
@@ -56,12 +58,21 @@ bool SdlAudio::OpenOutput() {
     // No allowed changes: SDL converts our format for the hardware.
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (!device_) {
-        std::fprintf(stderr, "audio: cannot open the audio output: %s\n", SDL_GetError());
+        TellFailure(std::string("cannot open the audio output: ") + SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     SDL_PauseAudioDevice(device_, 0);
     return true;
+}
+
+// Every sound asks for the output again: the first failure is said, the
+// rest are the same.
+void SdlAudio::TellFailure(const std::string& line) {
+    if (!failureTold_) {
+        failureTold_ = true;
+        platform::WriteErrorLine(line);
+    }
 }
 
 void SdlAudio::CloseOutput() {

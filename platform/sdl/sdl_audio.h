@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
 
 #include "platform/audio_device.h"
 
@@ -54,10 +55,12 @@ public:
 private:
     class Lock;
     static void Callback(void* self, std::uint8_t* stream, int len);
+    void TellFailure(const std::string& line);
 
     std::uint32_t device_ = 0;  // SDL_AudioDeviceID, 0 while closed
     std::map<platform::VoiceId, Voice> voices_;
     platform::VoiceId nextVoice_ = 1;
+    bool failureTold_ = false;
 };
 
 }  // namespace sdl

@@ -14,11 +14,15 @@
 #include <limits>
 
 #include "platform/crt.h"
+#include "platform/error_line.h"
 #include "platform/png_header.h"
 #include "platform/sdl/keymap.h"
+#include "platform/sdl/message_box.h"
 #include "platform/sdl/png_prefetch.h"
 #include "platform/sdl/quad_split.h"
+#include "platform/sdl/regular_rw.h"
 #include "platform/sdl/text_layout.h"
+#include "platform/sdl/video_driver.h"
 
 namespace sdl {
 namespace {
@@ -29,10 +33,10 @@ constexpr int kH = platform::kBackBufferHeight;
 // this is only a guard against a cache that grows without end.
 constexpr std::size_t kTextCacheLimit = 256;
 
-void Report(const char* what) { std::fprintf(stderr, "QuillMoss: %s: %s\n", what, SDL_GetError()); }
+void Report(const char* what) { platform::WriteErrorLine(std::string(what) + ": " + SDL_GetError()); }
 
 void Report(const char* what, const std::string& detail) {
-    std::fprintf(stderr, "QuillMoss: %s %s: %s\n", what, detail.c_str(), SDL_GetError());
+    platform::WriteErrorLine(std::string(what) + " " + detail + ": " + SDL_GetError());
 }
 
 std::string Lower(std::string s) {
@@ -112,7 +116,7 @@ std::string FindFace(const std::string& face, const std::vector<std::string>& di
 // person in front of a screen, which the headless drivers do not have.
 bool HeadlessVideo(bool videoUp) {
     const char* driver = videoUp ? SDL_GetCurrentVideoDriver() : SDL_getenv("SDL_VIDEODRIVER");
-    return driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0);
+    return driver && ShowsNothing(driver);
 }
 
 }  // namespace
@@ -160,7 +164,7 @@ SdlDevice::SdlDevice() {
     const char* offset = std::getenv("QM_TICK_OFFSET");
     tickOffset_ = ParseTickOffset(offset, ok);
     if (!ok) {
-        std::fprintf(stderr, "QuillMoss: QM_TICK_OFFSET \"%s\" is not a number of 0..4294967295, ignored\n", offset);
+        platform::WriteErrorLine(std::string("QM_TICK_OFFSET \"") + offset + "\" is not a number of 0..4294967295, ignored");
     }
 }
 
@@ -180,7 +184,13 @@ bool SdlDevice::EnsureVideo() {
     // seen.
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
     SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
+    std::vector<std::string> tried;
+    const bool chosen = ChooseVideoDrivers(tried);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        if (chosen) {
+            failure_ = "cannot start SDL video: " + NoDisplayReason(tried);
+            return false;
+        }
         return Fail("cannot start SDL video");
     }
     videoUp_ = true;
@@ -327,13 +337,13 @@ void SdlDevice::ShowSystemCursor(bool show) {
 
 void SdlDevice::ShowMessageBox(const char* text, const char* caption, bool error) {
     if (error) {
-        std::fprintf(stderr, "QuillMoss: %s: %s\n", caption, text);
+        platform::WriteErrorLineUtf8(std::string(caption) + ": " + text);
     }
     if (HeadlessVideo(videoUp_)) {
         return;
     }
     const Uint32 flags = error ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION;
-    if (SDL_ShowSimpleMessageBox(flags, caption, text, nullptr) != 0) {
+    if (!ShowUtf8MessageBox(flags, caption, text)) {
         Report("cannot show a message box");
     }
 }
@@ -448,7 +458,7 @@ bool SdlDevice::OpenFont(const char* face, int pixelHeight) {
     }
     const std::string file = FindFontFile(face ? face : "", {"/usr/share/fonts", "/usr/local/share/fonts"});
     if (file.empty()) {
-        std::fprintf(stderr, "QuillMoss: no font file for \"%s\" nor DejaVu Sans\n", face ? face : "");
+        platform::WriteErrorLine(std::string("no font file for \"") + (face ? face : "") + "\" nor DejaVu Sans");
         return false;
     }
     TTF_Font* font = TTF_OpenFont(file.c_str(), std::max(1, pixelHeight));
@@ -481,7 +491,7 @@ bool SdlDevice::OpenFont(const char* face, int pixelHeight) {
 
 platform::TextureId SdlDevice::LoadTexture(const std::string& path, int& width, int& height) {
     if (!renderer_) {
-        std::fprintf(stderr, "QuillMoss: no renderer to load %s into\n", path.c_str());
+        platform::WriteErrorLine("no renderer to load " + path + " into");
         return 0;
     }
     if (!EnsureImage()) {
@@ -492,14 +502,17 @@ platform::TextureId SdlDevice::LoadTexture(const std::string& path, int& width, 
     int fileW = 0, fileH = 0;
     const int limit = MaxTextureSide();
     if (platform::ReadPngSize(path, fileW, fileH) && (fileW > limit || fileH > limit)) {
-        std::fprintf(stderr, "QuillMoss: %s is %dx%d pixels, more than a texture holds (%d a side): not loaded\n",
-                     path.c_str(), fileW, fileH, limit);
+        platform::WriteErrorLine(path + " is " + std::to_string(fileW) + "x" + std::to_string(fileH) +
+                                 " pixels, more than a texture holds (" + std::to_string(limit) +
+                                 " a side): not loaded");
         return 0;
     }
     bool failed = false;
     SDL_Surface* surface = TakePrefetched(path, failed);
     if (!surface && !failed) {
-        surface = IMG_Load(path.c_str());
+        if (SDL_RWops* file = OpenRegularRW(path)) {
+            surface = IMG_Load_RW(file, 1);
+        }
     }
     if (!surface) {
         Report("cannot read", path);

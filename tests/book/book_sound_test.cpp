@@ -125,15 +125,11 @@ TEST_F(BookSoundTest, HelpSoundPlaysOnceThroughEachMotionWithoutRestarting) {
     EXPECT_GT(lastPosition, 0u) << "one playback ran on through both motions";
 }
 
-TEST_F(BookSoundTest, WithoutASoundDeviceLoadReportsEachSoundThenLoadsThePictures) {
+TEST_F(BookSoundTest, WithoutASoundDeviceLoadSaysSoOnceThenLoadsThePictures) {
     platform::SetAudioDevice(nullptr);
     CCommonUI* ui = CCommonUI::GetInstance();
 
-    std::vector<std::string> expected;
-    for (int i = 0; i < 3; ++i) {
-        expected.push_back("MessageBox");  // OnCreate
-        expected.push_back("MessageBox");  // OpenOgg
-    }
+    std::vector<std::string> expected = {"MessageBox"};  // the first sound's OnCreate, and no other
     for (int i = 0; i < 15; ++i) {
         expected.push_back("LoadTexture");
     }
@@ -142,18 +138,15 @@ TEST_F(BookSoundTest, WithoutASoundDeviceLoadReportsEachSoundThenLoadsThePicture
         words.push_back(call.substr(0, call.find(' ')));
     }
     EXPECT_EQ(words, expected);
-    ASSERT_EQ(device_->messageBoxes().size(), 6u);
-    for (std::size_t i = 0; i < 6; ++i) {
-        EXPECT_EQ(device_->messageBoxes()[i].caption, "ERROR");
-        EXPECT_NE(device_->messageBoxes()[i].text.find(i % 2 ? "OpenOgg" : "OnCreate"), std::string::npos);
-    }
+    ASSERT_EQ(device_->messageBoxes().size(), 1u);
+    EXPECT_EQ(device_->messageBoxes()[0].caption, "ERROR");
+    EXPECT_EQ(device_->messageBoxes()[0].text, "DirectSound 생성실패[CSound::OnCreate()]");
 
-    // The panel's motion then reports its play on every call.
+    // The panel's motion plays its sound on every call: mute, and no box.
     ui->helpState = HELP_ROLLING_OUT;
     ui->Update();
     ui->Update();
-    EXPECT_EQ(device_->messageBoxes().size(), 8u);
-    EXPECT_NE(device_->messageBoxes().back().text.find("PlayOgg"), std::string::npos);
+    EXPECT_EQ(device_->messageBoxes().size(), 1u);
 }
 
 }  // namespace

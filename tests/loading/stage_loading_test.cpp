@@ -2,6 +2,8 @@
 // loaded into their slots one by one in their order, missing ones included.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <set>
 #include <sstream>
 #include <string>
@@ -176,9 +178,15 @@ TEST_F(StageLoadingTest, TheBagsLoadLoadsThePicturesItDecodedAheadIntoTheirSlots
     device_->ClearRecords();
 
     const CBag* b = bag();
-    const std::vector<SlotFile> pictures = BagPictures(b);
+    // The overlay's colours are loaded only where their files are: the
+    // missing one is neither decoded nor loaded.
+    std::vector<SlotFile> pictures = BagPictures(b);
+    pictures.erase(std::remove_if(pictures.begin(), pictures.end(),
+                                  [](const SlotFile& p) { return p.path == "Data/Pink.png"; }),
+                   pictures.end());
     testing_support::ExpectLoadedAsPrefetched(*device_, testing_support::BatchOf(*device_, PathsOf(pictures)),
                                               pictures, missing);
+    EXPECT_EQ(b->pinkTex, nullptr);
     EXPECT_EQ(device_->openPrefetches(), 0);
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 
 #include "app/display.h"
@@ -15,6 +16,8 @@
 #include "ogg_fixture.h"
 #include "png_writer.h"
 #include "sound/CSound.h"
+#include "sound/ogg_prefetch.h"
+#include "support/not_a_file.h"
 
 namespace sdlgame {
 namespace {
@@ -114,6 +117,81 @@ INSTANTIATE_TEST_SUITE_P(
                       // Two seconds of sound against a cap of one: the first second is kept.
                       BadFile{"OggLongerThanTheCap", true, Noise, true, 44100}),
     [](const ::testing::TestParamInfo<BadFile>& i) { return std::string(i.param.name); });
+
+// What stands at a picture's or a sound's path and is not a file: a FIFO
+// hung the game for good at its load (closing the window did nothing), a link
+// to /dev/zero never ended. Each is one line, then an empty slot or a mute
+// sound, at once, loaded alone or decoded ahead.
+struct NotAFileCase {
+    const char* name;
+    bool sound;
+    testing_support::NotAFile kind;
+};
+
+void PrintTo(const NotAFileCase& f, std::ostream* os) { *os << f.name; }
+
+class NotAFileTest : public GameOnSdlTest, public ::testing::WithParamInterface<NotAFileCase> {};
+
+TEST_P(NotAFileTest, OneLineThenAnEmptySlotOrAMuteSoundAtOnce) {
+    testing_support::Watchdog watchdog(30);
+    const NotAFileCase& f = GetParam();
+    const std::string file = f.sound ? "Data/bad.ogg" : "Data/bad.png";
+    ASSERT_TRUE(testing_support::PutNotAFile(file, f.kind));
+    const char* path = f.sound ? "Data\\bad.ogg" : "Data\\bad.png";
+    // A sound names the file as the game does, a picture as the device opens it.
+    const std::string line =
+        std::string("QuillMoss: cannot read ") + (f.sound ? path : file.c_str()) + ": " + WhatItIs(f.kind) + "\n";
+    for (bool ahead : {false, true}) {
+        SCOPED_TRACE(ahead ? "decoded ahead" : "loaded alone");
+        testing::internal::CaptureStderr();
+        if (f.sound) {
+            auto prefetch = ahead ? std::make_unique<COggPrefetch>(&path, 1) : nullptr;
+            CSound sound;
+            ASSERT_EQ(sound.OnCreate(g_hWnd), 1);
+            EXPECT_EQ(sound.OpenOgg(path), 0);
+            EXPECT_EQ(sound.PlayOgg(0), 0);
+            sound.Release();
+        } else {
+            CTexturePrefetch prefetch = ahead ? CTexturePrefetch(&path, 1) : CTexturePrefetch();
+            IDirect3DTexture9* slot = nullptr;
+            CDisplay::LoadTexture(slot, path);
+            prefetch.End();
+            EXPECT_EQ(slot, nullptr);
+        }
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), line);
+    }
+    EXPECT_EQ(device_->messageBoxes, 0);
+}
+
+using testing_support::NotAFile;
+
+INSTANTIATE_TEST_SUITE_P(Files, NotAFileTest,
+                         ::testing::Values(NotAFileCase{"FifoForAPicture", false, NotAFile::Fifo},
+                                           NotAFileCase{"DevZeroForAPicture", false, NotAFile::LinkToDevZero},
+                                           NotAFileCase{"FifoForASound", true, NotAFile::Fifo},
+                                           NotAFileCase{"DevZeroForASound", true, NotAFile::LinkToDevZero}),
+                         [](const ::testing::TestParamInfo<NotAFileCase>& i) { return std::string(i.param.name); });
+
+// The hit-box overlay's colours are left out of the Data folder on purpose:
+// their absence says nothing, while any other missing picture still says so.
+TEST_F(GameOnSdlTest, APictureLeftOutOnPurposeSaysNothingAnyOtherSaysItsLine) {
+    Write("Data/there.png", Picture());
+    IDirect3DTexture9* leftOut = nullptr;
+    IDirect3DTexture9* there = nullptr;
+    IDirect3DTexture9* missing = nullptr;
+    CTextureBatch pictures;
+    pictures.AddIfPresent(leftOut, "Data\\Blue.png");
+    pictures.AddIfPresent(there, "Data\\there.png");
+    pictures.Add(missing, "Data\\gone.png");
+    pictures.Prefetch();
+    testing::internal::CaptureStderr();
+    pictures.Load();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "QuillMoss: cannot read Data/gone.png: No such file or directory\n");
+    EXPECT_EQ(leftOut, nullptr);
+    EXPECT_NE(there, nullptr) << "a picture that may be left out is loaded where it is there";
+    EXPECT_EQ(missing, nullptr);
+    CDisplay::ReleaseTexture(there);
+}
 
 // The cut stream is shorter than the whole: what the player hears stops at
 // the cut, it does not repeat or run on.

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -37,7 +38,7 @@ std::size_t AllocatedBytes() {
         return __sanitizer_get_current_allocated_bytes();
     }
     // Chunks of the heap and those mapped on their own. The thread cache
-    // counts the chunks it keeps as in use: CMakeLists.txt turns it off.
+    // counts the chunks it keeps as in use: main turns it off.
     const struct mallinfo2 info = mallinfo2();
     return info.uordblks + info.hblkhd;
 }
@@ -160,3 +161,21 @@ TEST_F(SoakTest, GamesInARowLeaveMemoryFilesTexturesAndFrameArraysWhereTheyWere)
 }
 
 }  // namespace
+
+// The heap's thread cache keeps freed chunks that its figures count as in
+// use, a drift of tens of kilobytes that would read as growth: the program
+// runs with it off, and starts itself again so when it is not, so that it
+// can be run as it is.
+int main(int argc, char** argv) {
+    const std::string off = "glibc.malloc.tcache_count=0";
+    const char* tunables = std::getenv("GLIBC_TUNABLES");
+    if (!tunables || !std::strstr(tunables, off.c_str())) {
+        const std::string value = tunables && *tunables ? std::string(tunables) + ":" + off : off;
+        setenv("GLIBC_TUNABLES", value.c_str(), 1);
+        execv("/proc/self/exe", argv);
+        std::perror("test_soak: cannot start again with the heap's thread cache off");
+        return 1;
+    }
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

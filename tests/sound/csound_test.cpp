@@ -3,14 +3,13 @@
 
 #include <climits>
 #include <cmath>
-#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <thread>
 
 #include "sound_fixture.h"
+#include "support/not_a_file.h"
 
 namespace soundtest {
 namespace {
@@ -76,54 +75,6 @@ TEST_F(SoundTest, ChainedStreamKeepsWhatTheDecoderGives) {
     EXPECT_EQ(Contents(sound), all);
     sound.Release();
 }
-
-// A stream read from a pipe cannot tell its length before the end: it is
-// decoded all the same, and cut at the cap.
-struct PipeCase {
-    const char* name;
-    int channels;
-    int frames;
-    DWORD cap;
-};
-void PrintTo(const PipeCase& c, std::ostream* os) { *os << c.name; }
-
-class StreamOfUnknownLength : public SoundTest, public ::testing::WithParamInterface<PipeCase> {};
-
-TEST_P(StreamOfUnknownLength, IsDecodedWhole) {
-    const PipeCase& c = GetParam();
-    const std::vector<std::uint8_t> ogg = EncodeTone(c.channels, 44100, c.frames);
-    std::vector<std::uint8_t> expected = DecodeAll(ogg);
-    const std::size_t limit = c.cap - c.cap % (2 * c.channels);
-    if (expected.size() > limit) {
-        expected.resize(limit);
-    }
-    const std::string path = Path("pipe.ogg");
-    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
-    sound_detail::SetPcmCapBytes(c.cap);
-    // The reader may stop early (the cap): the writer then meets a closed pipe.
-    void (*oldPipe)(int) = std::signal(SIGPIPE, SIG_IGN);
-    std::thread writer([&] {
-        if (std::FILE* f = std::fopen(path.c_str(), "wb")) {
-            std::fwrite(ogg.data(), 1, ogg.size(), f);
-            std::fclose(f);
-        }
-    });
-    CSound sound;
-    const int opened = Open(sound, path);
-    writer.join();
-    std::signal(SIGPIPE, oldPipe);
-    ASSERT_EQ(opened, 1);
-    EXPECT_EQ(sound.buffer->bytes(), expected.size());
-    EXPECT_EQ(Contents(sound), expected);
-    sound.Release();
-}
-
-INSTANTIATE_TEST_SUITE_P(Pipes, StreamOfUnknownLength,
-                         ::testing::Values(PipeCase{"ShortMono", 1, 4410, sound_detail::kPcmCapBytes},
-                                           // 352,800 bytes: more than the first few blocks.
-                                           PipeCase{"TwoSecondsStereo", 2, 88200, sound_detail::kPcmCapBytes},
-                                           PipeCase{"CutInsideABlock", 2, 88200, 200002}),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SoundTest, GamePathsWithBackslashesAreFound) {
     std::filesystem::create_directories(Path("Data/Sound"));
@@ -205,24 +156,37 @@ TEST_F(SoundTest, OpeningTouchesLittleMoreThanTheSound) {
 
 // ---- files that give no sound -------------------------------------------
 
+// What stands at the sound's path instead of a sound file.
+enum class Stand { Bytes, Nothing, Fifo, LinkToDevZero };
+
 struct BadFile {
     const char* name;
-    std::function<std::vector<std::uint8_t>()> bytes;  // empty function: no file
+    Stand stand;
+    std::function<std::vector<std::uint8_t>()> bytes;  // Stand::Bytes
+    const char* says;  // why the one line gives, "" for no line
 };
 void PrintTo(const BadFile& c, std::ostream* os) { *os << c.name; }
 
 class MuteFile : public SoundTest, public ::testing::WithParamInterface<BadFile> {};
 
 TEST_P(MuteFile, LeavesTheSoundMuteWithNoMessageAndNoLeak) {
+    testing_support::Watchdog watchdog(20);
     const BadFile& c = GetParam();
     std::string path = Path("bad.ogg");
-    if (c.bytes) {
+    if (c.stand == Stand::Bytes) {
         WriteFile(path, c.bytes());
+    } else if (c.stand != Stand::Nothing) {
+        ASSERT_TRUE(testing_support::PutNotAFile(path, c.stand == Stand::Fifo
+                                                           ? testing_support::NotAFile::Fifo
+                                                           : testing_support::NotAFile::LinkToDevZero));
     }
     const int fds = OpenFileDescriptors();
     CSound sound;
     EXPECT_EQ(sound.OnCreate(window_), 1);
+    testing::internal::CaptureStderr();
     EXPECT_EQ(sound.OpenOgg(path.c_str()), 0);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err, *c.says ? "QuillMoss: cannot read " + path + ": " + c.says + "\n" : "");
     EXPECT_EQ(sound.buffer, nullptr);
     EXPECT_EQ(OpenFileDescriptors(), fds) << "the file was not closed";
     EXPECT_EQ(platform::LiveSoundObjects(), 1) << "only the DirectSound object stays";
@@ -235,22 +199,29 @@ TEST_P(MuteFile, LeavesTheSoundMuteWithNoMessageAndNoLeak) {
 
 std::vector<std::uint8_t> Text(const std::string& s) { return std::vector<std::uint8_t>(s.begin(), s.end()); }
 
+constexpr const char* kNotOgg = "not an Ogg Vorbis stream";
+
 INSTANTIATE_TEST_SUITE_P(
     Files, MuteFile,
     ::testing::Values(
-        BadFile{"Missing", {}},
-        BadFile{"ZeroBytes", [] { return std::vector<std::uint8_t>(); }},
-        BadFile{"TextFile", [] { return Text("label 12\nnot a sound at all\n"); }},
-        BadFile{"OggHeaderOnly", [] { return Text("OggS"); }},
-        BadFile{"TruncatedHeaders",
+        BadFile{"Missing", Stand::Nothing, {}, "No such file or directory"},
+        // A FIFO would block the open for good, /dev/zero feed the decoder without end.
+        BadFile{"Fifo", Stand::Fifo, {}, "a FIFO, not a regular file"},
+        BadFile{"LinkToDevZero", Stand::LinkToDevZero, {}, "a character device, not a regular file"},
+        BadFile{"ZeroBytes", Stand::Bytes, [] { return std::vector<std::uint8_t>(); }, kNotOgg},
+        BadFile{"TextFile", Stand::Bytes, [] { return Text("label 12\nnot a sound at all\n"); }, kNotOgg},
+        BadFile{"OggHeaderOnly", Stand::Bytes, [] { return Text("OggS"); }, kNotOgg},
+        BadFile{"TruncatedHeaders", Stand::Bytes,
                 [] {
                     auto ogg = EncodeTone(1, 22050, 22050);
                     ogg.resize(200);
                     return ogg;
-                }},
-        BadFile{"EmptyStream", [] { return EncodeTone(1, 22050, 0); }},
-        BadFile{"ThreeChannels", [] { return EncodeTone(3, 22050, 2205); }},
-        BadFile{"RateBelowRange", [] { return EncodeTone(1, 99, 99); }}),
+                },
+                kNotOgg},
+        // An Ogg Vorbis stream that gives no sound the output can play: mute, as before, unsaid.
+        BadFile{"EmptyStream", Stand::Bytes, [] { return EncodeTone(1, 22050, 0); }, ""},
+        BadFile{"ThreeChannels", Stand::Bytes, [] { return EncodeTone(3, 22050, 2205); }, ""},
+        BadFile{"RateBelowRange", Stand::Bytes, [] { return EncodeTone(1, 99, 99); }, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Two seconds of noise, its bytes damaged at 70 %: it decodes to less than
@@ -412,7 +383,10 @@ TEST_F(Playing, ReleaseOfAPlayingSoundSilencesIt) {
 
 // ---- no audio output ------------------------------------------------------
 
-TEST_F(SoundTest, NoAudioOutputReportsEachCallInTurn) {
+// The first failure's box, in the design's words (converted from the code
+// page they are written in), and no other: every open and every play would
+// show one again, one at every step of the game.
+TEST_F(SoundTest, NoAudioOutputIsToldOnceThenTheSoundIsMute) {
     audio_.SetFailure(fake::AudioFail::Output);
     std::string path = WriteOgg("s.ogg", EncodeTone(1, 22050, 2205));
     CSound sound;
@@ -422,20 +396,44 @@ TEST_F(SoundTest, NoAudioOutputReportsEachCallInTurn) {
     EXPECT_EQ(sound.OpenOgg(path.c_str()), 0);
     EXPECT_EQ(sound.PlayOgg(0), 0);
     sound.StopOgg();
-    ASSERT_EQ(device_.messageBoxes().size(), 3u);
-    const char* texts[] = {kCreateFailed, kOpenUninited, kPlayUninited};
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(device_.messageBoxes()[i].text, texts[i]);
-        EXPECT_EQ(device_.messageBoxes()[i].caption, "ERROR");
-        EXPECT_TRUE(device_.messageBoxes()[i].error);
+    ASSERT_EQ(device_.messageBoxes().size(), 1u);
+    EXPECT_EQ(device_.messageBoxes()[0].text, kCreateFailed);
+    EXPECT_EQ(device_.messageBoxes()[0].caption, "ERROR");
+    EXPECT_TRUE(device_.messageBoxes()[0].error);
+    // Other sounds, later plays (the help motion, frame by frame): no more.
+    CSound other;
+    EXPECT_EQ(other.OnCreate(window_), 0);
+    EXPECT_EQ(other.OpenOgg(path.c_str()), 0);
+    for (int i = 0; i < 50; ++i) {
+        EXPECT_EQ(sound.PlayOgg(1), 0);
+        EXPECT_EQ(other.PlayOgg(0), 0);
     }
-    // Every later play shows its box again (the help motion, frame by frame).
-    sound.PlayOgg(1);
-    sound.PlayOgg(1);
-    EXPECT_EQ(device_.messageBoxes().size(), 5u);
-    EXPECT_EQ(device_.messageBoxes().back().text, kPlayUninited);
+    EXPECT_EQ(device_.messageBoxes().size(), 1u);
     EXPECT_TRUE(audio_.calls().empty()) << "nothing reached the output";
     sound.Release();
+    other.Release();
+}
+
+// Each of the three texts, when it is the first failure.
+TEST_F(SoundTest, EachFailureShowsItsWordsWhenItComesFirst) {
+    const char* const texts[] = {kCreateFailed, kOpenUninited, kPlayUninited};
+    for (int first = 0; first < 3; ++first) {
+        sound_detail::ForgetFailureShown();
+        device_.ClearRecords();
+        CSound sound;  // never created: open and play find no DirectSound
+        if (first == 0) {
+            audio_.SetFailure(fake::AudioFail::Output);
+            sound.OnCreate(window_);
+            audio_.ClearFailure(fake::AudioFail::Output);
+        }
+        if (first <= 1) {
+            sound.OpenOgg(Path("s.ogg").c_str());
+        }
+        sound.PlayOgg(0);
+        ASSERT_EQ(device_.messageBoxes().size(), 1u) << first;
+        EXPECT_EQ(device_.messageBoxes()[0].text, texts[first]);
+        sound.Release();
+    }
 }
 
 TEST_F(SoundTest, MissingFileStopAndPlayDoNothing) {

@@ -112,13 +112,12 @@ TEST_F(SoundTest, WithoutASoundDeviceADecodedFileStillReportsTheOpen) {
     {
         const char* const paths[] = {path.c_str()};
         COggPrefetch batch(paths, 1);
-        CSound sound;
-        EXPECT_EQ(sound.OnCreate(window_), 0);
+        CSound sound;  // its OnCreate not run: the open is the first to fail
         EXPECT_EQ(sound.OpenOgg(path.c_str()), 0);
         sound.Release();
     }
-    ASSERT_EQ(device_.messageBoxes().size(), 2u);
-    EXPECT_NE(device_.messageBoxes()[1].text.find("CSound::OpenOgg()"), std::string::npos);
+    ASSERT_EQ(device_.messageBoxes().size(), 1u);
+    EXPECT_NE(device_.messageBoxes()[0].text.find("CSound::OpenOgg()"), std::string::npos);
     EXPECT_EQ(COggPrefetch::Open(), 0);
 }
 

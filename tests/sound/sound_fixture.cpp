@@ -12,6 +12,7 @@ namespace soundtest {
 void SoundTest::SetUp() {
     platform::SetDevice(&device_);
     platform::SetAudioDevice(&audio_);
+    sound_detail::ForgetFailureShown();
     char tmpl[] = "/tmp/qm_sound_XXXXXX";
     ASSERT_NE(mkdtemp(tmpl), nullptr);
     dir_ = tmpl;

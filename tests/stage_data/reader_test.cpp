@@ -2,17 +2,22 @@
 // and the one line and exit code 1 for everything it refuses.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/fake/fake_device.h"
+#include "platform/paths.h"
 #include "stage_one/data_reader.h"
+#include "support/not_a_file.h"
 #include "support/stage_fixture.h"
 
 namespace {
 
 using testing_support::LevelFiles;
+using testing_support::NotAFile;
 using testing_support::Pairs;
 using testing_support::StageTest;
 
@@ -33,6 +38,17 @@ protected:
             code = e.code;
         }
         return {code, testing::internal::GetCapturedStderr()};
+    }
+
+    // A new game on the files written, which must end the program. The book
+    // is made first: its sounds, which no test folder holds, say so as they
+    // load.
+    std::pair<int, std::string> NewGameRefusal() {
+        ui();
+        testing::internal::CaptureStdout();
+        auto refusal = Refusal([&] { StartGame(); });
+        testing::internal::GetCapturedStdout();
+        return refusal;
     }
 };
 
@@ -60,7 +76,10 @@ INSTANTIATE_TEST_SUITE_P(
                     PairsCase{"LabelOf200", std::string(200, 'L') + " 1\ny 2\nw 3\n", {1, 2, 3}},
                     PairsCase{"Negative", "x -60\ny -2147483648\nw +5\n", {-60, INT32_MIN, 5}},
                     PairsCase{"PairsAfterTheLastIgnored", "x 1\ny 2\nw 3\nh 4\nnot a pair at all", {1, 2, 3}},
-                    PairsCase{"LargestValue", "x 2147483647\ny 0\nw 0\n", {INT32_MAX, 0, 0}}),
+                    PairsCase{"LargestValue", "x 2147483647\ny 0\nw 0\n", {INT32_MAX, 0, 0}},
+                    // Saved by an editor that marks UTF-8: the mark is part of the first label.
+                    PairsCase{"ByteOrderMarkBeforeTheFirstLabel", "\xef\xbb\xbfx 1\ny 2\nw 3\n", {1, 2, 3}},
+                    PairsCase{"EscapeSequenceInALabel", "x\x1b]0;owned\x07 1\ny 2\nw 3\n", {1, 2, 3}}),
     [](const testing::TestParamInfo<PairsCase>& i) { return std::string(i.param.name); });
 
 struct RefusedCase {
@@ -92,7 +111,12 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedCase{"JustASign", "x -\ny 2\nw 3\n", "\"-\", not an integer"},
                     RefusedCase{"OneAboveTheLargest", "x 2147483648\ny 2\nw 3\n", "\"2147483648\""},
                     RefusedCase{"OneBelowTheSmallest", "x -2147483649\ny 2\nw 3\n", "\"-2147483649\""},
-                    RefusedCase{"Huge", "x 99999999999999999999999\ny 2\nw 3\n", "not an integer"}),
+                    RefusedCase{"Huge", "x 99999999999999999999999\ny 2\nw 3\n", "not an integer"},
+                    // What was read is shown, and nothing of it acts on the terminal.
+                    RefusedCase{"EscapeSequenceForAValue", "x 1\ny \x1b]0;owned\x07\x1b[2J\nw 3\n",
+                                "value 2 (\"y\") is \"\\x1b]0;owned\\x07\\x1b[2J\", not an integer"},
+                    RefusedCase{"NulInAValue", std::string("x 1\ny 2\0\nw 3\n", 13),
+                                "value 2 (\"y\") is \"2\\x00\", not an integer"}),
     [](const testing::TestParamInfo<RefusedCase>& i) { return std::string(i.param.name); });
 
 // Object data files keep their values within reach of the layout's sums
@@ -150,6 +174,39 @@ TEST_F(ReaderTest, AListPathTooLongForItsEntryIsRefusedNotCut) {
     EXPECT_STREQ(table[0], "") << "nothing written from a refused list";
 }
 
+TEST_F(ReaderTest, AListOrDataFileOfMoreThanTheBoundIsRefused) {
+    // Valid paths, then blanks up to the bound: taken. One byte more: refused.
+    std::string text = "Data\\a.png Data\\b.png";
+    text.resize(level_data::kMaxFileBytes, ' ');
+    WriteFile("list.txt", text);
+    char table[2][70] = {};
+    level_data::ReadList("list.txt", table, 2);
+    EXPECT_STREQ(table[1], "Data\\b.png");
+
+    WriteFile("list.txt", text + "\n");
+    auto [code, err] = Refusal([&] { level_data::ReadList("list.txt", table, 2); });
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(err, "QuillMoss: list.txt: is more than 1048576 bytes long, more than a list or data file holds\n");
+
+    WriteFile("data.txt", "x 1\ny 2\n" + std::string(level_data::kMaxFileBytes, '\n'));
+    std::int32_t values[2] = {7, 7};
+    std::tie(code, err) = Refusal([&] { level_data::ReadPairs("data.txt", values, 2); });
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(err, "QuillMoss: data.txt: is more than 1048576 bytes long, more than a list or data file holds\n");
+    EXPECT_EQ(values[0], 7);
+}
+
+TEST_F(ReaderTest, AListPathWithANulIsRefusedShowingWhatWasRead) {
+    // A NUL ends a path where the game would open it: the first path would
+    // name no file at all.
+    WriteFile("list.txt", std::string(1, '\0') + "Data\\a.txt Data\\b.txt");
+    char table[2][70] = {};
+    auto [code, err] = Refusal([&] { level_data::ReadList("list.txt", table, 2); });
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(err, "QuillMoss: list.txt: path 1 \"\\x00Data\\a.txt\" holds a NUL byte, where a path would end\n");
+    EXPECT_STREQ(table[1], "");
+}
+
 TEST_F(ReaderTest, AListWithTooFewPathsIsRefused) {
     WriteFile("list.txt", "Data\\a.png Data\\b.png");
     char table[3][70] = {};
@@ -177,9 +234,7 @@ TEST_P(GameFileTest, ANewGameEndsWithItsOneLine) {
         files.Set(GetParam().file, GetParam().text);
     }
     UseLevelFiles(files);
-    testing::internal::CaptureStdout();
-    auto [code, err] = Refusal([&] { StartGame(); });
-    testing::internal::GetCapturedStdout();
+    auto [code, err] = NewGameRefusal();
     EXPECT_EQ(code, 1);
     EXPECT_EQ(err, "QuillMoss: " + GetParam().file + ": " + GetParam().says + "\n");
 }
@@ -228,5 +283,66 @@ INSTANTIATE_TEST_SUITE_P(
         GameFileCase{"TearingStripWithoutFrames", LevelFiles::BagAnimData(2), Pairs({20, 20, 50, 50, 0}),
                      "frame count 0 is outside 1..256 (the torn piece is its last frame)"}),
     [](const testing::TestParamInfo<GameFileCase>& i) { return std::string(i.param.name); });
+
+// What stands in a list's or a data file's place and is not a file: a FIFO
+// would hang the game for good, a link to /dev/zero would fill memory until
+// the program aborts. Each ends a new game with its one line and code 1, at once.
+struct NotAFileCase {
+    const char* name;
+    std::string file;
+    NotAFile kind;
+};
+
+class NotAFileTest : public ReaderTest, public testing::WithParamInterface<NotAFileCase> {};
+
+TEST_P(NotAFileTest, ANewGameEndsWithItsOneLineAtOnce) {
+    testing_support::Watchdog watchdog(20);
+    LevelFiles files;
+    files.Remove(GetParam().file);
+    UseLevelFiles(files);
+    const std::filesystem::path where = dir_ / std::filesystem::path(platform::MapDataPath(GetParam().file));
+    std::filesystem::create_directories(where.parent_path());
+    ASSERT_TRUE(testing_support::PutNotAFile(where, GetParam().kind));
+    auto [code, err] = NewGameRefusal();
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(err, "QuillMoss: " + GetParam().file + ": cannot be opened: " +
+                       testing_support::WhatItIs(GetParam().kind) + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, NotAFileTest,
+    testing::Values(NotAFileCase{"FifoForAList", "Data\\Address\\One\\Back_OBJ.txt", NotAFile::Fifo},
+                    NotAFileCase{"FifoForADataFile", LevelFiles::CollData(4), NotAFile::Fifo},
+                    NotAFileCase{"DevZeroForAList", "Data\\Text\\One\\Char_OBJ.txt", NotAFile::LinkToDevZero},
+                    NotAFileCase{"DevZeroForADataFile", LevelFiles::BagObjectData(3), NotAFile::LinkToDevZero},
+                    NotAFileCase{"FolderForADataFile", LevelFiles::HeadData(), NotAFile::Folder}),
+    [](const testing::TestParamInfo<NotAFileCase>& i) { return std::string(i.param.name); });
+
+// Bytes that cannot be seen or that a terminal acts on, at the start of a
+// list's first path: the line that ends the game shows what was read.
+struct ListBytesCase {
+    const char* name;
+    std::string head;   // put before the list's first path
+    std::string shown;  // how the line shows it
+};
+
+class ListBytesTest : public ReaderTest, public testing::WithParamInterface<ListBytesCase> {};
+
+TEST_P(ListBytesTest, TheLineShowsWhatWasReadEscaped) {
+    const std::string list = "Data\\Text\\One\\Coll_OBJ.txt";
+    LevelFiles files;
+    const std::string first = LevelFiles::CollData(0);
+    files.Set(list, GetParam().head + files.Text(list));
+    UseLevelFiles(files);
+    auto [code, err] = NewGameRefusal();
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(err, "QuillMoss: " + GetParam().shown + first + ": cannot be opened: No such file or directory\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Heads, ListBytesTest,
+                         testing::Values(ListBytesCase{"ByteOrderMark", "\xef\xbb\xbf", "\\xef\\xbb\\xbf"},
+                                         ListBytesCase{"TitleAndClear", "\x1b]0;owned\x07\x1b[2J",
+                                                       "\\x1b]0;owned\\x07\\x1b[2J"}),
+                         [](const testing::TestParamInfo<ListBytesCase>& i) { return std::string(i.param.name); });
 
 }  // namespace

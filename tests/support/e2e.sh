@@ -56,12 +56,20 @@ e2e_start() {
   exec {e2e_out_fd}<"$E2E_OUT"
   QM_E2E_PROBES=1 stdbuf -oL "$@" >>"$E2E_OUT" 2>"$E2E_ERR" &
   E2E_PID=$!
-  E2E_WIN=$(timeout "$((e2e_timeout_ms / 1000))" \
-            xdotool search --sync --onlyvisible --name '^Quill&Moss$' 2>/dev/null | head -n 1)
-  [ -n "$E2E_WIN" ] || e2e_fail "no game window within $e2e_timeout_ms ms"
+  # Searched again and again rather than with --sync: a window that goes
+  # while xdotool walks the tree (a message box dismissed before the game's
+  # window shows) ends the search with an X error and no answer.
+  E2E_WIN=
+  e2e_until e2e_find_window || e2e_fail "no game window within $e2e_timeout_ms ms"
   xdotool windowfocus --sync "$E2E_WIN" 2>/dev/null || true
   e2e_await active 1
   e2e_mark
+}
+
+# The game's visible window into E2E_WIN; 1 while there is none.
+e2e_find_window() {
+  E2E_WIN=$(xdotool search --onlyvisible --name '^Quill&Moss$' 2>/dev/null | head -n 1)
+  [ -n "$E2E_WIN" ]
 }
 
 e2e_running() { kill -0 "$E2E_PID" 2>/dev/null; }

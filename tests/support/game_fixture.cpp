@@ -8,6 +8,7 @@
 #include "platform/crt.h"
 #include "platform/dinput.h"
 #include "platform/win32.h"
+#include "sound/CSound.h"
 
 namespace testing_support {
 
@@ -21,6 +22,7 @@ void ResetProcessState() {
     g_PrevLeftButton = 0;
     crt::srand(1);
     CStageManager::factory = &CStageManager::CreateStage;
+    sound_detail::ForgetFailureShown();
 }
 
 void GameTest::SetUp() {

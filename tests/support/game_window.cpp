@@ -1,5 +1,6 @@
 #include "support/game_window.h"
 
+#include "app/input.h"
 #include "app/winmain.h"
 
 namespace testing_support {
@@ -15,6 +16,17 @@ HWND CreateGameWindow() {
     g_hWnd = CreateWindowExA(0, "Quill&Moss", "Quill&Moss", WS_OVERLAPPEDWINDOW, 100, 100, 800, 600, nullptr,
                              nullptr, wc.hInstance, nullptr);
     return g_hWnd;
+}
+
+bool CreateInputDevices() {
+    InputKeyboard* keyboard = InputKeyboard::GetInstance();
+    InputMouse* mouse = InputMouse::GetInstance();
+    return DirectInput8Create(GetModuleHandleA(nullptr), DIRECTINPUT_VERSION, IID_IDirectInput8A,
+                              reinterpret_cast<void**>(&keyboard->directInput), nullptr) == DI_OK &&
+           keyboard->OnCreate(g_hWnd) == 1 &&
+           DirectInput8Create(GetModuleHandleA(nullptr), DIRECTINPUT_VERSION, IID_IDirectInput8A,
+                              reinterpret_cast<void**>(&mouse->directInput), nullptr) == DI_OK &&
+           mouse->OnCreate(g_hWnd) == 1;
 }
 
 }  // namespace testing_support

@@ -22,16 +22,7 @@ void ProgramTest::SetUp() {
     ASSERT_NE(CreateGameWindow(), nullptr);
     ASSERT_EQ(CDisplay::GetInstance()->InitDevice(), 0);
     CStageManager::GetInstance()->hWnd = g_hWnd;
-    InputKeyboard* keyboard = InputKeyboard::GetInstance();
-    ASSERT_EQ(DirectInput8Create(GetModuleHandleA(nullptr), DIRECTINPUT_VERSION, IID_IDirectInput8A,
-                                 reinterpret_cast<void**>(&keyboard->directInput), nullptr),
-              DI_OK);
-    ASSERT_EQ(keyboard->OnCreate(g_hWnd), 1);
-    InputMouse* mouse = InputMouse::GetInstance();
-    ASSERT_EQ(DirectInput8Create(GetModuleHandleA(nullptr), DIRECTINPUT_VERSION, IID_IDirectInput8A,
-                                 reinterpret_cast<void**>(&mouse->directInput), nullptr),
-              DI_OK);
-    ASSERT_EQ(mouse->OnCreate(g_hWnd), 1);
+    ASSERT_TRUE(CreateInputDevices());
     ShowWindow(g_hWnd, SW_SHOWDEFAULT);
 }
 

@@ -61,12 +61,19 @@ public:
     // ends the walk, or maxSteps.
     RoadRun Play(const std::vector<PlanAction>& plan, int maxSteps = 800);
 
-private:
+    // The hands' single moves, for a caller that plays its own road (the
+    // stage-play fuzz target). Each stops early once the stage is left.
+    // ms of frames, 10 ms apart.
     void Frames(unsigned ms, bool inScript = true);
+    // A key held as a hand holds it (150 ms), then 100 ms more.
     void Press(int dik, const char* key);
     void Click(int x, int y);
+    // Bag object a.obj torn out where it lies, or placed centred on (x, y);
+    // what could not be done as planned goes into run.problems.
     void Tear(const PlanAction& a, RoadRun& run);
     void Place(const PlanAction& a, int x, int y, RoadRun& run);
+
+private:
     void Lose(const PlanAction& a, RoadRun& run);
     void Line(const std::string& line);
     void Flush();

@@ -248,32 +248,23 @@ TEST_F(TitleSoundTest, ReleaseReleasesEverySoundAndPicture) {
 
 class NoSoundDeviceTest : public TitleTest {};
 
-TEST_F(NoSoundDeviceTest, MenuMusicReportsOncePerTitleAndTheTitleRuns) {
+TEST_F(NoSoundDeviceTest, OneBoxForTheWholeTitleAndTheTitleRuns) {
     audio_.SetFailure(fake::AudioFail::Output);
     AddTitleImages();
     StartTitle();
     Frame();
     ui();
-    auto playErrors = [&] {
-        int n = 0;
-        for (const fake::MessageBoxCall& m : device_->messageBoxes()) {
-            if (m.text.find("CSound::PlayOgg()") != std::string::npos) {
-                EXPECT_EQ(m.caption, "ERROR");
-                EXPECT_TRUE(m.error);
-                ++n;
-            }
-        }
-        return n;
-    };
-    EXPECT_EQ(playErrors(), 1);
+    ASSERT_EQ(device_->messageBoxes().size(), 1u);
+    EXPECT_EQ(device_->messageBoxes()[0].text, "DirectSound 생성실패[CSound::OnCreate()]");
+    EXPECT_EQ(device_->messageBoxes()[0].caption, "ERROR");
+    EXPECT_TRUE(device_->messageBoxes()[0].error);
     Frame();
-    EXPECT_EQ(playErrors(), 1);
     SkipToMenu();
     PointAtButton(2);
     device_->SetLeftButton(true);
     Frame();
-    EXPECT_EQ(Phase(), 4);
-    EXPECT_EQ(playErrors(), 2) << "the click sound";
+    EXPECT_EQ(Phase(), 4) << "the click went on, mute";
+    EXPECT_EQ(device_->messageBoxes().size(), 1u);
 }
 
 }  // namespace
