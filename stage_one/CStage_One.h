@@ -178,64 +178,10 @@ struct CollObj {
     RECT* frames = nullptr;  // frameCount rectangles, owned
 };
 
-class CStage_One : public CStage {
-public:
-    // Every field starts at zero (the computed ones stay so until first
-    // written); Init gives the rest their start values.
-    CStage_One() = default;
-
-    void Init() override;
-    void Update() override;
-    void Render() override;
-    void Release() override;
-    // Does no work: Release has given everything back.
-    ~CStage_One() override = default;
-
-    // ---- loading and layout -------------------------------------------
-    // The record's start values (both timers from the current tick count).
-    void SetStartValues();
-    void LoadTextures();
-
-    // ---- per frame ----------------------------------------------------
-    void HandleKeys();
-    void LayoutEscMenu();
-    void UpdateHitBoxes();
-    void DrawHitBoxes();
-    void ResolveInteractions();
-
-    // ---- the walk step --------------------------------------------------
-    // STEP_FORWARD or STEP_BACK; any other direction does nothing.
-    void StepWorld(int direction);
-    void StepCharacter(int direction);
-    void StepCollisions(int direction);
-    void StepBagObjects(int direction);
-    void StepBackgrounds(int direction);
-    void StepBack11Copies(int direction);
-    void StepEnd(int direction);
-    void EventsForwardPreCollision();   // F1
-    void EventsForwardPostCollision();  // F2
-    void EventsForwardTail();           // F3
-    void EventsBackPreCollision();      // B1
-    void EventsBackPostCollision();     // B2
-    void EventsBackTail();              // B3
-    void MoveBagObject(int kind, int k, int side);
-
-    // ---- keyframe paths ---------------------------------------------------
-    // Each poses its object at one key of its path; a key outside the path
-    // poses nothing.
-    void PoseChar2(int key);
-    void PoseChar3(int key);
-    void PoseChar4(int key);
-    void PoseChar9(int key);
-    void PoseBack4(int key);
-    void PoseBack19(int key);
-    void PoseBack24(int key);
-    void PoseColl7(int key);
-    void PoseColl10(int key);
-    void PoseBagObject9(int key);
-    void PoseBagObject12(int key);
-
-    // ---- the record ------------------------------------------------------
+// The whole of the stage's state, field by field. A record of
+// its own so that the tests' snapshot can bind every field by name: a field
+// added here fails their build until the snapshot names it.
+struct StageOneRecord {
     char stepText[128] = {};
     std::int32_t stolenSlot = 0;
     std::int32_t theftHead = 0;
@@ -349,6 +295,64 @@ public:
     RECT quitRect = {};
     RECT mainRect = {};
     RECT resumeRect = {};
+};
+
+class CStage_One : public CStage, public StageOneRecord {
+public:
+    // Every field starts at zero (the computed ones stay so until first
+    // written); Init gives the rest their start values.
+    CStage_One() = default;
+
+    void Init() override;
+    void Update() override;
+    void Render() override;
+    void Release() override;
+    // Does no work: Release has given everything back.
+    ~CStage_One() override = default;
+
+    // ---- loading and layout -------------------------------------------
+    // The record's start values (both timers from the current tick count).
+    void SetStartValues();
+    void LoadTextures();
+
+    // ---- per frame ----------------------------------------------------
+    void HandleKeys();
+    void LayoutEscMenu();
+    void UpdateHitBoxes();
+    void DrawHitBoxes();
+    void ResolveInteractions();
+
+    // ---- the walk step --------------------------------------------------
+    // STEP_FORWARD or STEP_BACK; any other direction does nothing.
+    void StepWorld(int direction);
+    void StepCharacter(int direction);
+    void StepCollisions(int direction);
+    void StepBagObjects(int direction);
+    void StepBackgrounds(int direction);
+    void StepBack11Copies(int direction);
+    void StepEnd(int direction);
+    void EventsForwardPreCollision();   // F1
+    void EventsForwardPostCollision();  // F2
+    void EventsForwardTail();           // F3
+    void EventsBackPreCollision();      // B1
+    void EventsBackPostCollision();     // B2
+    void EventsBackTail();              // B3
+    void MoveBagObject(int kind, int k, int side);
+
+    // ---- keyframe paths ---------------------------------------------------
+    // Each poses its object at one key of its path; a key outside the path
+    // poses nothing.
+    void PoseChar2(int key);
+    void PoseChar3(int key);
+    void PoseChar4(int key);
+    void PoseChar9(int key);
+    void PoseBack4(int key);
+    void PoseBack19(int key);
+    void PoseBack24(int key);
+    void PoseColl7(int key);
+    void PoseColl10(int key);
+    void PoseBagObject9(int key);
+    void PoseBagObject12(int key);
 };
 
 // The level's readers and builders, used only by CStage_One::Init.
