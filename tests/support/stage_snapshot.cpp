@@ -137,14 +137,14 @@ void VisitFrames(W& w, const std::string& name, F& frames, R& record) {
 }
 // Not compared: a texture slot, a path table, a timer that takes the tick
 // count, or a rectangle computed every frame before it is used.
-template <typename W, typename T, typename R>
-void VisitPicture(W&, const std::string&, T&, R&) {}
-template <typename W, typename T, typename R>
-void VisitPath(W&, const std::string&, T&, R&) {}
-template <typename W, typename T, typename R>
-void VisitTick(W&, const std::string&, T&, R&) {}
-template <typename W, typename T, typename R>
-void VisitEachFrame(W&, const std::string&, T&, R&) {}
+#define QM_NOT_COMPARED(Kind)                                  \
+    template <typename W, typename T, typename R>              \
+    void Visit##Kind(W&, const std::string&, T&, R&) {}
+QM_NOT_COMPARED(Picture)
+QM_NOT_COMPARED(Path)
+QM_NOT_COMPARED(Tick)
+QM_NOT_COMPARED(EachFrame)
+#undef QM_NOT_COMPARED
 
 template <typename W, typename R>
 void Fields(W& w, const std::string& prefix, R& record);
@@ -155,34 +155,21 @@ void Records(W& w, const std::string& label, T (&records)[N]) {
         Fields(w, label + "[" + std::to_string(i) + "].", records[i]);
     }
 }
-template <typename W, typename T, typename R>
-void VisitChars(W& w, const std::string&, T& records, R&) {
-    Records(w, "char", records);
-}
-template <typename W, typename T, typename R>
-void VisitBacks(W& w, const std::string&, T& records, R&) {
-    Records(w, "back", records);
-}
-template <typename W, typename T, typename R>
-void VisitColls(W& w, const std::string&, T& records, R&) {
-    Records(w, "coll", records);
-}
-template <typename W, typename T, typename R>
-void VisitObjects(W& w, const std::string&, T& records, R&) {
-    Records(w, "obj", records);
-}
-template <typename W, typename T, typename R>
-void VisitAnims(W& w, const std::string&, T& records, R&) {
-    Records(w, "anim", records);
-}
-template <typename W, typename T, typename R>
-void VisitMarks(W& w, const std::string&, T& records, R&) {
-    Records(w, "mark", records);
-}
-template <typename W, typename T, typename R>
-void VisitSlots(W& w, const std::string&, T& records, R&) {
-    Records(w, "slot", records);
-}
+// The arrays of object records, each under the short name the tests use.
+#define QM_RECORDS(Kind, label)                                     \
+    template <typename W, typename T, typename R>                   \
+    void Visit##Kind(W& w, const std::string&, T& records, R&) {    \
+        Records(w, label, records);                                 \
+    }
+QM_RECORDS(Chars, "char")
+QM_RECORDS(Backs, "back")
+QM_RECORDS(Colls, "coll")
+QM_RECORDS(Objects, "obj")
+QM_RECORDS(Anims, "anim")
+QM_RECORDS(Marks, "mark")
+QM_RECORDS(Slots, "slot")
+#undef QM_RECORDS
+
 template <typename W, typename T, typename R>
 void VisitHead(W& w, const std::string&, T& head, R&) {
     Fields(w, "head.", head);
