@@ -8,10 +8,17 @@
 #include "stage_one/CBag.h"
 #include "stage_one/data_reader.h"
 #include "stage_one/frame_arrays.h"
+#include "stage_one/record_reader.h"
 
 namespace {
 
 CBag* g_bag = nullptr;
+
+// The records' data files: the fields each fills, in file order.
+constexpr std::int32_t BagObject::*kObjectFields[] = {&BagObject::x, &BagObject::y, &BagObject::w, &BagObject::h,
+                                                      &BagObject::dx};
+constexpr std::int32_t TearAnim::*kTearFields[] = {&TearAnim::x, &TearAnim::y, &TearAnim::frameW, &TearAnim::frameH,
+                                                   &TearAnim::frameCount};
 
 void FrameStrip(RECT* rects, int count, int w, int h) {
     for (int j = 0; j < count; ++j) {
@@ -124,31 +131,13 @@ void CBag::Reset() {
 
 void CBag::LoadObjects(BagObject (&objs)[kBagObjects], const char (&paths)[kBagObjects][kBagPathChars]) {
     for (int i = 0; i < kBagObjects; ++i) {
-        std::int32_t v[5];
-        level_data::ReadPairs(paths[i], v, 5);
-        level_data::CheckObjectValues(paths[i], v, 5);
-        BagObject& obj = objs[i];
-        obj.x = v[0];
-        obj.y = v[1];
-        obj.w = v[2];
-        obj.h = v[3];
-        obj.dx = v[4];
+        level_data::ReadRecord<kObjectFields>(paths[i], objs[i]);
     }
 }
 
 void CBag::LoadTearAnims(TearAnim (&animations)[kBagObjects], const char (&paths)[kBagObjects][kBagPathChars]) {
     for (int i = 0; i < kBagObjects; ++i) {
-        std::int32_t v[5];
-        level_data::ReadPairs(paths[i], v, 5);
-        // Every draw of a torn piece uses the strip's last frame.
-        level_data::CheckFrameCount(paths[i], v[4], 1, level_data::kMaxFrames, "the torn piece is its last frame");
-        level_data::CheckObjectValues(paths[i], v, 5);
-        TearAnim& anim = animations[i];
-        anim.x = v[0];
-        anim.y = v[1];
-        anim.frameW = v[2];
-        anim.frameH = v[3];
-        anim.frameCount = v[4];
+        level_data::ReadStrip<kTearFields>(paths[i], animations[i], level_data::kTearFrameLimit);
     }
 }
 
