@@ -20,12 +20,6 @@ constexpr std::int32_t BagObject::*kObjectFields[] = {&BagObject::x, &BagObject:
 constexpr std::int32_t TearAnim::*kTearFields[] = {&TearAnim::x, &TearAnim::y, &TearAnim::frameW, &TearAnim::frameH,
                                                    &TearAnim::frameCount};
 
-void FrameStrip(RECT* rects, int count, int w, int h) {
-    for (int j = 0; j < count; ++j) {
-        rects[j] = RECT{w * j, 0, w * (j + 1), h};
-    }
-}
-
 }  // namespace
 
 CBag* CBag::GetInstance() {
@@ -148,22 +142,20 @@ void CBag::InitObjects() {
         obj.drawW = 2 * obj.w;
         obj.drawH = 2 * obj.h;
     }
-    obj0FrameRect = RECT{0, 0, objects[0].w, objects[0].h};
-    FrameStrip(obj9FrameRects, 2, objects[9].w, objects[9].h);
-    FrameStrip(obj7FrameRects, 2, objects[7].w, objects[7].h);
-    FrameStrip(obj13FrameRects, 2, objects[13].w, objects[13].h);
-    FrameStrip(obj5FrameRects, 3, objects[5].w, objects[5].h);
-    FrameStrip(obj12FrameRects, 3, objects[12].w, objects[12].h);
-    FrameStrip(obj2FrameRects, 4, objects[2].w, objects[2].h);
-    for (int p = 0; p < 3; ++p) {
-        pageNumberRects[p] = RECT{50 * p, 0, 50 * p + 50, 25};
-        sunFrameRects[p] = RECT{138 * p, 0, 138 * p + 138, 124};
-    }
+    obj0FrameRect = frame_arrays::FrameOfStrip(0, objects[0].w, objects[0].h);
+    frame_arrays::Strip(obj9FrameRects, objects[9].w, objects[9].h);
+    frame_arrays::Strip(obj7FrameRects, objects[7].w, objects[7].h);
+    frame_arrays::Strip(obj13FrameRects, objects[13].w, objects[13].h);
+    frame_arrays::Strip(obj5FrameRects, objects[5].w, objects[5].h);
+    frame_arrays::Strip(obj12FrameRects, objects[12].w, objects[12].h);
+    frame_arrays::Strip(obj2FrameRects, objects[2].w, objects[2].h);
+    frame_arrays::Strip(pageNumberRects, 50, 25);
+    frame_arrays::Strip(sunFrameRects, 138, 124);
 }
 
 void CBag::BuildTearFrames() {
     for (TearAnim& anim : anims) {
-        FrameStrip(anim.frames, anim.frameCount, anim.frameW, anim.frameH);
+        frame_arrays::Strip(anim.frames, anim.frameCount, anim.frameW, anim.frameH);
         anim.playing = 0;
         anim.offX = anim.x;
         anim.offY = anim.y;

@@ -158,9 +158,7 @@ void LoadCollObjs(CollObj (&records)[kCollCount], const char (&paths)[kCollCount
 
 void BuildCharFrames(CharObj (&records)[kCharCount]) {
     for (CharObj& r : records) {
-        for (int j = 0; j < r.frameCount; ++j) {
-            r.frames[j] = RECT{j * r.frameW, 0, (j + 1) * r.frameW, r.frameH};
-        }
+        frame_arrays::Strip(r.frames, r.frameCount, r.frameW, r.frameH);
         r.drawW = 2 * r.frameW;
         r.drawH = 2 * r.frameH;
         r.frame = 0;
@@ -168,9 +166,7 @@ void BuildCharFrames(CharObj (&records)[kCharCount]) {
 }
 
 void BuildHeadFrames(HeadObj& head) {
-    for (int j = 0; j < kHeadFrames; ++j) {
-        head.frames[j] = RECT{j * head.frameW, 0, (j + 1) * head.frameW, head.frameH};
-    }
+    frame_arrays::Strip(head.frames, kHeadFrames, head.frameW, head.frameH);
     head.drawW = 2 * head.frameW;
     head.drawH = 2 * head.frameH;
 }
