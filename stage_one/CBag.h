@@ -10,6 +10,7 @@
 
 #include "platform/d3dx9.h"
 #include "platform/win32.h"
+#include "stage_one/data_reader.h"
 
 enum BagObjState {
     BAG_OBJ_OFFSCREEN = 0,
@@ -25,7 +26,7 @@ enum BagObjState {
 
 constexpr int kBagObjects = 15;
 constexpr int kBagSlots = 15;
-constexpr int kBagPathChars = 70;
+using level_data::kPathChars;
 
 // The five pieces (the painted tiles), in the order of their entries in
 // CBag::pieceLodged and CBag::pieceFixed.
@@ -110,8 +111,8 @@ public:
     // For a new game: sets the start values, reads the 30 data files again
     // and builds new tearing frames.
     void Reset();
-    void LoadObjects(BagObject (&objs)[kBagObjects], const char (&paths)[kBagObjects][kBagPathChars]);
-    void LoadTearAnims(TearAnim (&anims)[kBagObjects], const char (&paths)[kBagObjects][kBagPathChars]);
+    void LoadObjects(BagObject (&objs)[kBagObjects], const char (&paths)[kBagObjects][kPathChars]);
+    void LoadTearAnims(TearAnim (&anims)[kBagObjects], const char (&paths)[kBagObjects][kPathChars]);
     void InitObjects();
     void BuildTearFrames();
     void Release();
@@ -162,13 +163,13 @@ public:
     RECT pageButtonRect = {};
 
     IDirect3DTexture9* objTex[kBagObjects] = {};
-    char objTexPath[kBagObjects][kBagPathChars] = {};
+    char objTexPath[kBagObjects][kPathChars] = {};
     IDirect3DTexture9* tearTex[kBagObjects] = {};
-    char tearTexPath[kBagObjects][kBagPathChars] = {};
+    char tearTexPath[kBagObjects][kPathChars] = {};
     IDirect3DTexture9* holeTex[kBagObjects] = {};
-    char holeTexPath[kBagObjects][kBagPathChars] = {};
+    char holeTexPath[kBagObjects][kPathChars] = {};
     IDirect3DTexture9* iconTex[kBagObjects] = {};
-    char iconTexPath[kBagObjects][kBagPathChars] = {};
+    char iconTexPath[kBagObjects][kPathChars] = {};
     IDirect3DTexture9* fullWarningTex = nullptr;
     IDirect3DTexture9* inventoryTex = nullptr;
     IDirect3DTexture9* stoneEffectTex = nullptr;
@@ -176,8 +177,8 @@ public:
     IDirect3DTexture9* sunEffectTex = nullptr;
     RECT pageNumberRects[3] = {};
     RECT sunFrameRects[3] = {};
-    char objDataPath[kBagObjects][kBagPathChars] = {};
-    char animDataPath[kBagObjects][kBagPathChars] = {};
+    char objDataPath[kBagObjects][kPathChars] = {};
+    char animDataPath[kBagObjects][kPathChars] = {};
     RECT rulerRect = {};
 
     BagObject objects[kBagObjects] = {};

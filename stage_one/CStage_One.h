@@ -10,6 +10,7 @@
 #include "app/stage.h"
 #include "platform/d3dx9.h"
 #include "platform/win32.h"
+#include "stage_one/data_reader.h"
 
 // The character's modes; the CharObj with the mode's number is the one
 // animated and drawn (17..19 do not exist, MODE_HIDDEN has no record).
@@ -137,7 +138,7 @@ constexpr int kHeadFrames = 5;
 constexpr int kBackCount = 95;
 constexpr int kCollCount = 25;
 constexpr int kBackFrameRects = 115;
-constexpr int kPathChars = 70;  // a path of at most 69 characters and its terminator
+using level_data::kPathChars;
 
 // One character animation: a horizontal strip of frames.
 struct CharObj {

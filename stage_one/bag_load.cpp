@@ -123,13 +123,13 @@ void CBag::Reset() {
     BuildTearFrames();
 }
 
-void CBag::LoadObjects(BagObject (&objs)[kBagObjects], const char (&paths)[kBagObjects][kBagPathChars]) {
+void CBag::LoadObjects(BagObject (&objs)[kBagObjects], const char (&paths)[kBagObjects][kPathChars]) {
     for (int i = 0; i < kBagObjects; ++i) {
         level_data::ReadRecord<kObjectFields>(paths[i], objs[i]);
     }
 }
 
-void CBag::LoadTearAnims(TearAnim (&animations)[kBagObjects], const char (&paths)[kBagObjects][kBagPathChars]) {
+void CBag::LoadTearAnims(TearAnim (&animations)[kBagObjects], const char (&paths)[kBagObjects][kPathChars]) {
     for (int i = 0; i < kBagObjects; ++i) {
         level_data::ReadStrip<kTearFields>(paths[i], animations[i], level_data::kTearFrameLimit);
     }
