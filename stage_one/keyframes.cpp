@@ -82,6 +82,20 @@ void PutAt(Obj& obj, Pose at) {
     walk_step::PutAt(obj, at.x, at.y);
 }
 
+Pose PlaceOf(const Pose& key) { return key; }
+Pose PlaceOf(const AngledPose& key) { return key.at; }
+
+// The object put where the key of its path stands; the key, or null (and
+// nothing done) for a key outside the path.
+template <typename Obj, typename Key, int N>
+const Key* PoseAt(Obj& obj, const Key (&path)[N], int key) {
+    const Key* k = KeyOf(path, key);
+    if (k) {
+        PutAt(obj, PlaceOf(*k));
+    }
+    return k;
+}
+
 }  // namespace
 
 void CStage_One::PoseChar2(int key) {
@@ -97,14 +111,10 @@ void CStage_One::PoseChar2(int key) {
         case Char2Key::KEEP:
             return;
         case Char2Key::HIDE:
-            if (board.state == BACK_ONSCREEN) {
-                board.state = BACK_ABSENT;
-            }
+            walk_step::Turn(board, BACK_ONSCREEN, BACK_ABSENT);
             return;
         case Char2Key::SHOW:
-            if (board.state == BACK_ABSENT) {
-                board.state = BACK_ONSCREEN;
-            }
+            walk_step::Turn(board, BACK_ABSENT, BACK_ONSCREEN);
             break;
         case Char2Key::PLACE:
             break;
@@ -113,34 +123,20 @@ void CStage_One::PoseChar2(int key) {
     PutAt(board, Pose{collObj[0].x + 104, collObj[0].y + 126});
 }
 
-void CStage_One::PoseChar3(int key) {
-    if (const Pose* at = KeyOf(kChar3Path, key)) {
-        PutAt(charObj[3], *at);
-    }
-}
+void CStage_One::PoseChar3(int key) { PoseAt(charObj[3], kChar3Path, key); }
 
-void CStage_One::PoseChar4(int key) {
-    if (const Pose* at = KeyOf(kChar4Path, key)) {
-        PutAt(charObj[4], *at);
-    }
-}
+void CStage_One::PoseChar4(int key) { PoseAt(charObj[4], kChar4Path, key); }
 
-void CStage_One::PoseChar9(int key) {
-    if (const Pose* at = KeyOf(kChar9Path, key)) {
-        PutAt(charObj[9], *at);
-    }
-}
+void CStage_One::PoseChar9(int key) { PoseAt(charObj[9], kChar9Path, key); }
 
 void CStage_One::PoseBack4(int key) {
-    if (const AngledPose* k = KeyOf(kBack4Path, key)) {
-        PutAt(backObj[4], k->at);
+    if (const AngledPose* k = PoseAt(backObj[4], kBack4Path, key)) {
         back4Angle = k->angle;
     }
 }
 
 void CStage_One::PoseBack19(int key) {
-    if (const Pose* at = KeyOf(kBack19Path, key)) {
-        PutAt(backObj[19], *at);
+    if (PoseAt(backObj[19], kBack19Path, key)) {
         back19Frame = key % 2;
     }
 }
@@ -163,8 +159,7 @@ void CStage_One::PoseColl7(int key) {
 }
 
 void CStage_One::PoseColl10(int key) {
-    if (const AngledPose* k = KeyOf(kColl10Path, key)) {
-        PutAt(collObj[10], k->at);
+    if (const AngledPose* k = PoseAt(collObj[10], kColl10Path, key)) {
         coll10Angle = k->angle;
     }
 }
@@ -172,9 +167,8 @@ void CStage_One::PoseColl10(int key) {
 // Checked like every other path, although both callers keep the key in range:
 // a key outside the table would read past it.
 void CStage_One::PoseBagObject9(int key) {
-    if (const Pose* at = KeyOf(kObj9Path, key)) {
-        CBag* bag = CBag::GetInstance();
-        PutAt(bag->objects[9], *at);
+    CBag* bag = CBag::GetInstance();
+    if (PoseAt(bag->objects[9], kObj9Path, key)) {
         bag->obj9Frame = key % 2;
     }
 }
