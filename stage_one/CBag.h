@@ -120,6 +120,9 @@ public:
     // Per frame, while the stage's Esc menu is closed.
     void UpdateRects();
     void Update();
+    // An object on the pointer goes back into the bag (at every walk step
+    // and when the Esc menu opens).
+    void ReturnCarried();
 
     // The bag's drawing, each at its place in the stage's painter's list;
     // none of them changes the bag.

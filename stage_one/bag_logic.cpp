@@ -73,6 +73,12 @@ bool TearingAllowed(const CCommonUI* ui, const CBag* bag) {
 
 }  // namespace
 
+void CBag::ReturnCarried() {
+    for (BagObject& obj : objects) {
+        walk_step::Turn(obj, BAG_OBJ_CARRIED, BAG_OBJ_IN_BAG);
+    }
+}
+
 void CBag::UpdateRects() {
     const int divisor = CCommonUI::GetInstance()->hitMarginDivisor;
     for (int i = 0; i < kBagObjects; ++i) {

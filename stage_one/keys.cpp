@@ -33,11 +33,7 @@ void OpenEscMenu(CCommonUI* ui, CBag* bag) {
     ui->escMenuOpen = 1;
     ui->autoWalk = 0;
     bag->stoneHover = 0;
-    for (BagObject& obj : bag->objects) {
-        if (obj.state == BAG_OBJ_CARRIED) {
-            obj.state = BAG_OBJ_IN_BAG;
-        }
-    }
+    bag->ReturnCarried();
     scroll_gates::AllGatesOff(*ui);
 }
 

@@ -66,11 +66,7 @@ private:
         PutAt(walker_, body);
         PutAt(s_.head, headAt);
     }
-    void HideSnail() {
-        if (s_.backObj[3].state == BACK_ONSCREEN) {
-            s_.backObj[3].state = BACK_ABSENT;
-        }
-    }
+    void HideSnail() { walk_step::Turn(s_.backObj[3], BACK_ONSCREEN, BACK_ABSENT); }
 
     CStage_One& s_;
     CCommonUI& ui_;
@@ -523,9 +519,7 @@ void CharacterSection::Back() {
             }
             AllGatesOn(ui_);
             BackObj& bramble = s_.backObj[25];
-            if (bramble.state == BACK_DONE) {
-                bramble.state = BACK_ARMED;
-                PutAt(bramble, caught.x - 20, caught.y - 30);
+            if (walk_step::TurnAt(bramble, BACK_DONE, BACK_ARMED, caught.x - 20, caught.y - 30)) {
                 mode = MODE_HIDDEN;
             }
             break;

@@ -168,12 +168,8 @@ void EndObjectChains(CStage_One& stage, CCommonUI* ui, const CBag* bag) {
         }
         pending = 0;
         scroll_gates::AllGatesOn(*ui);
-        if (stage.backObj[91].state == BACK_ANIMATING) {
-            stage.backObj[91].state = BACK_ONSCREEN;
-        }
-        if (stage.collObj[20].state == COLL_PLAYING) {
-            stage.collObj[20].state = COLL_ONSCREEN;
-        }
+        walk_step::Turn(stage.backObj[91], BACK_ANIMATING, BACK_ONSCREEN);
+        walk_step::Turn(stage.collObj[20], COLL_PLAYING, COLL_ONSCREEN);
     }
 }
 

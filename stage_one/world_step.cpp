@@ -56,11 +56,7 @@ void CStage_One::StepEnd(int direction) {
             ui->pageTurnDir = TURN_BACK;
         }
     }
-    for (BagObject& obj : bag->objects) {
-        if (obj.state == BAG_OBJ_CARRIED) {
-            obj.state = BAG_OBJ_IN_BAG;
-        }
-    }
+    bag->ReturnCarried();
     bag->panelOpen = 0;
 }
 
