@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "app/display.h"
+#include "app/single_instance.h"
 #include "app/stage_manager.h"
 #include "app/texture_batch.h"
-#include "platform/crt.h"
 #include "sound/ogg_prefetch.h"
 
 namespace {
@@ -32,22 +32,11 @@ void CCommonUI::PrefetchPictures() {
     if (g_commonUI || g_earlyPictures) {
         return;
     }
-    g_earlyPictures = new CTexturePrefetch(kPictures, kPictureCount);
-    crt::atexit([] {
-        delete g_earlyPictures;
-        g_earlyPictures = nullptr;
-    });
+    single_instance::OnFirstUse(g_earlyPictures, [] { return new CTexturePrefetch(kPictures, kPictureCount); });
 }
 
 CCommonUI* CCommonUI::GetInstance() {
-    if (!g_commonUI) {
-        g_commonUI = new CCommonUI();
-        crt::atexit([] {
-            delete g_commonUI;
-            g_commonUI = nullptr;
-        });
-    }
-    return g_commonUI;
+    return single_instance::OnFirstUse(g_commonUI, [] { return new CCommonUI(); });
 }
 
 CCommonUI::CCommonUI() { Load(); }

@@ -105,6 +105,8 @@ class CBag {
 public:
     // The one bag, loaded on first use.
     static CBag* GetInstance();
+    // At exit: gives back the bag's textures and frame arrays.
+    ~CBag();
 
     // Once per run: reads the lists, resets the bag, then loads the pictures.
     void Load();
@@ -201,5 +203,3 @@ private:
     CBag() = default;
 };
 
-// The exit-time hook: gives back the bag's textures and frame arrays.
-void AtExitBag();

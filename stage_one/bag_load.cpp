@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "app/display.h"
+#include "app/single_instance.h"
 #include "app/texture_batch.h"
-#include "platform/crt.h"
 #include "stage_one/CBag.h"
 #include "stage_one/data_reader.h"
 #include "stage_one/frame_arrays.h"
@@ -24,24 +24,14 @@ constexpr std::int32_t TearAnim::*kTearFields[] = {&TearAnim::x, &TearAnim::y, &
 
 CBag* CBag::GetInstance() {
     if (!g_bag) {
-        g_bag = new CBag();
-        // Registered before loading, so that a bag whose data ends the program
-        // half-loaded still gives back what it took.
-        crt::atexit([] {
-            AtExitBag();
-            delete g_bag;
-            g_bag = nullptr;
-        });
-        g_bag->Load();
+        // Its destruction registered before it loads, so that a bag whose data
+        // ends the program half-loaded still gives back what it took.
+        single_instance::OnFirstUse(g_bag, [] { return new CBag(); })->Load();
     }
     return g_bag;
 }
 
-void AtExitBag() {
-    if (g_bag) {
-        g_bag->Release();
-    }
-}
+CBag::~CBag() { Release(); }
 
 void CBag::Load() {
     for (int i = 0; i < kBagObjects; ++i) {
