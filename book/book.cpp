@@ -157,3 +157,15 @@ void CCommonUI::DrawCursor() {
     }
     Draw(leftButtonDown == 1 ? cursorFistTex : cursorRockTex, nullptr, g_MouseX, g_MouseY);
 }
+
+void CCommonUI::TearSoundOnce() {
+    if (tearSoundStarted == 0) {
+        tearSound.PlayOgg(0);
+        tearSoundStarted = 1;
+    }
+}
+
+void CCommonUI::StopTearSound() {
+    tearSound.StopOgg();
+    tearSoundStarted = 0;
+}

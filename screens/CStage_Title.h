@@ -93,6 +93,8 @@ private:
     void RenderOpening();
     void RenderHelpPages();
     void RenderCredits();
+    void RenderLogo(int part, IDirect3DTexture9* before, IDirect3DTexture9* after, IDirect3DTexture9* const (&logo)[7],
+                    int frame);
     void Draw(IDirect3DTexture9* texture, int x, int y, const RECT* src = nullptr, float scale = 1.0f,
               int alpha = 255);
 };

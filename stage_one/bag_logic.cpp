@@ -36,24 +36,12 @@ bool Clicked() {
            GetActiveWindow() == CStageManager::GetInstance()->hWnd;
 }
 
-void PlayTearSound(CCommonUI* ui) {
-    if (ui->tearSoundStarted == 0) {
-        ui->tearSound.PlayOgg(0);
-        ui->tearSoundStarted = 1;
-    }
-}
-
-void StopTearSound(CCommonUI* ui) {
-    ui->tearSound.StopOgg();
-    ui->tearSoundStarted = 0;
-}
-
 // The poll of a tear test, with the pointer on the object: no click stops the
 // tear sound; a click on a full bag shows the warning and changes nothing
 // else; any other click plays the tear sound and answers true.
 bool TearClicked(CCommonUI* ui, CBag* bag) {
     if (!Clicked()) {
-        StopTearSound(ui);
+        ui->StopTearSound();
         return false;
     }
     if (bag->itemCount >= kBagSlots) {
@@ -61,7 +49,7 @@ bool TearClicked(CCommonUI* ui, CBag* bag) {
         bag->fullWarning = 1;
         return false;
     }
-    PlayTearSound(ui);
+    ui->TearSoundOnce();
     return true;
 }
 
