@@ -121,15 +121,9 @@ void CCommonUI::ResetState() {
 
 void CCommonUI::Release() {
     // Cleared as they go: the destructor runs Release again at exit.
-    for (int i = 0; i < 3; ++i) {
-        CDisplay::ReleaseAndClear(pageLeftTex[i]);
-    }
-    for (int i = 0; i < 3; ++i) {
-        CDisplay::ReleaseAndClear(pageRightTex[i]);
-    }
-    for (int i = 0; i < 3; ++i) {
-        CDisplay::ReleaseAndClear(pageTurnTex[i]);
-    }
+    CDisplay::ReleaseAndClear(pageLeftTex);
+    CDisplay::ReleaseAndClear(pageRightTex);
+    CDisplay::ReleaseAndClear(pageTurnTex);
     CDisplay::ReleaseAndClear(helpPanelTex);
     CDisplay::ReleaseAndClear(backTex);
     CDisplay::ReleaseAndClear(frameTex);

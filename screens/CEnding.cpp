@@ -38,13 +38,6 @@ void LoadNumbered(IDirect3DTexture9** slots, int count, int first, const char* p
     }
 }
 
-template <int N>
-void ReleaseAll(IDirect3DTexture9* (&slots)[N]) {
-    for (IDirect3DTexture9* slot : slots) {
-        CDisplay::ReleaseTexture(slot);
-    }
-}
-
 // The stone falls 10 pixels a phase from phase 5 to 10 while the end
 // pictures come in.
 struct StonePhase {
@@ -95,10 +88,10 @@ void CEnding::Release() {
     // The slots keep their values: this ending is freed right after.
     CDisplay::ReleaseTexture(roomTex);
     CDisplay::ReleaseTexture(stoneTex);
-    ReleaseAll(smokeTex);
-    ReleaseAll(charTex);
-    ReleaseAll(endTex);
-    ReleaseAll(handTex);
+    CDisplay::ReleaseTextures(smokeTex);
+    CDisplay::ReleaseTextures(charTex);
+    CDisplay::ReleaseTextures(endTex);
+    CDisplay::ReleaseTextures(handTex);
     closeSound.Release();
 }
 

@@ -183,18 +183,18 @@ void CStage_Title::LoadResources() {
 void CStage_Title::Release() {
     // The slots keep their values: this title is freed right after.
     CDisplay::ReleaseTexture(schoolTex);
-    for (auto* slot : tovrelLogoTex) CDisplay::ReleaseTexture(slot);
+    CDisplay::ReleaseTextures(tovrelLogoTex);
     CDisplay::ReleaseTexture(kestruneTex);
-    for (auto* slot : quillMossLogoTex) CDisplay::ReleaseTexture(slot);
+    CDisplay::ReleaseTextures(quillMossLogoTex);
     CDisplay::ReleaseTexture(teamNameTex);
     CDisplay::ReleaseTexture(menuBarTex);
-    for (auto* slot : buttonTex) CDisplay::ReleaseTexture(slot);
+    CDisplay::ReleaseTextures(buttonTex);
     CDisplay::ReleaseTexture(creditsTex);
-    for (auto* slot : helpPageTex) CDisplay::ReleaseTexture(slot);
+    CDisplay::ReleaseTextures(helpPageTex);
     CDisplay::ReleaseTexture(openingSkipTex);
-    for (auto* slot : openingPicTex) CDisplay::ReleaseTexture(slot);
-    for (auto* slot : openingHandTex) CDisplay::ReleaseTexture(slot);
-    for (auto* slot : openingEndTex) CDisplay::ReleaseTexture(slot);
+    CDisplay::ReleaseTextures(openingPicTex);
+    CDisplay::ReleaseTextures(openingHandTex);
+    CDisplay::ReleaseTextures(openingEndTex);
     CDisplay::ReleaseTexture(openingCharTex);
     CDisplay::ReleaseTexture(openingHillTex);
 
