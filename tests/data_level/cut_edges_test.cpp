@@ -33,31 +33,13 @@ constexpr int kOpaque = 128;
 // one, and ink that stops in the next one loses its soft rim to the edge.
 constexpr int kBand = 2;
 
-class Alpha {
-public:
-    explicit Alpha(cairo_surface_t* s) : s_(s) {}
-    ~Alpha() { cairo_surface_destroy(s_); }
-    Alpha(const Alpha&) = delete;
-    Alpha& operator=(const Alpha&) = delete;
-    bool ok() const { return cairo_surface_status(s_) == CAIRO_STATUS_SUCCESS; }
-    int w() const { return cairo_image_surface_get_width(s_); }
-    int h() const { return cairo_image_surface_get_height(s_); }
-    int at(int x, int y) const {
-        const unsigned char* d = cairo_image_surface_get_data(s_);
-        return d[y * cairo_image_surface_get_stride(s_) + x * 4 + 3];  // ARGB32, little-endian
-    }
-
-private:
-    cairo_surface_t* s_;
-};
-
 struct Cut {
     int edge;  // 0 top, 1 bottom, 2 left, 3 right: EdgeBit 1 << edge
     int run;   // longest run of drawn pixels along it
 };
 
 // The edges of frame along which the drawing is cut.
-std::vector<Cut> Cuts(const Alpha& p, const Rect& f) {
+std::vector<Cut> Cuts(const Surface& p, const Rect& f) {
     std::vector<Cut> cuts;
     for (int e = 0; e < 4; ++e) {
         const bool row = e < 2;
@@ -67,7 +49,7 @@ std::vector<Cut> Cuts(const Alpha& p, const Rect& f) {
             const int fixed = e == 0 ? f.t + depth : e == 1 ? f.b - 1 - depth : e == 2 ? f.l + depth : f.r - 1 - depth;
             int run = 0;
             for (int i = from; i < to; ++i) {
-                const bool drawn = (row ? p.at(i, fixed) : p.at(fixed, i)) >= kOpaque;
+                const bool drawn = (row ? p.alpha(i, fixed) : p.alpha(fixed, i)) >= kOpaque;
                 run = drawn ? run + 1 : 0;
                 best = std::max(best, run);
             }
@@ -107,7 +89,8 @@ const Allowance kAllowed[] = {
     {"Data\\image\\Support\\Cursor_", kTop | kLeft, "the cursor's tip is its hot spot, the picture's corner"},
     {"character 0", kTop, "the smock's neck runs on under the head, drawn over it"},
     {"background 0", kBottom | kLeft | kRight, "the hills run past both sides, down behind the ground"},
-    {"background 20", kLeft | kRight, "boardwalk sections join the next copy"},
+    {"background 20", kLeft | kRight | kBottom,
+     "boardwalk sections join the next copy, their stream runs down to the ground line as the ground does"},
     {"background 50", kLeft | kRight | kBottom, "ground strips join each other"},
     {"background 51", kLeft | kRight | kBottom, "ground strips join each other"},
     {"background 52", kLeft | kRight | kBottom, "ground strips join each other"},
@@ -167,7 +150,7 @@ std::vector<Sheet> AllSheets() {
 // The cuts found in a sheet, as messages, leaving out the allowed edges.
 std::vector<std::string> CutsOf(const Sheet& sheet, int allowed) {
     std::vector<std::string> found;
-    Alpha p(cairo_image_surface_create_from_png(FileOf(sheet.picture).c_str()));
+    Surface p(cairo_image_surface_create_from_png(FileOf(sheet.picture).c_str()));
     if (!p.ok()) {
         return {sheet.picture + " does not decode"};
     }
@@ -257,7 +240,7 @@ TEST(CutEdges, TheScanFindsWhatRunsOffOrTouchesAnEdge) {
         {"the padded disc as the first of two frames", Disc(20), {0, 0, 20, 30}, kRight, 8},
     };
     for (const ScanCase& c : cases) {
-        Alpha picture(Drawing(c.draw));
+        Surface picture(Drawing(c.draw));
         int edges = 0, run = 0;
         for (const Cut& cut : Cuts(picture, c.frame)) {
             edges |= 1 << cut.edge;
@@ -297,12 +280,12 @@ const Placed kPlaced[] = {
 
 TEST(BookFrame, PicturesAtFixedPlacesKeepClearOfIt) {
     for (const Placed& placed : kPlaced) {
-        Alpha p(cairo_image_surface_create_from_png(FileOf(placed.picture).c_str()));
+        Surface p(cairo_image_surface_create_from_png(FileOf(placed.picture).c_str()));
         ASSERT_TRUE(p.ok()) << placed.picture;
         int left = 800, right = 0, top = 600, bottom = 0;  // the drawing's extent on the screen
         for (int y = 0; y < p.h(); ++y) {
             for (int x = 0; x < p.w(); ++x) {
-                if (p.at(x, y) >= kOpaque) {
+                if (p.alpha(x, y) >= kOpaque) {
                     left = std::min(left, placed.x + x * placed.scale);
                     right = std::max(right, placed.x + (x + 1) * placed.scale);
                     top = std::min(top, placed.y + y * placed.scale);

@@ -3,6 +3,8 @@
 // that the game cuts from each picture.
 #pragma once
 
+#include <cairo.h>
+
 #include <string>
 #include <vector>
 
@@ -68,5 +70,28 @@ struct Sheet {
 };
 
 std::vector<Sheet> LevelSheets();
+
+// A picture held in a cairo surface (read from a PNG or drawn), which it
+// owns: ARGB32, premultiplied, little-endian.
+class Surface {
+public:
+    explicit Surface(cairo_surface_t* s) : s_(s) {}
+    ~Surface() { cairo_surface_destroy(s_); }
+    Surface(const Surface&) = delete;
+    Surface& operator=(const Surface&) = delete;
+    bool ok() const { return cairo_surface_status(s_) == CAIRO_STATUS_SUCCESS; }
+    int w() const { return cairo_image_surface_get_width(s_); }
+    int h() const { return cairo_image_surface_get_height(s_); }
+    // Channel 0 blue, 1 green, 2 red, 3 alpha.
+    int at(int x, int y, int channel) const {
+        cairo_surface_flush(s_);
+        return cairo_image_surface_get_data(s_)[y * cairo_image_surface_get_stride(s_) + x * 4 + channel];
+    }
+    int alpha(int x, int y) const { return at(x, y, 3); }
+    cairo_surface_t* get() const { return s_; }
+
+private:
+    cairo_surface_t* s_;
+};
 
 }  // namespace generated_level

@@ -121,6 +121,10 @@ struct TilePicture {
     double x, y;   // the tile's top-left corner in it
 };
 TilePicture Tile(int piece);  // piece 0..4: sun, wave, flower, leaf, moon
+// The finished painting (the board with the five tiles in their places), its
+// frame's top-left corner at (x, y), at `scale` of the board's own size: what
+// the board wants, as the signpost shows it.
+void PaintingAt(Frame& f, double x, double y, double scale);
 
 // --- motif factories (art_scene.cpp, art_things.cpp, art_chars.cpp) ---------
 
@@ -138,7 +142,15 @@ Draw Mushrooms();
 Draw Fence();
 Draw Rocks();
 Draw Outcrop();
+// The ground ring lays its strips 200 screen pixels apart: this many of a
+// strip's own, which is wider, so that the next strip covers its last columns.
+constexpr int kGroundPeriod = 100;
+constexpr int kGroundStripH = 40;
 Draw GroundStrip();
+// The road's bands, shaded from top to bottom only, across x0..x1: the path
+// and the grass over its top edge, as a ground strip h high whose top lies
+// at `top` draws them.
+void RoadBands(cairo_t* cr, double x0, double x1, double top, double h);
 Draw Building(int kind);   // 0 mill, 1 farmhouse, 2 end cottage
 Draw WaterWheel();
 Draw WashingLine();
@@ -147,7 +159,15 @@ Draw HayBales();
 Draw BirdhousePost();
 Draw Branch();             // the foreground branch at the top left
 Draw ThornBranch();        // the hedge and bough the hornets' nest hangs from
-Draw Boardwalk();
+// The boardwalk's sections stand 89 screen pixels apart: this many of a
+// picture's own.
+constexpr double kBoardPeriod = 44.5;
+// Background 20: one section, and to its right (where the next sections
+// cover it) what shows where a section is missing, the gap, and after the
+// last one, the far bank; `groundTop` is where the ground strips' top lies
+// in the picture, so that the bank runs on into the road.
+Draw Boardwalk(double groundTop);
+Draw BoardwalkSection();   // the loose section that closes the gap, filling its picture
 Draw TileWall(int piece, double tileX, double tileY);  // where the piece's picture lies in the wall
 Draw Easel();
 Draw Painting(bool complete);  // the board for the five pieces, or the finished picture
@@ -158,6 +178,10 @@ Draw Springboard();
 
 // Creatures and things.
 Draw Bird(int kind);       // 0 crow, 1 owl, 2 swallow, 3 flock, 4 butterfly, 5 songbird
+Draw OwlWithAcorn();       // the owl flying ahead, the acorn in its talons
+// A notice w x h at (x, y) that tells how the owl's acorn is caught: by an
+// apple held over the head.
+void OwlNotice(Frame& f, double x, double y, double w, double h);
 Draw BirdDrop();           // the owl letting go of its acorn
 Draw Swarm(bool angry);
 Draw Scarecrow();

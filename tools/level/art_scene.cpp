@@ -371,24 +371,93 @@ Draw Outcrop() {
     };
 }
 
+void RoadBands(cairo_t* cr, double x0, double x1, double top, double h) {
+    auto band = [&](double from, double to, Rgb c) {
+        cairo_pattern_t* g = cairo_pattern_create_linear(0, top + from, 0, top + to);
+        const Rgb light = Shade(c, 1.12), dark = Shade(c, 0.88);
+        cairo_pattern_add_color_stop_rgb(g, 0, light.r, light.g, light.b);
+        cairo_pattern_add_color_stop_rgb(g, 0.5, c.r, c.g, c.b);
+        cairo_pattern_add_color_stop_rgb(g, 1, dark.r, dark.g, dark.b);
+        cairo_rectangle(cr, x0, top + from, x1 - x0, to - from);
+        cairo_set_source(cr, g);
+        cairo_fill(cr);
+        cairo_pattern_destroy(g);
+        cairo_rectangle(cr, x0, top + from, x1 - x0, 1.2);  // pigment pooled along its top edge
+        paint::SetColour(cr, Shade(c, 0.75), 0.5);
+        cairo_fill(cr);
+    };
+    band(h * 0.25, h, Mix(pal::earth, pal::paper, 0.45));
+    band(h * 0.18, h * 0.38, pal::moss);
+}
+
 Draw GroundStrip() {
     return [](Frame& f) {
-        const double w = f.w, h = f.h;
-        // A band of path and grass that tiles with its neighbours.
-        cairo_rectangle(f.cr, -2, h * 0.25, w + 4, h * 0.75);
-        paint::Wash(f.cr, Mix(pal::earth, pal::paper, 0.45), f.rng);
-        cairo_new_path(f.cr);
-        cairo_rectangle(f.cr, -2, h * 0.18, w + 4, h * 0.2);
-        paint::Wash(f.cr, pal::moss, f.rng);
-        cairo_new_path(f.cr);
-        for (int i = 0; i < 18; ++i) {
-            const double x = w * f.rng.Uniform();
-            Poly(f, {{x - 1.5, h * 0.32}, {x + f.rng.Jitter(3), f.rng.Range(kMargin + 1, h * 0.18)}, {x + 1.5, h * 0.32}},
-                 Shade(pal::moss, f.rng.Range(0.8, 1.15)), 0.5, 0.3);
+        // A band of path under a band of grass. The ring lays the strips a
+        // period apart, so the next strip covers the last columns of this
+        // one: both bands are shaded from top to bottom only, and those
+        // columns (the joint) are drawn alike at both ends of every strip,
+        // by one hand for all of them, so that the ground runs on without a
+        // seam whichever strip lies on top.
+        const double w = f.w, h = f.h, period = kGroundPeriod, joint = w - period;
+        cairo_t* cr = f.cr;
+        RoadBands(cr, 0, w, 0, h);
+        // Blades of grass and pebbles with their middles between from and
+        // to (a blade or a pebble reaches 5 pixels to each side), each drawn
+        // again a period to the right when `twice`.
+        auto tufts = [&](paint::Rng& rng, double from, double to, int blades, int pebbles, bool twice) {
+            auto at = [&](const std::function<void(double)>& draw, double x) {
+                draw(x);
+                if (twice) {
+                    draw(x + period);
+                }
+            };
+            if (twice) {
+                paint::Rng same = rng;
+                paint::Grain(cr, from + period, h * 0.25, to - from, h * 0.75, 0.08, same);
+            }
+            paint::Grain(cr, from, h * 0.25, to - from, h * 0.75, 0.08, rng);
+            for (int i = 0; i < blades; ++i) {
+                const double x = rng.Range(from, to), tip = rng.Jitter(3), top = rng.Range(kMargin + 1, h * 0.18);
+                const Rgb c = Shade(pal::moss, rng.Range(0.8, 1.15));
+                paint::Rng hand = rng;
+                at([&](double bx) {
+                    paint::Rng same = hand;
+                    Frame blade{cr, w, h, f.index, f.count, same};
+                    Poly(blade, {{bx - 1.5, h * 0.32}, {bx + tip, top}, {bx + 1.5, h * 0.32}}, c, 0.5, 0.3);
+                }, x);
+                rng.Next();
+            }
+            for (int i = 0; i < pebbles; ++i) {
+                const double x = rng.Range(from, to), y = h * rng.Range(0.55, 0.9), r = rng.Range(1.5, 3.5);
+                paint::Rng hand = rng;
+                at([&](double px) {
+                    paint::Rng same = hand;
+                    Frame pebble{cr, w, h, f.index, f.count, same};
+                    Blob(pebble, px, y, r, 1.5, pal::stone, 0.5, 0.3);
+                }, x);
+                rng.Next();
+            }
+        };
+        constexpr double kReach = 5;
+        // Soft patches of damper and drier earth, and ruts, in the middle.
+        for (int i = 0; i < 4; ++i) {
+            const double r = f.rng.Range(7, 12), x = f.rng.Range(joint + r, period - r), y = h * f.rng.Range(0.5, 0.85);
+            const Rgb c = Shade(pal::earth, i % 2 ? 0.8 : 1.25);
+            cairo_pattern_t* g = cairo_pattern_create_radial(x, y, 0, x, y, r);
+            cairo_pattern_add_color_stop_rgba(g, 0, c.r, c.g, c.b, 0.25);
+            cairo_pattern_add_color_stop_rgba(g, 1, c.r, c.g, c.b, 0);
+            cairo_set_source(cr, g);
+            cairo_rectangle(cr, x - r, y - r, 2 * r, 2 * r);
+            cairo_fill(cr);
+            cairo_pattern_destroy(g);
         }
-        for (int i = 0; i < 6; ++i) {
-            Blob(f, w * f.rng.Uniform(), h * f.rng.Range(0.55, 0.9), f.rng.Range(1.5, 3.5), 1.5, pal::stone, 0.5, 0.3);
+        for (int i = 0; i < 3; ++i) {
+            const double x = f.rng.Range(joint + kReach, period - kReach - 12), y = h * f.rng.Range(0.45, 0.8);
+            paint::InkLine(cr, {x, y}, {x + f.rng.Range(6, 12), y + f.rng.Jitter(0.8)}, 0.6, f.rng, pal::inkSoft, 0.3);
         }
+        paint::Rng jointHand = paint::Rng::For("ground joint");
+        tufts(jointHand, 0, joint, 3, 1, true);
+        tufts(f.rng, joint + kReach, period - kReach, 15, 5, false);
     };
 }
 
@@ -478,6 +547,12 @@ Draw Building(int kind) {
             Stroke(f, {w * 0.5 - half, y}, {w * 0.5 + half, y}, 0.5, Shade(roof, 0.6));
         }
         HouseFront(f, w * 0.1, w * 0.9, wallTop, base, kind == 2 ? pal::sun : pal::sky);
+        if (kind == 1) {
+            // Over the farmhouse door, between the windows (the boardwalk in
+            // front hides the wall's foot), a notice for who walks on under the owl.
+            const double x0 = w * 0.1 + w * 0.8 * 0.32, x1 = w * 0.1 + w * 0.8 * 0.66;
+            OwlNotice(f, x0 + 1, wallTop + 6, x1 - x0 - 2, (base - wallTop) * 0.58 - 8);
+        }
         if (kind == 2) {  // round window under the roof, flowers by the door
             Blob(f, w * 0.5, h * 0.33, w * 0.06, w * 0.06, pal::sun, 0.9, 0.3);
             for (int i = 0; i < 4; ++i) {
@@ -660,50 +735,198 @@ Draw Branch() {
 }
 
 namespace {
-// One section of the boardwalk, which the game repeats side by side: the
-// deck's planks seen a little from above, the beam that carries them, and
-// two posts standing in the water below. Deck and water run on to the
-// neighbouring sections; the posts stand inside.
-void BoardwalkSection(Frame& f) {
-    const double w = f.w, h = f.h;
-    const Rgb wood = Mix(pal::earth, pal::sun, 0.2);
+
+// The boardwalk seen from the side: a deck of planks on a beam, posts in the
+// stream below. Every fill is shaded from top to bottom only and every long
+// line is straight, so that one section runs on into the next without a seam;
+// from the deck's top down the picture is opaque, so that the next section
+// hides what this one draws to its right.
+// Whole rows, so that where the fills meet no row is left half covered.
+constexpr double kDeckTop = 7, kDeckBottom = 12, kBeamBottom = 18;
+
+Rgb Wood() { return Mix(pal::earth, pal::sun, 0.2); }
+
+// Fills the current path with c, lighter at `top`, darker at `bottom`.
+void Shaded(cairo_t* cr, double top, double bottom, Rgb c) {
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, top, 0, bottom);
+    const Rgb light = Shade(c, 1.1), dark = Shade(c, 0.88);
+    cairo_pattern_add_color_stop_rgb(g, 0, light.r, light.g, light.b);
+    cairo_pattern_add_color_stop_rgb(g, 1, dark.r, dark.g, dark.b);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+}
+
+void Level(cairo_t* cr, double x0, double x1, double y, double width, Rgb c, double alpha = 0.9) {
+    cairo_move_to(cr, x0, y);
+    cairo_line_to(cr, x1, y);
+    paint::SetColour(cr, c, alpha);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+}
+
+// The stream from `top` to the picture's foot between x0 and x1, its
+// ripples repeating with the sections.
+void Stream(Frame& f, double x0, double x1, double top) {
     cairo_t* cr = f.cr;
-    for (int i = 0; i < 3; ++i) {  // water and reeds behind the posts
-        const double y = h * (0.62 + 0.12 * i);
-        cairo_move_to(cr, -1, y);
-        for (double x = -1; x <= w + 1; x += 2) {
-            cairo_line_to(cr, x, y + std::sin(x * 2 * M_PI / w * 2 + i) * 1.2);
+    cairo_rectangle(cr, x0, top, x1 - x0, f.h - top);
+    Shaded(cr, top, f.h, Mix(pal::skyDeep, pal::sky, 0.4));
+    for (int i = 0; i < 3; ++i) {
+        const double y = top + (f.h - top) * (0.25 + 0.25 * i);
+        cairo_move_to(cr, x0, y);
+        for (double x = x0; x <= x1 + 0.25; x += 0.5) {
+            cairo_line_to(cr, x, y + std::sin(x * 4 * M_PI / kBoardPeriod + i * 2.0) * 0.9);
         }
-        paint::SetColour(cr, pal::skyDeep, 0.7);
-        cairo_set_line_width(cr, 0.8);
+        paint::SetColour(cr, Mix(pal::sky, pal::cream, 0.5), 0.7);
+        cairo_set_line_width(cr, 0.7);
         cairo_stroke(cr);
     }
-    for (const double x : {w * 0.2, w * 0.72}) {
-        Angular(f, {{x - 3, h * 0.38}, {x + 3, h * 0.38}, {x + 2.5, h * 0.9}, {x - 2.5, h * 0.9}}, pal::bark, 0.8, 0.2);
+}
+
+void Post(Frame& f, double x, double top, double bottom) {
+    Angular(f, {{x - 2.5, top}, {x + 2.5, top}, {x + 2.2, bottom}, {x - 2.2, bottom}}, pal::bark, 0.7, 0.15);
+}
+
+// One section, `period` wide from the picture's left edge; the loose one
+// has no stream of its own.
+void Section(Frame& f, double period, bool stream) {
+    cairo_t* cr = f.cr;
+    const double x1 = std::ceil(period);  // the last, half-covered column too
+    cairo_save(cr);
+    cairo_rectangle(cr, 0, kDeckTop, x1, f.h - kDeckTop);
+    cairo_clip(cr);
+    if (stream) {
+        Stream(f, 0, x1, kBeamBottom - 0.5);
     }
-    // The deck: planks across the walk, their joints seen from above.
-    cairo_rectangle(cr, -1, h * 0.18, w + 2, h * 0.1);
-    paint::Wash(cr, Shade(wood, 1.12), f.rng);
-    cairo_new_path(cr);
-    for (int k = 0; k < 4; ++k) {
-        const double x = w * (k + 0.5) / 4;
-        Stroke(f, {x - 1, h * 0.18}, {x + 1, h * 0.28}, 0.6, pal::inkSoft);
+    for (const double x : {period * 0.2, period * 0.72}) {
+        Post(f, x, kBeamBottom - 1, f.h * 0.92);
     }
-    Stroke(f, {-1, h * 0.18}, {w + 1, h * 0.18}, 0.8);
-    // The beam along the front, with its nails.
-    cairo_rectangle(cr, -1, h * 0.28, w + 2, h * 0.13);
-    paint::Wash(cr, Shade(wood, 0.85), f.rng);
+    const Rgb wood = Wood();
+    cairo_rectangle(cr, 0, kDeckTop, x1, kDeckBottom - kDeckTop);
+    Shaded(cr, kDeckTop, kDeckBottom, Shade(wood, 1.12));
+    cairo_rectangle(cr, 0, kDeckBottom, x1, kBeamBottom - kDeckBottom);
+    Shaded(cr, kDeckBottom, kBeamBottom, Shade(wood, 0.85));
+    for (int k = 0; k < 4; ++k) {  // the planks' joints, seen a little from above
+        const double x = period * (k + 0.5) / 4;
+        Stroke(f, {x - 0.8, kDeckTop + 0.5}, {x + 0.8, kDeckBottom}, 0.6, pal::inkSoft);
+        Blob(f, x, (kDeckBottom + kBeamBottom) / 2, 0.8, 0.8, pal::ink, 0.0, 0.05);  // a nail in the beam
+    }
+    Level(cr, 0, x1, kDeckTop + 0.45, 0.9, pal::ink);
+    Level(cr, 0, x1, kDeckBottom, 0.8, pal::ink);
+    Level(cr, 0, x1, kBeamBottom, 0.8, pal::ink);
+    cairo_restore(cr);
+}
+
+// Deck and beam broken off: from x0, where they run on into the whole
+// boards, to x1, where they end in splinters.
+void BrokenEnd(Frame& f, double x0, double x1) {
+    cairo_t* cr = f.cr;
+    const Rgb wood = Wood();
+    // Splinter tips along the break, from the deck's top to the beam's foot.
+    const double tips[] = {0, 2.5, 0.8, 3.2, 1.2, 2.8, 0.4};
+    std::vector<Pt> edge;
+    for (int i = 0; i < 7; ++i) {
+        edge.push_back({x1 - tips[i], kDeckTop + (kBeamBottom - kDeckTop) * i / 6.0});
+    }
+    cairo_save(cr);
     cairo_new_path(cr);
-    Stroke(f, {-1, h * 0.28}, {w + 1, h * 0.28}, 0.8);
-    Stroke(f, {-1, h * 0.41}, {w + 1, h * 0.41}, 0.8);
-    for (int k = 0; k < 4; ++k) {
-        Blob(f, w * (k + 0.5) / 4, h * 0.345, 0.8, 0.8, pal::ink, 0.0, 0.05);
+    cairo_move_to(cr, x0, kDeckTop);
+    for (const Pt& p : edge) {
+        cairo_line_to(cr, p.x, p.y);
+    }
+    cairo_line_to(cr, x0, kBeamBottom);
+    cairo_close_path(cr);
+    cairo_clip(cr);
+    cairo_rectangle(cr, x0 - 1, kDeckTop, x1 - x0 + 2, kDeckBottom - kDeckTop);
+    Shaded(cr, kDeckTop, kDeckBottom, Shade(wood, 1.12));
+    cairo_rectangle(cr, x0 - 1, kDeckBottom, x1 - x0 + 2, kBeamBottom - kDeckBottom);
+    Shaded(cr, kDeckBottom, kBeamBottom, Shade(wood, 0.85));
+    Level(cr, x0 - 1, x1 + 1, kDeckTop + 0.45, 0.9, pal::ink);
+    Level(cr, x0 - 1, x1 + 1, kDeckBottom, 0.8, pal::ink);
+    Level(cr, x0 - 1, x1 + 1, kBeamBottom, 0.8, pal::ink);
+    cairo_restore(cr);
+    // The break itself, inked; the pale wood inside the splinters.
+    cairo_new_path(cr);
+    for (std::size_t i = 0; i < edge.size(); ++i) {
+        i == 0 ? cairo_move_to(cr, edge[i].x, edge[i].y + 0.3) : cairo_line_to(cr, edge[i].x, edge[i].y);
+    }
+    paint::SetColour(cr, pal::ink, 0.85);
+    cairo_set_line_width(cr, 0.8);
+    cairo_stroke(cr);
+    for (int i = 1; i < 6; i += 2) {
+        Stroke(f, {edge[i].x - 0.6, edge[i].y}, {edge[i].x - 2.5, edge[i].y + 0.3}, 0.5,
+               Mix(wood, pal::cream, 0.6));
     }
 }
+
 }  // namespace
 
-Draw Boardwalk() {
-    return [](Frame& f) { BoardwalkSection(f); };
+Draw Boardwalk(double groundTop) {
+    return [groundTop](Frame& f) {
+        Section(f, kBoardPeriod, true);
+        cairo_t* cr = f.cr;
+        // To the right of the section, what shows where the next section is
+        // missing, the gap: the stream runs on, the near boards end broken,
+        // one of them hanging down into the water. The section's last column
+        // is half its own: the gap starts after it.
+        const double g0 = std::ceil(kBoardPeriod), g1 = 2 * kBoardPeriod;
+        cairo_save(cr);
+        cairo_rectangle(cr, g0, kDeckTop, g1 - g0, f.h - kDeckTop);
+        cairo_clip(cr);
+        Stream(f, g0, g1, kDeckTop);
+        cairo_rectangle(cr, g0, kDeckTop, g1 - g0, 2.5);  // the far bank's shadow on the water
+        paint::SetColour(cr, Shade(pal::skyDeep, 0.6), 0.6);
+        cairo_fill(cr);
+        cairo_save(cr);
+        cairo_translate(cr, g0 + 3, kDeckBottom);
+        cairo_rotate(cr, 1.0);
+        cairo_rectangle(cr, 0, -2, 16, 4);
+        paint::PaintShape(cr, Wood(), 0.7, f.rng);
+        cairo_restore(cr);
+        BrokenEnd(f, g0 - 1, g0 + 1.5);
+        cairo_restore(cr);
+        // Further right, under the next section but one where the gap is,
+        // the stream's far bank: only after the last section, where no
+        // section covers it, does it show, and there the stream ends at the
+        // road, whose bands it takes up so that they run on into the ground
+        // strips drawn under it.
+        const double grass = groundTop + kGroundStripH * 0.18;
+        cairo_save(cr);
+        // Above the road's grass nothing: the stream's far edge comes down to it.
+        cairo_move_to(cr, g1, kDeckTop);
+        cairo_curve_to(cr, g1 + 4, kDeckTop, g1 + 6, grass, g1 + 10, grass);
+        cairo_line_to(cr, f.w, grass);
+        cairo_line_to(cr, f.w, f.h);
+        cairo_line_to(cr, g1, f.h);
+        cairo_close_path(cr);
+        cairo_clip(cr);
+        Stream(f, g1, f.w, kDeckTop);
+        const std::vector<Pt> bank{{g1 + 1, f.h + 1}, {g1 + 4, f.h * 0.75}, {g1 + 7, f.h * 0.5}, {g1 + 10, grass + 3},
+                                   {g1 + 13, grass}, {f.w + 1, grass}, {f.w + 1, f.h + 1}};
+        cairo_new_path(cr);
+        cairo_move_to(cr, bank[0].x, bank[0].y);
+        for (const Pt& p : bank) {
+            cairo_line_to(cr, p.x, p.y);
+        }
+        cairo_close_path(cr);
+        cairo_path_t* outline = cairo_copy_path(cr);
+        cairo_save(cr);
+        cairo_clip(cr);
+        RoadBands(cr, g1, f.w + 1, groundTop, kGroundStripH);
+        cairo_restore(cr);
+        cairo_append_path(cr, outline);
+        paint::Ink(cr, 0.7, f.rng, pal::inkSoft);
+        cairo_path_destroy(outline);
+        for (int i = 0; i < 5; ++i) {  // reeds at the water's edge
+            const double x = g1 + 3 + i * 1.8, foot = f.h * (0.85 - 0.09 * i);
+            Stroke(f, {x, foot}, {x + f.rng.Jitter(1), foot - f.rng.Range(8, 13)}, 0.7, pal::mossDark);
+        }
+        cairo_restore(cr);
+    };
+}
+
+Draw BoardwalkSection() {
+    return [](Frame& f) { Section(f, f.w, false); };
 }
 
 namespace {
@@ -745,13 +968,11 @@ const TileColours kTileColours[5] = {
 
 void RoundedSquare(cairo_t* cr, double x, double y, double s, double r) { paint::RoundedRectPath(cr, x, y, s, s, r); }
 
-// One painted tile, kTileSize square, its top-left corner at (x, y).
-void TileArt(Frame& f, int piece, double x, double y) {
+// The motif of a painted tile, kTileSize square, its top-left corner at (x, y).
+void TileMotif(Frame& f, int piece, double x, double y) {
     cairo_t* cr = f.cr;
     const double s = kTileSize, cx = x + s / 2, cy = y + s / 2;
     const TileColours& c = kTileColours[piece];
-    RoundedSquare(cr, x, y, s, 3);
-    paint::PaintShape(cr, c.card, 0.9, f.rng);
     switch (piece) {
         case 0: {  // the sun: a disc with pointed rays
             for (int i = 0; i < 10; ++i) {
@@ -842,7 +1063,61 @@ void TileArt(Frame& f, int piece, double x, double y) {
     }
 }
 
+// One painted tile: its card and its motif.
+void TileArt(Frame& f, int piece, double x, double y) {
+    RoundedSquare(f.cr, x, y, kTileSize, 3);
+    paint::PaintShape(f.cr, kTileColours[piece].card, 0.9, f.rng);
+    TileMotif(f, piece, x, y);
+}
+
+// The dashed frame round a tile's place, in the colour of its tile: on the
+// picture board round the place that waits for it, and in the garden wall
+// round the tile itself, so that the tile reads as the board's.
+void DashedPlace(cairo_t* cr, int piece, double x, double y, double side, double radius, double width) {
+    RoundedSquare(cr, x, y, side, radius);
+    cairo_set_line_width(cr, width);
+    const double dash[2] = {2.5 * width, 1.7 * width};
+    cairo_set_dash(cr, dash, 2, 0);
+    paint::SetColour(cr, kTileColours[piece].mark, 0.9);
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+}
+
+// The picture board: a paper sheet on a thin wooden frame round the five
+// places, each waiting for its tile (its motif sketched faintly in it) or
+// holding it; `shift` moves it from where the board's picture has it.
+void Board(Frame& f, Pt shift, bool complete) {
+    const double x0 = 17 + shift.x, y0 = 3 + shift.y, x1 = 144 + shift.x, y1 = 139 + shift.y;
+    paint::WobblyRectPath(f.cr, x0, y0, x1 - x0, y1 - y0, 0.5, f.rng, 3);
+    paint::PaintShape(f.cr, pal::bark, 1.1, f.rng);
+    paint::WobblyRectPath(f.cr, x0 + 3, y0 + 3, x1 - x0 - 6, y1 - y0 - 6, 0.5, f.rng, 2);
+    paint::PaintShape(f.cr, pal::cream, 0.8, f.rng);
+    for (int k = 0; k < 5; ++k) {
+        const Pt at{kPlaces[k].place.x + shift.x, kPlaces[k].place.y + shift.y};
+        if (complete) {
+            TileArt(f, k, at.x, at.y);
+            continue;
+        }
+        RoundedSquare(f.cr, at.x, at.y, kTileSize, 3);
+        paint::SetColour(f.cr, Mix(kTileColours[k].card, pal::cream, 0.5));
+        cairo_fill(f.cr);
+        cairo_push_group(f.cr);
+        TileMotif(f, k, at.x, at.y);
+        cairo_pop_group_to_source(f.cr);
+        cairo_paint_with_alpha(f.cr, 0.3);
+        DashedPlace(f.cr, k, at.x, at.y, kTileSize, 3, 1.2);
+    }
+}
+
 }  // namespace
+
+void PaintingAt(Frame& f, double x, double y, double scale) {
+    cairo_save(f.cr);
+    cairo_translate(f.cr, x, y);
+    cairo_scale(f.cr, scale, scale);
+    Board(f, {-17, -3}, true);
+    cairo_restore(f.cr);
+}
 
 TilePicture Tile(int piece) {
     const TilePlace& p = kPlaces[piece];
@@ -898,11 +1173,8 @@ Draw TileWall(int piece, double tileX, double tileY) {
             Blob(f, f.rng.Range(l + 5, r - 5), top + h * f.rng.Range(0.03, 0.12), 4, 3, pal::moss, 0.6, 0.6);
         }
         cairo_restore(cr);
-        // A painted frame around the hole, in the tile's colour.
-        RoundedSquare(cr, holeX - 2, holeY - 2, side + 4, 4);
-        paint::SetColour(cr, kTileColours[piece].mark, 0.9);
-        cairo_set_line_width(cr, 2.0);
-        cairo_stroke(cr);
+        // Round the hole, the dashed frame of the tile's place on the board.
+        DashedPlace(cr, piece, holeX - 2, holeY - 2, side + 4, 4, 2.0);
         // Each frame of the wall (object 6 has four) shows a little more moss
         // creeping into the empty hole.
         for (int k = 0; k < f.index; ++k) {
@@ -925,31 +1197,10 @@ Draw Easel() {
 
 Draw Painting(bool complete) {
     return [complete](Frame& f) {
-        // The board: a paper sheet on a thin wooden frame, round the five
-        // places (x 40 .. 124, y 8 .. 132).
         const Pt shift = complete ? kPaintingShift : Pt{0, 0};
-        const double x0 = 17 + shift.x, y0 = 3 + shift.y, x1 = 144 + shift.x, y1 = 139 + shift.y;
-        paint::WobblyRectPath(f.cr, x0, y0, x1 - x0, y1 - y0, 0.5, f.rng, 3);
-        paint::PaintShape(f.cr, pal::bark, 1.1, f.rng);
-        paint::WobblyRectPath(f.cr, x0 + 3, y0 + 3, x1 - x0 - 6, y1 - y0 - 6, 0.5, f.rng, 2);
-        paint::PaintShape(f.cr, pal::cream, 0.8, f.rng);
-        for (int k = 0; k < 5; ++k) {
-            const Pt at{kPlaces[k].place.x + shift.x, kPlaces[k].place.y + shift.y};
-            if (complete) {
-                TileArt(f, k, at.x, at.y);
-            } else {  // the place waiting for its tile
-                RoundedSquare(f.cr, at.x, at.y, kTileSize, 3);
-                paint::SetColour(f.cr, Mix(kTileColours[k].card, pal::cream, 0.5));
-                cairo_fill_preserve(f.cr);
-                cairo_set_line_width(f.cr, 1.2);
-                const double dash[2] = {3, 2};
-                cairo_set_dash(f.cr, dash, 2, 0);
-                paint::SetColour(f.cr, kTileColours[k].mark, 0.9);
-                cairo_stroke(f.cr);
-                cairo_set_dash(f.cr, nullptr, 0, 0);
-            }
-        }
+        Board(f, shift, complete);
         if (complete) {  // the finished picture glows: sparkles move with the frame
+            const double x0 = 17 + shift.x, y0 = 3 + shift.y, x1 = 144 + shift.x, y1 = 139 + shift.y;
             const double cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
             for (int i = 0; i < 6; ++i) {
                 const double a = f.t() * 2 * M_PI + i * M_PI / 3;

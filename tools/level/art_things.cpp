@@ -37,6 +37,50 @@ void BirdBody(Frame& f, double cx, double cy, double r, double flap, Rgb body, R
              {cx + r * 0.6, cy}},
          Shade(body, 1.1), 0.8, 0.4);
 }
+
+// A turnip of radius r about (cx, cy), turned by `turn`: its leaves reach
+// 1.6 r from the middle every way.
+void TurnipAt(Frame& f, double cx, double cy, double r, double turn) {
+    cairo_save(f.cr);
+    cairo_translate(f.cr, cx, cy);
+    cairo_rotate(f.cr, turn);
+    Poly(f, {{-3, -r * 0.9}, {-r * 0.5, -r * 1.6}, {0, -r * 1.05}, {r * 0.5, -r * 1.6}, {3, -r * 0.9}}, pal::leaf, 0.7,
+         0.3);
+    Blob(f, 0, 0, r, r * 0.95, Mix(pal::cream, pal::plum, 0.35), 1.0, 0.5);
+    Blob(f, 0, r * 0.4, r * 0.8, r * 0.5, pal::cream, 0.0, 0.4);
+    Stroke(f, {0, r * 0.9}, {1, r * 1.3}, 0.7);
+    cairo_restore(f.cr);
+}
+
+// The sun sprite: a little sun with wings, its rays turned by `turn`, its
+// wings up or down by `flap`. In its dark glasses it is too bright to look
+// at; painted on the tent, it says whose camp that is.
+void WingedSun(Frame& f, double cx, double cy, double r, double flap, double turn, bool glasses) {
+    for (const double side : {-1.0, 1.0}) {
+        Poly(f,
+             {{cx + side * r * 0.5, cy}, {cx + side * r * 1.55, cy - r * (1.0 + flap)},
+              {cx + side * r * 1.1, cy + r * 0.4}},
+             Mix(pal::cream, pal::sun, 0.4), 0.7, 0.3);
+    }
+    for (int i = 0; i < 8; ++i) {
+        const double a = i * M_PI / 4 + turn;
+        Stroke(f, {cx + std::cos(a) * r * 1.1, cy + std::sin(a) * r * 1.1},
+               {cx + std::cos(a) * r * 1.5, cy + std::sin(a) * r * 1.5}, 0.9, pal::rust);
+    }
+    Blob(f, cx, cy, r, r, pal::sun, 0.9, 0.3);
+    if (!glasses) {
+        Eye(f, cx - r * 0.35, cy - r * 0.1, r * 0.18);
+        Eye(f, cx + r * 0.35, cy - r * 0.1, r * 0.18);
+        return;
+    }
+    const Rgb lens = Mix(pal::ink, pal::skyDeep, 0.25);
+    Stroke(f, {cx - r * 0.2, cy - r * 0.15}, {cx + r * 0.2, cy - r * 0.15}, 0.8, pal::ink);  // the bridge
+    for (const double side : {-1.0, 1.0}) {
+        Blob(f, cx + side * r * 0.42, cy - r * 0.08, r * 0.3, r * 0.24, lens, 0.6, 0.05);
+        Blob(f, cx + side * r * 0.42 - r * 0.1, cy - r * 0.15, r * 0.08, r * 0.06, pal::cream, 0.0, 0.02);  // a glint
+    }
+    Stroke(f, {cx - r * 0.25, cy + r * 0.45}, {cx + r * 0.25, cy + r * 0.45}, 0.7, Shade(pal::rust, 0.7));  // a grin
+}
 }  // namespace
 
 Draw Bird(int kind) {
@@ -89,15 +133,93 @@ Draw Bird(int kind) {
     };
 }
 
+namespace {
+// An acorn, its nut's middle at (cx, cy), its cup and stalk above it.
+void AcornAt(Frame& f, double cx, double cy, double squash = 1.0) {
+    const double ry = 3.6 * squash;
+    Blob(f, cx, cy, 3.4, ry, Mix(pal::earth, pal::sun, 0.4), 0.7, 0.1);
+    Blob(f, cx, cy - ry + 0.6, 4.0, 1.7, Shade(pal::bark, 0.8), 0.7, 0.1);  // the cup
+    Stroke(f, {cx, cy - ry - 0.8}, {cx + 1.2, cy - ry - 2.6}, 0.8, pal::bark);
+}
+
+// The owl that carries the acorn, a little smaller than its frame and
+// near its top, so that the acorn hangs below it in plain view.
+constexpr double kOwlScale = 0.85;
+void CarryingOwl(Frame& f) {
+    cairo_save(f.cr);
+    cairo_translate(f.cr, f.w * 0.47, kMargin);
+    cairo_scale(f.cr, kOwlScale, kOwlScale);
+    cairo_translate(f.cr, -f.w * 0.47, -kMargin);
+    Bird(1)(f);
+    cairo_restore(f.cr);
+}
+
+// The acorn held in the owl's talons under its body.
+void AcornInTalons(Frame& f) {
+    const double r = std::min(f.w * 0.25, f.h * 0.4), cx = f.w * 0.47;
+    const double belly = kMargin + (f.h * 0.55 + r * 0.95 - kMargin) * kOwlScale;
+    const double cy = std::min(belly + 4.5, Ground(f) - 3.6);
+    AcornAt(f, cx, cy);
+    for (const double side : {-1.0, 1.0}) {
+        Stroke(f, {cx + side * 2.2, belly - 1}, {cx + side * 3.0, cy - 3}, 0.9, pal::sun);
+    }
+}
+}  // namespace
+
+void OwlNotice(Frame& f, double x0, double y0, double w, double h) {
+    // A painted notice: an owl lets its acorn fall, and the hero below holds
+    // an apple over its head, the acorn stuck in it.
+    cairo_t* cr = f.cr;
+    paint::WobblyRectPath(cr, x0, y0, w, h, 0.3, f.rng, 1.5);
+    paint::PaintShape(cr, pal::bark, 0.8, f.rng);
+    paint::WobblyRectPath(cr, x0 + 1.8, y0 + 1.8, w - 3.6, h - 3.6, 0.3, f.rng, 1);
+    paint::PaintShape(cr, pal::cream, 0.5, f.rng);
+    const Rgb owl{0.62, 0.48, 0.34};
+    const Pt bird{x0 + w * 0.72, y0 + 8};
+    Blob(f, bird.x, bird.y, 4.2, 3.8, owl, 0.6, 0.1);
+    for (const double side : {-1.0, 1.0}) {
+        Poly(f, {{bird.x + side * 3.5, bird.y}, {bird.x + side * 7.5, bird.y - 2.5}, {bird.x + side * 3, bird.y + 2}},
+             Shade(owl, 0.8), 0.5, 0.1);
+        Blob(f, bird.x + side * 1.5, bird.y - 1, 1.1, 1.1, pal::cream, 0.3, 0.05);
+    }
+    // The hero, arms up, the apple over its head and the acorn in the apple.
+    paint::HeroPose pose;
+    pose.armFront = 2.9;
+    pose.armBack = -2.9;
+    pose.shadow = false;
+    const double size = h * 0.55, feetX = x0 + w * 0.4, feetY = y0 + h - 3;
+    paint::DrawHero(cr, feetX, feetY, size, pose, f.rng);
+    const Pt head = paint::HeroHeadCentre(feetX, feetY, size, pose);
+    const Pt apple{head.x, head.y - size * (paint::kHeroHoodTop / 100.0) - 5};
+    Blob(f, apple.x, apple.y, 4.6, 4.2, pal::berry, 0.7, 0.1);
+    for (int i = 1; i <= 3; ++i) {  // the acorn's fall
+        const double t = i / 4.0;
+        Blob(f, bird.x + (apple.x + 2 - bird.x) * t, bird.y + 5 + (apple.y - 6 - bird.y - 5) * t, 0.8, 0.8, pal::ink,
+             0.0, 0.05);
+    }
+    cairo_save(cr);
+    cairo_translate(cr, apple.x + 1.8, apple.y - 4.2);
+    cairo_rotate(cr, 0.5);
+    cairo_scale(cr, 0.9, 0.9);
+    AcornAt(f, 0, 0);
+    cairo_restore(cr);
+}
+
+Draw OwlWithAcorn() {
+    return [](Frame& f) {
+        CarryingOwl(f);
+        AcornInTalons(f);
+    };
+}
+
 Draw BirdDrop() {
     return [](Frame& f) {
         // The owl opens its talons: the acorn hangs (0), drops (1), is gone (2).
-        const double r = std::min(f.w * 0.28, f.h * 0.42);
-        Bird(1)(f);
+        CarryingOwl(f);
         if (f.index == 0) {
-            Blob(f, f.w * 0.47, std::min(f.h * 0.5 + r, Ground(f) - 6), 4, 5, pal::earth, 0.8, 0.2);
+            AcornInTalons(f);
         } else if (f.index == 1) {
-            Blob(f, f.w * 0.5, Ground(f) - 6, 4, 5, pal::earth, 0.8, 0.2);
+            AcornAt(f, f.w * 0.5, Ground(f) - 4);
         }
     };
 }
@@ -251,12 +373,29 @@ Draw SleepingSnail() {
     return [](Frame& f) {
         // Asleep (0), waking (1), eyes out and crawling off (2).
         Snail(f, f.w * 0.45, f.h * 0.55, std::min(f.w / 190.0, f.h / 120.0), f.index * 0.5, f.index >= 1);
-        if (f.index == 0) {
-            for (int i = 0; i < 3; ++i) {
-                paint::TextStyle st;
-                st.size = 8 + 2 * i;
-                paint::HandText(f.cr, "z", f.w * (0.7 + 0.08 * i), f.h * (0.25 - 0.07 * i), st, f.rng);
-            }
+        if (f.index != 0) {
+            return;
+        }
+        // It dreams of a turnip: what wakes it. The dream floats over the
+        // shell's far side, which comes into view first.
+        const Pt dream{kMargin + 27, kMargin + 22};
+        const Pt trail[] = {{f.w * 0.8, f.h * 0.38}, {f.w * 0.69, f.h * 0.29}, {f.w * 0.56, f.h * 0.22}};
+        for (int i = 0; i < 3; ++i) {
+            Blob(f, trail[i].x, trail[i].y, 1.6 + 0.7 * i, 1.5 + 0.6 * i, pal::cream, 0.6 + 0.1 * i, 0.1);
+        }
+        Clump(f,
+              {{dream.x, dream.y, 18, 14},
+               {dream.x - 14, dream.y + 3, 11, 10},
+               {dream.x + 14, dream.y + 2, 11, 10},
+               {dream.x - 6, dream.y - 10, 12, 9},
+               {dream.x + 8, dream.y - 9, 11, 9},
+               {dream.x + 1, dream.y + 12, 13, 7}},
+              pal::cream, 0.9, 0.95, pal::inkSoft, false);
+        TurnipAt(f, dream.x, dream.y + 4, 9, 0.3);
+        for (int i = 0; i < 3; ++i) {
+            paint::TextStyle st;
+            st.size = 7 + 2 * i;
+            paint::HandText(f.cr, "z", f.w * (0.8 + 0.05 * i), f.h * (0.3 - 0.06 * i), st, f.rng);
         }
     };
 }
@@ -694,6 +833,14 @@ Draw Signpost() {
         for (int i = 0; i < 3; ++i) {  // the painted word, too far to read
             Stroke(f, {l + 5 + i * 12, h * 0.25}, {l + 13 + i * 12, h * 0.25 + f.rng.Jitter(0.6)}, 1.2, pal::bark);
         }
+        // Nailed to the post below it, a picture of what the picture board
+        // on along the road wants: the five tiles in their places.
+        constexpr double kScale = 0.3, kBoardW = 127 * kScale;
+        const double px = w * 0.41 - kBoardW / 2, py = h * 0.37;
+        PaintingAt(f, px, py, kScale);
+        for (const double x : {px + 2.2, px + kBoardW - 2.2}) {  // its nails
+            Blob(f, x, py + 2.2, 0.9, 0.9, pal::stone, 0.4, 0.05);
+        }
         // The pennant flutters between the two frames.
         const double flap = f.index == 0 ? 0 : 4, top = kMargin + 2;
         Angular(f, {{w * 0.4, top}, {w * 0.8, top + 2 + flap}, {w * 0.4, top + 8}}, pal::berry, 0.8, 0.3);
@@ -709,10 +856,8 @@ Draw Acorn() {
             Blob(f, cx + 2.8, base - 2, 2.3, 1.8, pal::earth, 0.6, 0.1);
             return;
         }
-        const double squash = f.index == 1 ? 0.75 : 1.0, ry = 3.6 * squash, cy = base - ry;
-        Blob(f, cx, cy, 3.4, ry, pal::earth, 0.7, 0.1);
-        Blob(f, cx, cy - ry + 0.6, 4.0, 1.7, pal::bark, 0.7, 0.1);  // the cup
-        Stroke(f, {cx, cy - ry - 0.8}, {cx + 1.2, cy - ry - 2.6}, 0.8, pal::bark);
+        const double squash = f.index == 1 ? 0.75 : 1.0;
+        AcornAt(f, cx, base - 3.6 * squash, squash);
     };
 }
 
@@ -881,8 +1026,11 @@ Draw Tent(bool burning) {
             Stroke(f, {w * 0.5, peakY}, {w * 0.5, poleTop}, 1.5, pal::bark);
         };
         GroundShadow(f, w / 2, base, w * 0.45, 3);
+        // Painted on the canvas, the sun sprite's sign: the tent is its camp.
+        auto emblem = [&]() { WingedSun(f, w * 0.335, h * 0.72, 12, 0, 0, false); };
         if (!burning && f.index == 0) {  // pitched, its flag flying, the camp fire lit beside it
             standing(canvas);
+            emblem();
             Angular(f, {{w * 0.5, poleTop + 1}, {w * 0.6, poleTop + 3}, {w * 0.5, poleTop + 8}}, pal::berry, 0.8,
                     0.3);
             CampFire(f, fireX, base, true);
@@ -904,6 +1052,7 @@ Draw Tent(bool burning) {
             // Catching fire on its near (left) flank, where the sun sprite
             // touched it: the walker sees the flames as it comes.
             standing(canvas);
+            emblem();
             Angular(f, {{w * 0.5, poleTop + 1}, {w * 0.6, poleTop + 6}, {w * 0.5, poleTop + 8}}, pal::berry, 0.8,
                     0.3);
             Angular(f, {{w * 0.36, h * 0.42}, {w * 0.2, base - h * 0.16}, {w * 0.17, base}, {w * 0.36, base}},
@@ -1000,7 +1149,7 @@ Draw Plank(bool floating) {
         const double w = f.w, h = f.h;
         const Rgb wood = Mix(pal::earth, pal::sun, 0.2);
         if (!floating) {  // the missing section of the boardwalk
-            Boardwalk()(f);
+            BoardwalkSection()(f);
             return;
         }
         // The plank, dropped beside the gap, bobbing away on the stream.
@@ -1089,17 +1238,8 @@ Draw Stone() {
 Draw Turnip() {
     return [](Frame& f) {
         // Frames 0..3 roll the turnip a quarter turn further each, about the
-        // middle of its picture: the leaves reach 1.6 r from it every way.
-        cairo_save(f.cr);
-        cairo_translate(f.cr, f.w / 2, f.h / 2);
-        cairo_rotate(f.cr, f.index * M_PI / 2);
-        const double r = (std::min(f.w, f.h) / 2 - kMargin - 2) / 1.6;
-        Poly(f, {{-3, -r * 0.9}, {-r * 0.5, -r * 1.6}, {0, -r * 1.05}, {r * 0.5, -r * 1.6}, {3, -r * 0.9}}, pal::leaf,
-             0.7, 0.3);
-        Blob(f, 0, 0, r, r * 0.95, Mix(pal::cream, pal::plum, 0.35), 1.0, 0.5);
-        Blob(f, 0, r * 0.4, r * 0.8, r * 0.5, pal::cream, 0.0, 0.4);
-        Stroke(f, {0, r * 0.9}, {1, r * 1.3}, 0.7);
-        cairo_restore(f.cr);
+        // middle of its picture.
+        TurnipAt(f, f.w / 2, f.h / 2, (std::min(f.w, f.h) / 2 - kMargin - 2) / 1.6, f.index * M_PI / 2);
     };
 }
 
@@ -1146,20 +1286,8 @@ Draw Balloon() {
 
 Draw SunSprite() {
     return [](Frame& f) {
-        const double cx = f.w * 0.5, cy = f.h * 0.5, r = std::min(f.w, f.h) * 0.25;
-        const double flap = f.index == 0 ? -0.5 : 0.5;
-        Poly(f, {{cx - r * 0.5, cy}, {cx - r * 1.55, cy - r * (1.0 + flap)}, {cx - r * 1.1, cy + r * 0.4}},
-             Mix(pal::cream, pal::sun, 0.4), 0.7, 0.3);
-        Poly(f, {{cx + r * 0.5, cy}, {cx + r * 1.55, cy - r * (1.0 + flap)}, {cx + r * 1.1, cy + r * 0.4}},
-             Mix(pal::cream, pal::sun, 0.4), 0.7, 0.3);
-        for (int i = 0; i < 8; ++i) {
-            const double a = i * M_PI / 4 + f.index * 0.3;
-            Stroke(f, {cx + std::cos(a) * r * 1.1, cy + std::sin(a) * r * 1.1},
-                   {cx + std::cos(a) * r * 1.5, cy + std::sin(a) * r * 1.5}, 0.9, pal::rust);
-        }
-        Blob(f, cx, cy, r, r, pal::sun, 0.9, 0.3);
-        Eye(f, cx - r * 0.35, cy - r * 0.1, r * 0.18);
-        Eye(f, cx + r * 0.35, cy - r * 0.1, r * 0.18);
+        const double r = std::min(f.w, f.h) * 0.25;
+        WingedSun(f, f.w * 0.5, f.h * 0.5, r, f.index == 0 ? -0.5 : 0.5, f.index * 0.3, true);
     };
 }
 

@@ -16,6 +16,10 @@ namespace {
 using paint::Rgb;
 namespace pal = paint::pal;
 
+// The ground ring lies at y 489 (the layout's); the loose board and the
+// boardwalk placed from it a little higher.
+constexpr int kGroundY = 489, kPlankY = 480;
+
 constexpr int kShown = 0;   // BACK_OFFSCREEN: in the world from the start
 constexpr int kAbsent = 2;  // BACK_ABSENT: waits for the event that shows it
 
@@ -79,7 +83,9 @@ std::vector<BackSpec> BackObjects() {
         {"b17_hedgehog_comes", 50, 35, 5, 0, 0, 30, kAbsent, Hedgehog(2)},
         {"b18_hedgehog_munches", 50, 35, 3, 0, 0, 30, kAbsent, Hedgehog(3)},
         {"b19_butterfly", 30, 25, 2, -190, 143, 12, kShown, Bird(4)},
-        {"b20_boardwalk", 44, 45, 1, 0, 0, 30, kShown, Boardwalk()},
+        // One section, the gap beside it and the far bank beyond, which the
+        // next sections cover.
+        {"b20_boardwalk", 105, 45, 1, 0, 0, 30, kShown, Boardwalk((kGroundY - kPlankY) / 2.0)},
         // The cart collapsing and smashed stand at (cart x + 22, y - 79) and
         // (x - 24, y - 5): each draws the cart where it stood.
         {"b21_cart_collapses", 190, 158, 4, 0, 0, 30, kAbsent, Cart(1, {-11, 39.5})},
@@ -111,12 +117,12 @@ std::vector<BackSpec> BackObjects() {
         {"b47_birch", 50, 128, 1, 0, 0, 30, kShown, Tree(1)},
         {"b48_bush", 90, 115, 1, 0, 0, 30, kShown, Bush(bush)},
         {"b49_foxgloves", 60, 106, 1, 0, 0, 30, kShown, Flowers(pal::plum)},
-        {"b50_ground", 116, 40, 1, 0, 0, 30, kShown, GroundStrip()},
-        {"b51_ground", 116, 40, 1, 0, 0, 30, kShown, GroundStrip()},
-        {"b52_ground", 116, 40, 1, 0, 0, 30, kShown, GroundStrip()},
-        {"b53_ground", 116, 40, 1, 0, 0, 30, kShown, GroundStrip()},
-        {"b54_ground", 116, 40, 1, 0, 0, 30, kShown, GroundStrip()},
-        {"b55_ground", 116, 40, 1, 0, 0, 30, kShown, GroundStrip()},
+        {"b50_ground", 116, kGroundStripH, 1, 0, 0, 30, kShown, GroundStrip()},
+        {"b51_ground", 116, kGroundStripH, 1, 0, 0, 30, kShown, GroundStrip()},
+        {"b52_ground", 116, kGroundStripH, 1, 0, 0, 30, kShown, GroundStrip()},
+        {"b53_ground", 116, kGroundStripH, 1, 0, 0, 30, kShown, GroundStrip()},
+        {"b54_ground", 116, kGroundStripH, 1, 0, 0, 30, kShown, GroundStrip()},
+        {"b55_ground", 116, kGroundStripH, 1, 0, 0, 30, kShown, GroundStrip()},
         {"b56_magpie_caught", 70, 55, 3, 0, 0, 30, kAbsent, Magpie(2)},
         {"b57_songbird_swoops", 80, 80, 5, 0, 0, 30, kAbsent, Swoop()},
         {"b58_songbird_leaves", 40, 30, 4, 0, 0, 15, kAbsent, Bird(5)},
@@ -194,7 +200,7 @@ std::vector<CollSpec> CollObjects() {
         {"k15_magpie_flies", 0, 0, 70, 55, 4, 15, Magpie(1)},
         {"k16_signpost", 0, 0, 60, 141, 2, 30, Signpost()},
         {"k17_owl_drops", 0, 0, 60, 45, 3, 22, BirdDrop()},
-        {"k18_owl", 0, 0, 60, 45, 4, 22, Bird(1)},
+        {"k18_owl", 0, 0, 60, 45, 4, 22, OwlWithAcorn()},
         {"k19_acorn", 0, 0, 16, 16, 3, 30, Acorn()},
         {"k20_stump", 0, 0, 60, 47, 1, 12, Stump()},
         {"k21_barrel", 600, 480, 50, 45, 3, 5, Barrel()},
@@ -240,7 +246,7 @@ std::vector<BagSpec> BagObjects() {
         {"piece_moon", 5114, 446, Tile(4).w, Tile(4).h, 30, 1, 28, 20, 6, Piece(4), TileBox(4)},
         {"sun_sprite", 7420, 154, 39, 42, 30, 2, 20, 20, 6, SunSprite()},
         {"feather", 0, 0, 30, 20, 30, 1, 20, 20, 6, Feather()},
-        {"plank", 5300, 480, 44, 45, 30, 1, 20, 20, 6, Plank(false)},
+        {"plank", 5300, kPlankY, 44, 45, 30, 1, 20, 20, 6, Plank(false)},
         {"wheel", 0, 0, 30, 20, 15, 3, 20, 20, 6, Wheel()},
         {"seed_pod", 1084, 359, 30, 30, 6, 2, 20, 20, 6, SeedPod()},
         {"chestnut", 0, 0, 40, 40, 30, 1, 20, 20, 6, Chestnut()},
