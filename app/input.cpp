@@ -17,6 +17,10 @@ int KeyTransition(int previous, int now) {
     return previous ? KEY_UP : KEY_NONE;
 }
 
+bool WindowActive(HWND window) { return GetActiveWindow() == window; }
+
+bool FreshClick(HWND window) { return InputMouse::GetInstance()->CheckLeftButton() == KEY_DOWN && WindowActive(window); }
+
 InputKeyboard* InputKeyboard::GetInstance() {
     return single_instance::OnFirstUse(g_keyboard, [] { return new InputKeyboard(); });
 }

@@ -27,8 +27,7 @@ void Draw(IDirect3DTexture9* texture, const RECT* src, int x, int y) {
 // polled while the pointer is inside.
 bool ClickedIn(const RECT& rect) {
     const POINT pointer{g_MouseX, g_MouseY};
-    return PtInRect(&rect, pointer) && InputMouse::GetInstance()->CheckLeftButton() == KEY_DOWN &&
-           GetActiveWindow() == CStageManager::GetInstance()->hWnd;
+    return PtInRect(&rect, pointer) && FreshClick(CStageManager::GetInstance()->hWnd);
 }
 
 }  // namespace

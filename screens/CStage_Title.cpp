@@ -205,9 +205,6 @@ void CStage_Title::Release() {
 
 // ---- Update ------------------------------------------------------------------
 
-bool CStage_Title::WindowActive() const { return GetActiveWindow() == hWnd; }
-
-bool CStage_Title::Clicked() { return InputMouse::GetInstance()->CheckLeftButton() == KEY_DOWN && WindowActive(); }
 
 void CStage_Title::Update() {
     // Before the book object is first taken: in the first frame of the run
@@ -312,7 +309,7 @@ void CStage_Title::UpdateMenuButtons() {
             buttonPos[i] = POINT{kButtonX, kButtonY[i]};
             continue;  // polled only under the pointer: a drag onto it is a click
         }
-        if (Clicked()) {
+        if (FreshClick(hWnd)) {
             clickSound.PlayOgg(0);
             switch (i) {
                 case 0:
@@ -429,7 +426,7 @@ void CStage_Title::UpdateHelpPages() {
         case 3:
         case 5:
             ui->StopTearSound();
-            if (Clicked()) {
+            if (FreshClick(hWnd)) {
                 ui->TearSoundOnce();
                 if (helpPageState != 1) {
                     helpWipeWidth = 800;
@@ -467,7 +464,7 @@ void CStage_Title::UpdateCredits() {
             break;
         case 1:
             ui->StopTearSound();
-            if (Clicked()) {
+            if (FreshClick(hWnd)) {
                 ui->TearSoundOnce();
                 creditsState = 2;
             }
@@ -488,7 +485,7 @@ void CStage_Title::UpdateCredits() {
 }
 
 void CStage_Title::UpdateKeys() {
-    if (!WindowActive()) {
+    if (!WindowActive(hWnd)) {
         return;
     }
     CCommonUI* ui = CCommonUI::GetInstance();

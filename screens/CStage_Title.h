@@ -83,9 +83,6 @@ private:
     void UpdateCredits();
     void UpdateKeys();
     void StartNewGame();
-    // A new press of the left button while the game window is active.
-    bool Clicked();
-    bool WindowActive() const;
 
     void RenderIntro();
     void RenderMenu();

@@ -31,10 +31,7 @@ bool InBand(const BagObject& obj) { return visible_band::Entered(obj.x, obj.draw
 bool BeyondBand(const BagObject& obj) { return visible_band::Left(obj.x, obj.drawW); }
 
 // One poll of the left button; a press counts only in the game's own window.
-bool Clicked() {
-    return InputMouse::GetInstance()->CheckLeftButton() == KEY_DOWN &&
-           GetActiveWindow() == CStageManager::GetInstance()->hWnd;
-}
+bool Clicked() { return FreshClick(CStageManager::GetInstance()->hWnd); }
 
 // The poll of a tear test, with the pointer on the object: no click stops the
 // tear sound; a click on a full bag shows the warning and changes nothing

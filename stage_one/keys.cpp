@@ -43,7 +43,7 @@ void CStage_One::HandleKeys() {
     CCommonUI* ui = CCommonUI::GetInstance();
     CBag* bag = CBag::GetInstance();
     InputKeyboard* keyboard = InputKeyboard::GetInstance();
-    auto active = [this] { return GetActiveWindow() == hWnd; };
+    auto active = [this] { return WindowActive(hWnd); };
     auto pressed = [&](int first, int second) { return EitherGives(first, second, KEY_DOWN) && active(); };
     auto walkPressed = [&](int first, int second) { return EitherGives(first, second, ui->walkKeyState) && active(); };
 

@@ -29,8 +29,6 @@ constexpr int kButtonWidth = 200;
 constexpr int kButtonHeight = 50;
 constexpr int kHoverOffset = 2;
 
-bool WindowActive(const CStage_One& stage) { return GetActiveWindow() == stage.hWnd; }
-
 // One tick of the closing fade: true when it has switched to the ending (the
 // stage is gone then).
 bool SmokeFadeTick(CStage_One& stage, CCommonUI* ui) {
@@ -76,7 +74,7 @@ void UpdateEscMenu(CStage_One& stage, CCommonUI* ui) {
     for (const esc_menu::Button& button : esc_menu::kButtons) {
         POINT& pos = stage.*button.pos;
         if (PtInRect(&(stage.*button.rect), pointer)) {
-            if (InputMouse::GetInstance()->CheckLeftButton() == KEY_DOWN && WindowActive(stage)) {
+            if (FreshClick(stage.hWnd)) {
                 ClickEscButton(stage, ui, button.kind);
             }
             pos = POINT{button.normal.x + kHoverOffset, button.normal.y + kHoverOffset};
