@@ -1,39 +1,31 @@
 #include "app/display.h"
 
-#include "platform/crt.h"
+#include "app/single_instance.h"
 
 namespace {
+
 CDisplay* g_display = nullptr;
+
+// Releases what the slot holds, if anything, and empties it.
+template <typename Object>
+void GiveBack(Object*& slot) {
+    if (slot) {
+        slot->Release();
+        slot = nullptr;
+    }
 }
 
+}  // namespace
+
 CDisplay* CDisplay::GetInstance() {
-    if (!g_display) {
-        g_display = new CDisplay();
-        crt::atexit([] {
-            delete g_display;
-            g_display = nullptr;
-        });
-    }
-    return g_display;
+    return single_instance::OnFirstUse(g_display, [] { return new CDisplay(); });
 }
 
 CDisplay::~CDisplay() {
-    if (sprite) {
-        sprite->Release();
-        sprite = nullptr;
-    }
-    if (device) {
-        device->Release();
-        device = nullptr;
-    }
-    if (d3d) {
-        d3d->Release();
-        d3d = nullptr;
-    }
-    if (font) {
-        font->Release();
-        font = nullptr;
-    }
+    GiveBack(sprite);
+    GiveBack(device);
+    GiveBack(d3d);
+    GiveBack(font);
 }
 
 void FillPresentParams(D3DPRESENT_PARAMETERS& params, BOOL windowed, D3DFORMAT backBufferFormat) {
@@ -136,7 +128,4 @@ void CDisplay::ReleaseTexture(IDirect3DTexture9* slot) {
     }
 }
 
-void CDisplay::ReleaseAndClear(IDirect3DTexture9*& slot) {
-    ReleaseTexture(slot);
-    slot = nullptr;
-}
+void CDisplay::ReleaseAndClear(IDirect3DTexture9*& slot) { GiveBack(slot); }

@@ -2,6 +2,8 @@
 // operation every picture of the game goes through.
 #pragma once
 
+#include <cstddef>
+
 #include "platform/d3dx9.h"
 
 class CDisplay {
@@ -30,6 +32,19 @@ public:
     // owners' release operations leave it; see ReleaseAndClear.
     static void ReleaseTexture(IDirect3DTexture9* slot);
     static void ReleaseAndClear(IDirect3DTexture9*& slot);
+    // The same for every slot of a table.
+    template <std::size_t N>
+    static void ReleaseTextures(IDirect3DTexture9* const (&slots)[N]) {
+        for (IDirect3DTexture9* slot : slots) {
+            ReleaseTexture(slot);
+        }
+    }
+    template <std::size_t N>
+    static void ReleaseAndClear(IDirect3DTexture9* (&slots)[N]) {
+        for (IDirect3DTexture9*& slot : slots) {
+            ReleaseAndClear(slot);
+        }
+    }
 
     ID3DXSprite* sprite = nullptr;
     IDirect3DDevice9* device = nullptr;

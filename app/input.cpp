@@ -1,6 +1,6 @@
 #include "app/input.h"
 
-#include "platform/crt.h"
+#include "app/single_instance.h"
 
 std::int32_t g_PrevKeyState[256] = {};
 std::int32_t g_PrevLeftButton = 0;
@@ -17,15 +17,12 @@ int KeyTransition(int previous, int now) {
     return previous ? KEY_UP : KEY_NONE;
 }
 
+bool WindowActive(HWND window) { return GetActiveWindow() == window; }
+
+bool FreshClick(HWND window) { return InputMouse::GetInstance()->CheckLeftButton() == KEY_DOWN && WindowActive(window); }
+
 InputKeyboard* InputKeyboard::GetInstance() {
-    if (!g_keyboard) {
-        g_keyboard = new InputKeyboard();
-        crt::atexit([] {
-            delete g_keyboard;
-            g_keyboard = nullptr;
-        });
-    }
-    return g_keyboard;
+    return single_instance::OnFirstUse(g_keyboard, [] { return new InputKeyboard(); });
 }
 
 int InputKeyboard::OnCreate(HWND hWnd) {
@@ -53,14 +50,7 @@ int InputKeyboard::CheckKey(int code) {
 }
 
 InputMouse* InputMouse::GetInstance() {
-    if (!g_mouse) {
-        g_mouse = new InputMouse();
-        crt::atexit([] {
-            delete g_mouse;
-            g_mouse = nullptr;
-        });
-    }
-    return g_mouse;
+    return single_instance::OnFirstUse(g_mouse, [] { return new InputMouse(); });
 }
 
 int InputMouse::OnCreate(HWND hWnd) {

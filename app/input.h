@@ -51,3 +51,10 @@ private:
 
 // The transition from the previous state to now (both 0 up, 1 down).
 int KeyTransition(int previous, int now);
+
+// Keys and clicks count only while the game's window is the active one.
+bool WindowActive(HWND window);
+// A fresh press of the left button in the active window. The button is
+// polled first (each poll moves its last state on, whoever makes it); the
+// window is only asked after a press.
+bool FreshClick(HWND window);

@@ -1,6 +1,6 @@
 #include "app/stage_manager.h"
 
-#include "platform/crt.h"
+#include "app/single_instance.h"
 #include "screens/CEnding.h"
 #include "screens/CStage_Title.h"
 #include "stage_one/CStage_One.h"
@@ -10,14 +10,7 @@ CStageManager* g_stageManager = nullptr;
 }
 
 CStageManager* CStageManager::GetInstance() {
-    if (!g_stageManager) {
-        g_stageManager = new CStageManager();
-        crt::atexit([] {
-            delete g_stageManager;
-            g_stageManager = nullptr;
-        });
-    }
-    return g_stageManager;
+    return single_instance::OnFirstUse(g_stageManager, [] { return new CStageManager(); });
 }
 
 CStageManager::~CStageManager() {

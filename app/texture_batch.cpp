@@ -43,9 +43,9 @@ bool CTextureBatch::Wanted(const Picture& picture) {
     return !picture.optional || GetFileAttributesA(picture.path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
-void CTextureBatch::AddNumbered(IDirect3DTexture9** slots, int count, const char* prefix) {
+void CTextureBatch::AddNumbered(IDirect3DTexture9** slots, int count, const char* prefix, int first) {
     for (int i = 0; i < count; ++i) {
-        const std::string path = std::string(prefix) + std::to_string(i + 1) + ".png";
+        const std::string path = std::string(prefix) + std::to_string(first + i) + ".png";
         Add(slots[i], path.c_str());
     }
 }

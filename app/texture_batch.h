@@ -40,9 +40,9 @@ public:
     // not there it is neither decoded nor loaded (the slot stays empty, as a
     // failed load leaves it), so its absence says nothing.
     void AddIfPresent(IDirect3DTexture9*& slot, const char* path);
-    // prefix + n + ".png" into slots[n - 1] for n = 1..count, the numbers
-    // without leading zeros.
-    void AddNumbered(IDirect3DTexture9** slots, int count, const char* prefix);
+    // prefix + n + ".png" into slots[n - first] for n = first..first +
+    // count - 1, the numbers without leading zeros.
+    void AddNumbered(IDirect3DTexture9** slots, int count, const char* prefix, int first = 1);
 
     void Prefetch();
     // The files of the empty slots, as Prefetch names them.

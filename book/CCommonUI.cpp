@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "app/display.h"
+#include "app/single_instance.h"
 #include "app/stage_manager.h"
 #include "app/texture_batch.h"
-#include "platform/crt.h"
 #include "sound/ogg_prefetch.h"
 
 namespace {
@@ -32,22 +32,11 @@ void CCommonUI::PrefetchPictures() {
     if (g_commonUI || g_earlyPictures) {
         return;
     }
-    g_earlyPictures = new CTexturePrefetch(kPictures, kPictureCount);
-    crt::atexit([] {
-        delete g_earlyPictures;
-        g_earlyPictures = nullptr;
-    });
+    single_instance::OnFirstUse(g_earlyPictures, [] { return new CTexturePrefetch(kPictures, kPictureCount); });
 }
 
 CCommonUI* CCommonUI::GetInstance() {
-    if (!g_commonUI) {
-        g_commonUI = new CCommonUI();
-        crt::atexit([] {
-            delete g_commonUI;
-            g_commonUI = nullptr;
-        });
-    }
-    return g_commonUI;
+    return single_instance::OnFirstUse(g_commonUI, [] { return new CCommonUI(); });
 }
 
 CCommonUI::CCommonUI() { Load(); }
@@ -132,15 +121,9 @@ void CCommonUI::ResetState() {
 
 void CCommonUI::Release() {
     // Cleared as they go: the destructor runs Release again at exit.
-    for (int i = 0; i < 3; ++i) {
-        CDisplay::ReleaseAndClear(pageLeftTex[i]);
-    }
-    for (int i = 0; i < 3; ++i) {
-        CDisplay::ReleaseAndClear(pageRightTex[i]);
-    }
-    for (int i = 0; i < 3; ++i) {
-        CDisplay::ReleaseAndClear(pageTurnTex[i]);
-    }
+    CDisplay::ReleaseAndClear(pageLeftTex);
+    CDisplay::ReleaseAndClear(pageRightTex);
+    CDisplay::ReleaseAndClear(pageTurnTex);
     CDisplay::ReleaseAndClear(helpPanelTex);
     CDisplay::ReleaseAndClear(backTex);
     CDisplay::ReleaseAndClear(frameTex);

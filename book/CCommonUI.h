@@ -56,6 +56,11 @@ public:
     void UpdateHelpTab();
     // The cursor picture at the pointer, only while auto-walk is off.
     void DrawCursor();
+    // The tear sound started once per latch: the latch is set even when the
+    // play fails, so a failing sound reports once until it is stopped.
+    void TearSoundOnce();
+    // Stops and rewinds the tear sound and opens the latch again.
+    void StopTearSound();
 
     IDirect3DTexture9* backTex = nullptr;
     IDirect3DTexture9* frameTex = nullptr;

@@ -27,8 +27,7 @@ void Draw(IDirect3DTexture9* texture, const RECT* src, int x, int y) {
 // polled while the pointer is inside.
 bool ClickedIn(const RECT& rect) {
     const POINT pointer{g_MouseX, g_MouseY};
-    return PtInRect(&rect, pointer) && InputMouse::GetInstance()->CheckLeftButton() == KEY_DOWN &&
-           GetActiveWindow() == CStageManager::GetInstance()->hWnd;
+    return PtInRect(&rect, pointer) && FreshClick(CStageManager::GetInstance()->hWnd);
 }
 
 }  // namespace
@@ -156,4 +155,16 @@ void CCommonUI::DrawCursor() {
         return;
     }
     Draw(leftButtonDown == 1 ? cursorFistTex : cursorRockTex, nullptr, g_MouseX, g_MouseY);
+}
+
+void CCommonUI::TearSoundOnce() {
+    if (tearSoundStarted == 0) {
+        tearSound.PlayOgg(0);
+        tearSoundStarted = 1;
+    }
+}
+
+void CCommonUI::StopTearSound() {
+    tearSound.StopOgg();
+    tearSoundStarted = 0;
 }

@@ -1,10 +1,9 @@
 #include "screens/CEnding.h"
 
-#include <string>
-
 #include "app/display.h"
 #include "app/interval.h"
 #include "app/stage_manager.h"
+#include "app/texture_batch.h"
 #include "book/CCommonUI.h"
 
 namespace {
@@ -29,20 +28,6 @@ void PageTick() {
 
 void Draw(IDirect3DTexture9* texture, int x, int y, int alpha = 255) {
     CDisplay::GetInstance()->DrawSprite(texture, nullptr, x, y, 2.0f, 2.0f, 0.0f, alpha);
-}
-
-void LoadNumbered(IDirect3DTexture9** slots, int count, int first, const char* prefix) {
-    for (int i = 0; i < count; ++i) {
-        const std::string path = std::string(prefix) + std::to_string(first + i) + ".png";
-        CDisplay::LoadTexture(slots[i], path.c_str());
-    }
-}
-
-template <int N>
-void ReleaseAll(IDirect3DTexture9* (&slots)[N]) {
-    for (IDirect3DTexture9* slot : slots) {
-        CDisplay::ReleaseTexture(slot);
-    }
 }
 
 // The stone falls 10 pixels a phase from phase 5 to 10 while the end
@@ -82,23 +67,26 @@ void CEnding::Init() {
 void CEnding::LoadResources() {
     closeSound.OnCreate(CStageManager::GetInstance()->hWnd);
     closeSound.OpenOgg("Data\\Sound\\close.ogg");
-    CDisplay::LoadTexture(roomTex, "Data\\image\\Ending\\room.png");
+    // Loaded one after the other, none decoded ahead.
+    CTextureBatch pictures;
+    pictures.Add(roomTex, "Data\\image\\Ending\\room.png");
     // The bag's stone, falling on the hero.
-    CDisplay::LoadTexture(stoneTex, "Data\\image\\Bag\\Tear\\stone.png");
-    LoadNumbered(smokeTex, 7, 9, "Data\\image\\Ending\\smoke");
-    LoadNumbered(charTex, 16, 1, "Data\\image\\Ending\\char");
-    LoadNumbered(endTex, 5, 1, "Data\\image\\Ending\\end");
-    LoadNumbered(handTex, 6, 1, "Data\\image\\Ending\\hand");
+    pictures.Add(stoneTex, "Data\\image\\Bag\\Tear\\stone.png");
+    pictures.AddNumbered(smokeTex, 7, "Data\\image\\Ending\\smoke", 9);
+    pictures.AddNumbered(charTex, 16, "Data\\image\\Ending\\char");
+    pictures.AddNumbered(endTex, 5, "Data\\image\\Ending\\end");
+    pictures.AddNumbered(handTex, 6, "Data\\image\\Ending\\hand");
+    pictures.Load();
 }
 
 void CEnding::Release() {
     // The slots keep their values: this ending is freed right after.
     CDisplay::ReleaseTexture(roomTex);
     CDisplay::ReleaseTexture(stoneTex);
-    ReleaseAll(smokeTex);
-    ReleaseAll(charTex);
-    ReleaseAll(endTex);
-    ReleaseAll(handTex);
+    CDisplay::ReleaseTextures(smokeTex);
+    CDisplay::ReleaseTextures(charTex);
+    CDisplay::ReleaseTextures(endTex);
+    CDisplay::ReleaseTextures(handTex);
     closeSound.Release();
 }
 

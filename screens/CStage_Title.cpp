@@ -16,18 +16,43 @@
 
 namespace {
 
-// Tear once: the shared tear sound plays once per latch; the latch is set
-// even when the play fails, so a failing sound reports once per phase.
-void TearOnce(CCommonUI* ui) {
-    if (ui->tearSoundStarted == 0) {
-        ui->tearSound.PlayOgg(0);
-        ui->tearSoundStarted = 1;
+// One of the intro's two logos, in four phases from its first (part 0): it
+// grows a frame each 100 ms up to frame 6, stands for holdMs, tears back down
+// to frame 0 with the tear sound, then the page stays empty for restMs. Each
+// part hands over to the next title phase.
+void LogoPhase(CCommonUI* ui, DWORD& stepTick, std::int32_t& frame, int part, DWORD holdMs, DWORD restMs) {
+    switch (part) {
+        case 0:
+            if (CheckInterval(stepTick, 100)) {
+                if (frame < 6) {
+                    ++frame;
+                } else {
+                    ++ui->titlePhase;
+                }
+            }
+            break;
+        case 1:
+            if (CheckInterval(stepTick, holdMs)) {
+                ++ui->titlePhase;
+            }
+            break;
+        case 2:
+            ui->TearSoundOnce();
+            if (CheckInterval(stepTick, 100)) {
+                if (frame > 0) {
+                    --frame;
+                } else {
+                    ++ui->titlePhase;
+                }
+            }
+            break;
+        default:
+            ui->StopTearSound();
+            if (CheckInterval(stepTick, restMs)) {
+                ++ui->titlePhase;
+            }
+            break;
     }
-}
-
-void StopTear(CCommonUI* ui) {
-    ui->tearSound.StopOgg();
-    ui->tearSoundStarted = 0;
 }
 
 }  // namespace
@@ -158,18 +183,18 @@ void CStage_Title::LoadResources() {
 void CStage_Title::Release() {
     // The slots keep their values: this title is freed right after.
     CDisplay::ReleaseTexture(schoolTex);
-    for (auto* slot : tovrelLogoTex) CDisplay::ReleaseTexture(slot);
+    CDisplay::ReleaseTextures(tovrelLogoTex);
     CDisplay::ReleaseTexture(kestruneTex);
-    for (auto* slot : quillMossLogoTex) CDisplay::ReleaseTexture(slot);
+    CDisplay::ReleaseTextures(quillMossLogoTex);
     CDisplay::ReleaseTexture(teamNameTex);
     CDisplay::ReleaseTexture(menuBarTex);
-    for (auto* slot : buttonTex) CDisplay::ReleaseTexture(slot);
+    CDisplay::ReleaseTextures(buttonTex);
     CDisplay::ReleaseTexture(creditsTex);
-    for (auto* slot : helpPageTex) CDisplay::ReleaseTexture(slot);
+    CDisplay::ReleaseTextures(helpPageTex);
     CDisplay::ReleaseTexture(openingSkipTex);
-    for (auto* slot : openingPicTex) CDisplay::ReleaseTexture(slot);
-    for (auto* slot : openingHandTex) CDisplay::ReleaseTexture(slot);
-    for (auto* slot : openingEndTex) CDisplay::ReleaseTexture(slot);
+    CDisplay::ReleaseTextures(openingPicTex);
+    CDisplay::ReleaseTextures(openingHandTex);
+    CDisplay::ReleaseTextures(openingEndTex);
     CDisplay::ReleaseTexture(openingCharTex);
     CDisplay::ReleaseTexture(openingHillTex);
 
@@ -180,9 +205,6 @@ void CStage_Title::Release() {
 
 // ---- Update ------------------------------------------------------------------
 
-bool CStage_Title::WindowActive() const { return GetActiveWindow() == hWnd; }
-
-bool CStage_Title::Clicked() { return InputMouse::GetInstance()->CheckLeftButton() == KEY_DOWN && WindowActive(); }
 
 void CStage_Title::Update() {
     // Before the book object is first taken: in the first frame of the run
@@ -232,69 +254,21 @@ void CStage_Title::UpdateIntro() {
             }
             break;
         case 1:
-            if (CheckInterval(stepTick, 100)) {
-                if (tovrelFrame < 6) {
-                    ++tovrelFrame;
-                } else {
-                    ui->titlePhase = 2;
-                }
-            }
-            break;
         case 2:
-            if (CheckInterval(stepTick, 1000)) {
-                ui->titlePhase = 3;
-            }
-            break;
         case 3:
-            TearOnce(ui);
-            if (CheckInterval(stepTick, 100)) {
-                if (tovrelFrame > 0) {
-                    --tovrelFrame;
-                } else {
-                    ui->titlePhase = 4;
-                }
-            }
-            break;
         case 4:
-            StopTear(ui);
-            if (CheckInterval(stepTick, 2000)) {
-                ui->titlePhase = 5;
-            }
+            LogoPhase(ui, stepTick, tovrelFrame, ui->titlePhase - 1, 1000, 2000);
             break;
         case 5:
-            if (CheckInterval(stepTick, 100)) {
-                if (quillMossFrame < 6) {
-                    ++quillMossFrame;
-                } else {
-                    ui->titlePhase = 6;
-                }
-            }
-            break;
         case 6:
-            if (CheckInterval(stepTick, 2000)) {
-                ui->titlePhase = 7;
-            }
-            break;
         case 7:
-            TearOnce(ui);
-            if (CheckInterval(stepTick, 100)) {
-                if (quillMossFrame > 0) {
-                    --quillMossFrame;
-                } else {
-                    ui->titlePhase = 8;
-                }
-            }
-            break;
         case 8:
-            StopTear(ui);
-            if (CheckInterval(stepTick, 1000)) {
-                ui->titlePhase = 9;
-            }
+            LogoPhase(ui, stepTick, quillMossFrame, ui->titlePhase - 5, 2000, 1000);
             break;
         case 9:
             // Built before the step: this frame draws the width it came with.
             menuBarWipeRect = RECT{0, 0, menuBarWipeWidth, 600};
-            TearOnce(ui);
+            ui->TearSoundOnce();
             if (CheckInterval(stepTick, 10)) {
                 if (menuBarWipeWidth > 780) {
                     ui->titlePhase = 10;
@@ -304,7 +278,7 @@ void CStage_Title::UpdateIntro() {
             }
             break;
         case 10:
-            StopTear(ui);
+            ui->StopTearSound();
             if (CheckInterval(stepTick, 10)) {
                 if (menuAlpha >= 252) {
                     ui->titleMode = TITLE_MENU;
@@ -335,7 +309,7 @@ void CStage_Title::UpdateMenuButtons() {
             buttonPos[i] = POINT{kButtonX, kButtonY[i]};
             continue;  // polled only under the pointer: a drag onto it is a click
         }
-        if (Clicked()) {
+        if (FreshClick(hWnd)) {
             clickSound.PlayOgg(0);
             switch (i) {
                 case 0:
@@ -451,9 +425,9 @@ void CStage_Title::UpdateHelpPages() {
         case 1:
         case 3:
         case 5:
-            StopTear(ui);
-            if (Clicked()) {
-                TearOnce(ui);
+            ui->StopTearSound();
+            if (FreshClick(hWnd)) {
+                ui->TearSoundOnce();
                 if (helpPageState != 1) {
                     helpWipeWidth = 800;
                 }
@@ -489,9 +463,9 @@ void CStage_Title::UpdateCredits() {
             }
             break;
         case 1:
-            StopTear(ui);
-            if (Clicked()) {
-                TearOnce(ui);
+            ui->StopTearSound();
+            if (FreshClick(hWnd)) {
+                ui->TearSoundOnce();
                 creditsState = 2;
             }
             break;
@@ -511,7 +485,7 @@ void CStage_Title::UpdateCredits() {
 }
 
 void CStage_Title::UpdateKeys() {
-    if (!WindowActive()) {
+    if (!WindowActive(hWnd)) {
         return;
     }
     CCommonUI* ui = CCommonUI::GetInstance();
@@ -560,38 +534,37 @@ void CStage_Title::Render() {
     ui->DrawPageRight();
 }
 
+// A logo's four phases as LogoPhase runs them: the page it grows over, then
+// the logo alone, the next page as it tears away, then that page alone.
+void CStage_Title::RenderLogo(int part, IDirect3DTexture9* before, IDirect3DTexture9* after,
+                              IDirect3DTexture9* const (&logo)[7], int frame) {
+    if (part == 0) {
+        Draw(before, 227, 100);
+    } else if (part >= 2) {
+        Draw(after, 227, 100);
+    }
+    if (part <= 2) {
+        Draw(logo[frame], 198, 42);
+    }
+}
+
 void CStage_Title::RenderIntro() {
     switch (CCommonUI::GetInstance()->titlePhase) {
         case 0:
             Draw(schoolTex, 227, 100);
             break;
         case 1:
-            Draw(schoolTex, 227, 100);
-            Draw(tovrelLogoTex[tovrelFrame], 198, 42);
-            break;
         case 2:
-            Draw(tovrelLogoTex[tovrelFrame], 198, 42);
-            break;
         case 3:
-            Draw(kestruneTex, 227, 100);
-            Draw(tovrelLogoTex[tovrelFrame], 198, 42);
-            break;
         case 4:
-            Draw(kestruneTex, 227, 100);
+            RenderLogo(CCommonUI::GetInstance()->titlePhase - 1, schoolTex, kestruneTex, tovrelLogoTex, tovrelFrame);
             break;
         case 5:
-            Draw(kestruneTex, 227, 100);
-            Draw(quillMossLogoTex[quillMossFrame], 198, 42);
-            break;
         case 6:
-            Draw(quillMossLogoTex[quillMossFrame], 198, 42);
-            break;
         case 7:
-            Draw(teamNameTex, 227, 100);
-            Draw(quillMossLogoTex[quillMossFrame], 198, 42);
-            break;
         case 8:
-            Draw(teamNameTex, 227, 100);
+            RenderLogo(CCommonUI::GetInstance()->titlePhase - 5, kestruneTex, teamNameTex, quillMossLogoTex,
+                       quillMossFrame);
             break;
         case 9:
             Draw(teamNameTex, 227, 100);

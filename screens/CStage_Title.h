@@ -83,9 +83,6 @@ private:
     void UpdateCredits();
     void UpdateKeys();
     void StartNewGame();
-    // A new press of the left button while the game window is active.
-    bool Clicked();
-    bool WindowActive() const;
 
     void RenderIntro();
     void RenderMenu();
@@ -93,6 +90,8 @@ private:
     void RenderOpening();
     void RenderHelpPages();
     void RenderCredits();
+    void RenderLogo(int part, IDirect3DTexture9* before, IDirect3DTexture9* after, IDirect3DTexture9* const (&logo)[7],
+                    int frame);
     void Draw(IDirect3DTexture9* texture, int x, int y, const RECT* src = nullptr, float scale = 1.0f,
               int alpha = 255);
 };

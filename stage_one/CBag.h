@@ -6,9 +6,11 @@
 #pragma once
 
 #include <cstdint>
+#include <iterator>
 
 #include "platform/d3dx9.h"
 #include "platform/win32.h"
+#include "stage_one/data_reader.h"
 
 enum BagObjState {
     BAG_OBJ_OFFSCREEN = 0,
@@ -24,7 +26,48 @@ enum BagObjState {
 
 constexpr int kBagObjects = 15;
 constexpr int kBagSlots = 15;
-constexpr int kBagPathChars = 70;
+using level_data::kPathChars;
+
+// The five pieces (the painted tiles), in the order of their entries in
+// CBag::pieceLodged and CBag::pieceFixed.
+constexpr int kPieces[] = {1, 3, 4, 6, 8};
+constexpr int kPieceCount = static_cast<int>(std::size(kPieces));
+
+// A bag object's entry among the pieces, -1 for any other object.
+constexpr int PieceEntry(int object) {
+    for (int p = 0; p < kPieceCount; ++p) {
+        if (kPieces[p] == object) {
+            return p;
+        }
+    }
+    return -1;
+}
+
+constexpr bool IsPiece(int object) { return PieceEntry(object) >= 0; }
+
+// The hot spots, in the order of CBag::hotSpots: the stone's striking area,
+// the five pieces' lodging points and the area of object 7 that starts the
+// flight, each relative to its object's top-left corner. The bag's update
+// places them, the rules test them and the debug overlay shows them.
+struct HotSpot {
+    int object;
+    RECT at;
+};
+constexpr HotSpot kHotSpots[] = {
+    {0, {72, 77, 209, 195}}, {1, {54, 40, 59, 45}},    {3, {62, 77, 67, 82}}, {4, {61, 81, 66, 86}},
+    {6, {109, 90, 114, 95}}, {8, {111, 95, 116, 100}}, {7, {80, 0, 110, 30}},
+};
+constexpr int kHotSpotCount = static_cast<int>(std::size(kHotSpots));
+
+// A bag object's entry in CBag::hotSpots, -1 when it has none.
+constexpr int HotSpotOf(int object) {
+    for (int h = 0; h < kHotSpotCount; ++h) {
+        if (kHotSpots[h].object == object) {
+            return h;
+        }
+    }
+    return -1;
+}
 
 struct BagObject {
     std::int32_t x = 0, y = 0;
@@ -62,14 +105,16 @@ class CBag {
 public:
     // The one bag, loaded on first use.
     static CBag* GetInstance();
+    // At exit: gives back the bag's textures and frame arrays.
+    ~CBag();
 
     // Once per run: reads the lists, resets the bag, then loads the pictures.
     void Load();
     // For a new game: sets the start values, reads the 30 data files again
     // and builds new tearing frames.
     void Reset();
-    void LoadObjects(BagObject (&objs)[kBagObjects], const char (&paths)[kBagObjects][kBagPathChars]);
-    void LoadTearAnims(TearAnim (&anims)[kBagObjects], const char (&paths)[kBagObjects][kBagPathChars]);
+    void LoadObjects(BagObject (&objs)[kBagObjects], const char (&paths)[kBagObjects][kPathChars]);
+    void LoadTearAnims(TearAnim (&anims)[kBagObjects], const char (&paths)[kBagObjects][kPathChars]);
     void InitObjects();
     void BuildTearFrames();
     void Release();
@@ -77,6 +122,9 @@ public:
     // Per frame, while the stage's Esc menu is closed.
     void UpdateRects();
     void Update();
+    // An object on the pointer goes back into the bag (at every walk step
+    // and when the Esc menu opens).
+    void ReturnCarried();
 
     // The bag's drawing, each at its place in the stage's painter's list;
     // none of them changes the bag.
@@ -98,8 +146,8 @@ public:
     std::uint8_t obj13Taken = 0;
     std::uint8_t fullWarning = 0;
     std::int16_t inventoryPage = 0;
-    std::uint8_t pieceLodged[5] = {};
-    std::uint8_t pieceFixed[5] = {};
+    std::uint8_t pieceLodged[kPieceCount] = {};
+    std::uint8_t pieceFixed[kPieceCount] = {};
     std::int32_t addItem = 0;
     std::int32_t addSlot = 0;
     std::int32_t carriedSlot = 0;
@@ -120,13 +168,13 @@ public:
     RECT pageButtonRect = {};
 
     IDirect3DTexture9* objTex[kBagObjects] = {};
-    char objTexPath[kBagObjects][kBagPathChars] = {};
+    char objTexPath[kBagObjects][kPathChars] = {};
     IDirect3DTexture9* tearTex[kBagObjects] = {};
-    char tearTexPath[kBagObjects][kBagPathChars] = {};
+    char tearTexPath[kBagObjects][kPathChars] = {};
     IDirect3DTexture9* holeTex[kBagObjects] = {};
-    char holeTexPath[kBagObjects][kBagPathChars] = {};
+    char holeTexPath[kBagObjects][kPathChars] = {};
     IDirect3DTexture9* iconTex[kBagObjects] = {};
-    char iconTexPath[kBagObjects][kBagPathChars] = {};
+    char iconTexPath[kBagObjects][kPathChars] = {};
     IDirect3DTexture9* fullWarningTex = nullptr;
     IDirect3DTexture9* inventoryTex = nullptr;
     IDirect3DTexture9* stoneEffectTex = nullptr;
@@ -134,8 +182,8 @@ public:
     IDirect3DTexture9* sunEffectTex = nullptr;
     RECT pageNumberRects[3] = {};
     RECT sunFrameRects[3] = {};
-    char objDataPath[kBagObjects][kBagPathChars] = {};
-    char animDataPath[kBagObjects][kBagPathChars] = {};
+    char objDataPath[kBagObjects][kPathChars] = {};
+    char animDataPath[kBagObjects][kPathChars] = {};
     RECT rulerRect = {};
 
     BagObject objects[kBagObjects] = {};
@@ -146,7 +194,7 @@ public:
     RECT obj12FrameRects[3] = {};
     RECT obj13FrameRects[2] = {};
     RECT obj0FrameRect = {};
-    RECT hotSpots[7] = {};
+    RECT hotSpots[kHotSpotCount] = {};
     TearAnim anims[kBagObjects] = {};
     TearMark marks[kBagObjects] = {};
     BagSlot slots[kBagSlots] = {};
@@ -155,5 +203,3 @@ private:
     CBag() = default;
 };
 
-// The exit-time hook: gives back the bag's textures and frame arrays.
-void AtExitBag();

@@ -3,10 +3,14 @@
 // event blocks) and rewinds it frame by frame.
 #include "stage_one/back_sequences.h"
 
+#include "stage_one/back_frames.h"
+
 namespace back_sequences {
 namespace {
 
-using walk_step::AllGatesOff;
+constexpr int kHopSteps = 5;
+
+using scroll_gates::AllGatesOff;
 using walk_step::Step;
 using walk_step::Turn;
 using walk_step::TurnAt;
@@ -25,24 +29,20 @@ constexpr HeldSequence kHeld[] = {
     {57, &CStage_One::back57Frame, STAMP_BACK57_END},
 };
 
-// A frame counter taken one down from its first frame wraps to its last.
-std::int32_t OneDown(std::int32_t frame, std::int32_t last) { return frame > 0 ? frame - 1 : last; }
-
 void End12(const Step& s) {
     BackObj& b12 = s.Back(12);
     TurnAt(s.Obj(5), BAG_OBJ_ABSENT, BAG_OBJ_ONSCREEN, b12.x + 150, b12.y + 172);
     b12.state = BACK_ABSENT;
     TurnAt(s.Back(13), BACK_ABSENT, BACK_ONSCREEN, b12.x + 72, b12.y);
     s.stage.mode = MODE_WALK;
-    CharObj& walk = s.stage.charObj[0];
-    walk_step::CycleUp(walk.frame, walk.frameCount);
+    walk_step::CycleUp(s.stage.charObj[MODE_WALK]);
 }
 
 void End17(const Step& s) {
     BackObj& b17 = s.Back(17);
     b17.state = BACK_ABSENT;
     if (TurnAt(s.Back(18), BACK_ABSENT, BACK_ONSCREEN, b17.x, b17.y)) {
-        s.stage.back18Frame = OneDown(s.stage.back18Frame, 2);
+        walk_step::CycleDown(s.stage.back18Frame, back_frames::RunOf(18).frames);
     }
     CollObj& c7 = s.Coll(7);
     if (Turn(c7, COLL_ONSCREEN, COLL_GONE)) {
@@ -54,7 +54,7 @@ void End57(const Step& s) {
     BackObj& b57 = s.Back(57);
     b57.state = BACK_ABSENT;
     if (TurnAt(s.Back(58), BACK_ABSENT, BACK_ONSCREEN, b57.x + 60, b57.y - 35)) {
-        s.stage.back58Frame = OneDown(s.stage.back58Frame, 3);
+        walk_step::CycleDown(s.stage.back58Frame, back_frames::RunOf(58).frames);
     }
     CollObj& c14 = s.Coll(14);
     if (Turn(c14, COLL_ONSCREEN, COLL_GONE)) {
@@ -92,22 +92,9 @@ void Held(const Step& s, const HeldSequence& seq) {
     }
 }
 
-// The chain set off by bag object n (13 or 10) placed on collision object
-// 20: the object is used up, background object 91 walks five steps, then
-// background object 92 and the object's own ending (93 or 94) come out.
-struct ChainPart {
-    int bagObject;
-    std::uint8_t CStage_One::*pending;
-    int ending;
-    int endingDx, endingDy;  // the ending's place from collision object 20
-};
-
-constexpr ChainPart kChainParts[] = {
-    {13, &CStage_One::obj13ChainPending, 93, 2, -141},
-    {10, &CStage_One::obj10ChainPending, 94, 10, -136},
-};
-
-void ChainForward(const Step& s, const ChainPart& part) {
+// A frog chain at work: the object is used up, background object 91 hops
+// five steps, then background object 92 and the chain's ending come out.
+void ChainForward(const Step& s, const FrogChain& part) {
     CStage_One& st = s.stage;
     BackObj& b91 = s.Back(91);
     CollObj& c20 = s.Coll(20);
@@ -117,9 +104,7 @@ void ChainForward(const Step& s, const ChainPart& part) {
         b91.x -= b91.dx;
         c20.x -= c20.dx;
     }
-    if (st.back91Count < 5) {
-        st.back91Frame = st.back91Frame < 2 ? st.back91Frame + 1 : 0;
-        st.back91Count += 1;
+    if (Back91Hops(st, true)) {
         return;
     }
     b91.state = BACK_DONE;
@@ -127,13 +112,11 @@ void ChainForward(const Step& s, const ChainPart& part) {
     TurnAt(s.Back(part.ending), BACK_ABSENT, BACK_ARMED, c20.x + part.endingDx, c20.y + part.endingDy);
 }
 
-void ChainBack(const Step& s, const ChainPart& part) {
+void ChainBack(const Step& s, const FrogChain& part) {
     CStage_One& st = s.stage;
     BackObj& b91 = s.Back(91);
     CollObj& c20 = s.Coll(20);
-    if (st.back91Count > 0) {
-        st.back91Frame = OneDown(st.back91Frame, 2);
-        st.back91Count -= 1;
+    if (Back91Hops(st, false)) {
         BagObject& obj = s.Obj(part.bagObject);
         if (st.back91Count == 0 && obj.state == BAG_OBJ_USED) {
             const TearAnim& anim = s.bag.anims[part.bagObject];
@@ -155,7 +138,7 @@ void ChainBack(const Step& s, const ChainPart& part) {
 }
 
 void Chain(const Step& s) {
-    for (const ChainPart& part : kChainParts) {
+    for (const FrogChain& part : kFrogChains) {
         if (s.stage.*part.pending == 1) {
             s.forward ? ChainForward(s, part) : ChainBack(s, part);
         }
@@ -181,7 +164,7 @@ void Ending(const Step& s, int i) {
             if (frame > 0) {
                 frame -= 1;
             } else {
-                walk_step::AllGatesOn(s.ui);
+                scroll_gates::AllGatesOn(s.ui);
                 b.state = BACK_DONE;
                 s.Back(92).state = BACK_ALT_ONSCREEN;
                 s.Coll(20).state = COLL_DONE;
@@ -210,6 +193,20 @@ void Ending(const Step& s, int i) {
 }
 
 }  // namespace
+
+bool Back91Hops(CStage_One& stage, bool forward) {
+    if (forward ? stage.back91Count >= kHopSteps : stage.back91Count <= 0) {
+        return false;
+    }
+    walk_step::Cycle(stage.back91Frame, back_frames::RunOf(91).frames, forward);
+    stage.back91Count += forward ? 1 : -1;
+    return true;
+}
+
+void Back91Starts(CStage_One& stage, bool fromTheEnd) {
+    stage.back91Frame = fromTheEnd ? back_frames::RunOf(91).frames - 1 : 0;
+    stage.back91Count = fromTheEnd ? kHopSteps : 0;
+}
 
 void Animate(const Step& s, int i) {
     for (const HeldSequence& seq : kHeld) {

@@ -11,11 +11,6 @@ using sprites::Entry;
 using sprites::Interface;
 using sprites::World;
 
-// The five pieces have a layer of their own, under the other placed objects.
-constexpr int kPieces[] = {1, 3, 4, 6, 8};
-
-bool IsPiece(int i) { return i == 1 || i == 3 || i == 4 || i == 6 || i == 8; }
-
 // The frame of an object with a picture strip as it lies in the scene (null:
 // the whole picture).
 const RECT* SceneFrame(const CBag& bag, int i) {
@@ -83,20 +78,6 @@ void DrawPlacedObject(const CBag& bag, int i, int worldStep, const PlacedLook& l
         DrawTornPiece(bag, i);
     }
     World(bag.objTex[i], look.src, bag.objects[i].x, bag.objects[i].y, look.rotation);
-}
-
-// The hot-spot entry of the objects that have one.
-int HotSpotOf(int i) {
-    switch (i) {
-        case 0: return 0;
-        case 1: return 1;
-        case 3: return 2;
-        case 4: return 3;
-        case 6: return 4;
-        case 8: return 5;
-        case 7: return 6;
-        default: return -1;
-    }
 }
 
 }  // namespace

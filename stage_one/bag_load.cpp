@@ -3,44 +3,35 @@
 #include <cstdio>
 
 #include "app/display.h"
+#include "app/single_instance.h"
 #include "app/texture_batch.h"
-#include "platform/crt.h"
 #include "stage_one/CBag.h"
 #include "stage_one/data_reader.h"
 #include "stage_one/frame_arrays.h"
+#include "stage_one/record_reader.h"
 
 namespace {
 
 CBag* g_bag = nullptr;
 
-void FrameStrip(RECT* rects, int count, int w, int h) {
-    for (int j = 0; j < count; ++j) {
-        rects[j] = RECT{w * j, 0, w * (j + 1), h};
-    }
-}
+// The records' data files: the fields each fills, in file order.
+constexpr std::int32_t BagObject::*kObjectFields[] = {&BagObject::x, &BagObject::y, &BagObject::w, &BagObject::h,
+                                                      &BagObject::dx};
+constexpr std::int32_t TearAnim::*kTearFields[] = {&TearAnim::x, &TearAnim::y, &TearAnim::frameW, &TearAnim::frameH,
+                                                   &TearAnim::frameCount};
 
 }  // namespace
 
 CBag* CBag::GetInstance() {
     if (!g_bag) {
-        g_bag = new CBag();
-        // Registered before loading, so that a bag whose data ends the program
-        // half-loaded still gives back what it took.
-        crt::atexit([] {
-            AtExitBag();
-            delete g_bag;
-            g_bag = nullptr;
-        });
-        g_bag->Load();
+        // Its destruction registered before it loads, so that a bag whose data
+        // ends the program half-loaded still gives back what it took.
+        single_instance::OnFirstUse(g_bag, [] { return new CBag(); })->Load();
     }
     return g_bag;
 }
 
-void AtExitBag() {
-    if (g_bag) {
-        g_bag->Release();
-    }
-}
+CBag::~CBag() { Release(); }
 
 void CBag::Load() {
     for (int i = 0; i < kBagObjects; ++i) {
@@ -90,9 +81,9 @@ void CBag::Reset() {
     obj2Frame = obj7Frame = obj5Frame = obj9Frame = obj13Frame = sunFrame = 0;
     obj12Frame = 1;
     panelOpen = stoneHover = addPending = mouseOverPanel = obj13Taken = fullWarning = 0;
-    for (int i = 0; i < 5; ++i) {
-        pieceLodged[i] = 0;
-        pieceFixed[i] = 0;
+    for (int p = 0; p < kPieceCount; ++p) {
+        pieceLodged[p] = 0;
+        pieceFixed[p] = 0;
     }
     inventoryPage = 0;
 
@@ -122,33 +113,15 @@ void CBag::Reset() {
     BuildTearFrames();
 }
 
-void CBag::LoadObjects(BagObject (&objs)[kBagObjects], const char (&paths)[kBagObjects][kBagPathChars]) {
+void CBag::LoadObjects(BagObject (&objs)[kBagObjects], const char (&paths)[kBagObjects][kPathChars]) {
     for (int i = 0; i < kBagObjects; ++i) {
-        std::int32_t v[5];
-        level_data::ReadPairs(paths[i], v, 5);
-        level_data::CheckObjectValues(paths[i], v, 5);
-        BagObject& obj = objs[i];
-        obj.x = v[0];
-        obj.y = v[1];
-        obj.w = v[2];
-        obj.h = v[3];
-        obj.dx = v[4];
+        level_data::ReadRecord<kObjectFields>(paths[i], objs[i]);
     }
 }
 
-void CBag::LoadTearAnims(TearAnim (&animations)[kBagObjects], const char (&paths)[kBagObjects][kBagPathChars]) {
+void CBag::LoadTearAnims(TearAnim (&animations)[kBagObjects], const char (&paths)[kBagObjects][kPathChars]) {
     for (int i = 0; i < kBagObjects; ++i) {
-        std::int32_t v[5];
-        level_data::ReadPairs(paths[i], v, 5);
-        // Every draw of a torn piece uses the strip's last frame.
-        level_data::CheckFrameCount(paths[i], v[4], 1, level_data::kMaxFrames, "the torn piece is its last frame");
-        level_data::CheckObjectValues(paths[i], v, 5);
-        TearAnim& anim = animations[i];
-        anim.x = v[0];
-        anim.y = v[1];
-        anim.frameW = v[2];
-        anim.frameH = v[3];
-        anim.frameCount = v[4];
+        level_data::ReadStrip<kTearFields>(paths[i], animations[i], level_data::kTearFrameLimit);
     }
 }
 
@@ -159,22 +132,20 @@ void CBag::InitObjects() {
         obj.drawW = 2 * obj.w;
         obj.drawH = 2 * obj.h;
     }
-    obj0FrameRect = RECT{0, 0, objects[0].w, objects[0].h};
-    FrameStrip(obj9FrameRects, 2, objects[9].w, objects[9].h);
-    FrameStrip(obj7FrameRects, 2, objects[7].w, objects[7].h);
-    FrameStrip(obj13FrameRects, 2, objects[13].w, objects[13].h);
-    FrameStrip(obj5FrameRects, 3, objects[5].w, objects[5].h);
-    FrameStrip(obj12FrameRects, 3, objects[12].w, objects[12].h);
-    FrameStrip(obj2FrameRects, 4, objects[2].w, objects[2].h);
-    for (int p = 0; p < 3; ++p) {
-        pageNumberRects[p] = RECT{50 * p, 0, 50 * p + 50, 25};
-        sunFrameRects[p] = RECT{138 * p, 0, 138 * p + 138, 124};
-    }
+    obj0FrameRect = frame_arrays::FrameOfStrip(0, objects[0].w, objects[0].h);
+    frame_arrays::Strip(obj9FrameRects, objects[9].w, objects[9].h);
+    frame_arrays::Strip(obj7FrameRects, objects[7].w, objects[7].h);
+    frame_arrays::Strip(obj13FrameRects, objects[13].w, objects[13].h);
+    frame_arrays::Strip(obj5FrameRects, objects[5].w, objects[5].h);
+    frame_arrays::Strip(obj12FrameRects, objects[12].w, objects[12].h);
+    frame_arrays::Strip(obj2FrameRects, objects[2].w, objects[2].h);
+    frame_arrays::Strip(pageNumberRects, 50, 25);
+    frame_arrays::Strip(sunFrameRects, 138, 124);
 }
 
 void CBag::BuildTearFrames() {
     for (TearAnim& anim : anims) {
-        FrameStrip(anim.frames, anim.frameCount, anim.frameW, anim.frameH);
+        frame_arrays::Strip(anim.frames, anim.frameCount, anim.frameW, anim.frameH);
         anim.playing = 0;
         anim.offX = anim.x;
         anim.offY = anim.y;

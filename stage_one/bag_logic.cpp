@@ -8,60 +8,37 @@
 #include "app/winmain.h"
 #include "book/CCommonUI.h"
 #include "stage_one/CBag.h"
+#include "stage_one/visible_band.h"
+#include "stage_one/walk_step.h"
 
 namespace {
+
+using walk_step::PutAt;
+
 
 constexpr int kSlotsPerPage = 5;
 constexpr int kPages = 3;
 constexpr int kSlotSize = 85;
+constexpr int kHoverOffset = 2;  // a hovered icon stands this far right and down
 constexpr DWORD kTearFrameMs = 50;
 constexpr DWORD kFullWarningMs = 500;
 constexpr RECT kPanelRect = {50, 50, 330, 250};
 constexpr RECT kPageButtonRect = {240, 200, 325, 240};
 
-// The hot spots, in the order of CBag::hotSpots: the stone's striking area,
-// the five pieces' lodging points and the area of object 7 that starts the
-// flight, each relative to its object's top-left corner.
-struct HotSpot {
-    int object;
-    RECT at;
-};
-constexpr HotSpot kHotSpots[] = {
-    {0, {72, 77, 209, 195}}, {1, {54, 40, 59, 45}},    {3, {62, 77, 67, 82}}, {4, {61, 81, 66, 86}},
-    {6, {109, 90, 114, 95}}, {8, {111, 95, 116, 100}}, {7, {80, 0, 110, 30}},
-};
-
 bool PointerIn(const RECT& rect) { return PtInRect(&rect, POINT{g_MouseX, g_MouseY}) != 0; }
 
-// The visible band, both ends inclusive: an object lying exactly on a bound is
-// both inside and beyond it, so it changes state at every update.
-bool InBand(const BagObject& obj) { return -60 - obj.drawW <= obj.x && obj.x <= 860; }
-bool BeyondBand(const BagObject& obj) { return obj.x <= -60 - obj.drawW || obj.x >= 860; }
+bool InBand(const BagObject& obj) { return visible_band::Entered(obj.x, obj.drawW); }
+bool BeyondBand(const BagObject& obj) { return visible_band::Left(obj.x, obj.drawW); }
 
 // One poll of the left button; a press counts only in the game's own window.
-bool Clicked() {
-    return InputMouse::GetInstance()->CheckLeftButton() == KEY_DOWN &&
-           GetActiveWindow() == CStageManager::GetInstance()->hWnd;
-}
-
-void PlayTearSound(CCommonUI* ui) {
-    if (ui->tearSoundStarted == 0) {
-        ui->tearSound.PlayOgg(0);
-        ui->tearSoundStarted = 1;
-    }
-}
-
-void StopTearSound(CCommonUI* ui) {
-    ui->tearSound.StopOgg();
-    ui->tearSoundStarted = 0;
-}
+bool Clicked() { return FreshClick(CStageManager::GetInstance()->hWnd); }
 
 // The poll of a tear test, with the pointer on the object: no click stops the
 // tear sound; a click on a full bag shows the warning and changes nothing
 // else; any other click plays the tear sound and answers true.
 bool TearClicked(CCommonUI* ui, CBag* bag) {
     if (!Clicked()) {
-        StopTearSound(ui);
+        ui->StopTearSound();
         return false;
     }
     if (bag->itemCount >= kBagSlots) {
@@ -69,7 +46,7 @@ bool TearClicked(CCommonUI* ui, CBag* bag) {
         bag->fullWarning = 1;
         return false;
     }
-    PlayTearSound(ui);
+    ui->TearSoundOnce();
     return true;
 }
 
@@ -81,6 +58,12 @@ bool TearingAllowed(const CCommonUI* ui, const CBag* bag) {
 
 }  // namespace
 
+void CBag::ReturnCarried() {
+    for (BagObject& obj : objects) {
+        walk_step::Turn(obj, BAG_OBJ_CARRIED, BAG_OBJ_IN_BAG);
+    }
+}
+
 void CBag::UpdateRects() {
     const int divisor = CCommonUI::GetInstance()->hitMarginDivisor;
     for (int i = 0; i < kBagObjects; ++i) {
@@ -91,11 +74,9 @@ void CBag::UpdateRects() {
         const int q = obj.drawW / divisor;
         const int r = obj.drawH / divisor;
         obj.hitRect = RECT{obj.x + q, obj.y + r, obj.x + obj.drawW - q, obj.y + obj.drawH - r};
-        for (std::size_t h = 0; h < std::size(kHotSpots); ++h) {
-            if (kHotSpots[h].object == i) {
-                const RECT& at = kHotSpots[h].at;
-                hotSpots[h] = RECT{obj.x + at.left, obj.y + at.top, obj.x + at.right, obj.y + at.bottom};
-            }
+        if (const int h = HotSpotOf(i); h >= 0) {
+            const RECT& at = kHotSpots[h].at;
+            hotSpots[h] = RECT{obj.x + at.left, obj.y + at.top, obj.x + at.right, obj.y + at.bottom};
         }
     }
 
@@ -144,11 +125,9 @@ void CBag::Update() {
                     }
                     // Until the first tear the animation's x and y hold the
                     // strip's offset from the object; from now on its place.
-                    anim.x = obj.x - anim.x;
-                    anim.y = obj.y - anim.y;
+                    PutAt(anim, obj.x - anim.x, obj.y - anim.y);
                     // Parked off screen, still in the band, until the strip ends.
-                    obj.x = -obj.drawW;
-                    obj.y = -obj.drawH;
+                    PutAt(obj, -obj.drawW, -obj.drawH);
                     anim.playing = 1;
                     addItem = i;
                     addPending = 1;
@@ -161,10 +140,8 @@ void CBag::Update() {
                 panelOpen = 0;
                 if (Clicked()) {
                     anim.step = ui->worldStep;
-                    obj.x = g_MouseX - obj.drawW / 2;
-                    obj.y = g_MouseY - obj.drawH / 2;
-                    anim.x = obj.x - anim.offX;
-                    anim.y = obj.y - anim.offY;
+                    PutAt(obj, g_MouseX - obj.drawW / 2, g_MouseY - obj.drawH / 2);
+                    PutAt(anim, obj.x - anim.offX, obj.y - anim.offY);
                     slots[carriedSlot].occupied = 0;
                     slots[carriedSlot].item = -1;
                     obj.state = BAG_OBJ_PLACED;
@@ -226,16 +203,14 @@ void CBag::Update() {
                 continue;
             }
             if (PointerIn(slot.hitRect)) {
-                slot.x = slot.homeX + 2;
-                slot.y = slot.homeY + 2;
+                PutAt(slot, slot.homeX + kHoverOffset, slot.homeY + kHoverOffset);
                 if (Clicked()) {
                     panelOpen = 0;
                     objects[slot.item].state = BAG_OBJ_CARRIED;
                     carriedSlot = s;
                 }
             } else {
-                slot.x = slot.homeX;
-                slot.y = slot.homeY;
+                PutAt(slot, slot.homeX, slot.homeY);
             }
         }
         mouseOverPanel = PointerIn(panelRect) ? 1 : 0;

@@ -112,7 +112,7 @@ void Fail(const char* path, const std::string& what) {
     crt::exit(1);
 }
 
-void ReadList(const char* listPath, char (*table)[kMaxPathLength + 1], int count) {
+void ReadList(const char* listPath, char (*table)[kPathChars], int count) {
     std::vector<char> data = ReadFile(listPath);
     Tokens tokens(data);
     std::string token;

@@ -11,8 +11,11 @@
 
 namespace level_data {
 
-// Longest path a table entry holds (a 70-character buffer with its terminator).
+// Longest path a table entry holds, and the entry: the path and its
+// terminator. Every path table of the stage and the bag has entries of
+// kPathChars.
 constexpr int kMaxPathLength = 69;
+constexpr int kPathChars = kMaxPathLength + 1;
 // More frames than any strip of the game could hold.
 constexpr int kMaxFrames = 256;
 // Longest list or data file read. The level's longest, a list of 95 paths,
@@ -20,9 +23,9 @@ constexpr int kMaxFrames = 256;
 // picture named in place of a list) and is refused, not held in memory.
 constexpr std::size_t kMaxFileBytes = 1024 * 1024;
 
-// Reads the first count path tokens of the list into table (entries of
-// kMaxPathLength + 1 characters). Tokens after the count are ignored.
-void ReadList(const char* listPath, char (*table)[kMaxPathLength + 1], int count);
+// Reads the first count path tokens of the list into table. Tokens after
+// the count are ignored.
+void ReadList(const char* listPath, char (*table)[kPathChars], int count);
 
 // Reads the first count label/integer pairs of the file into values; the
 // labels are skipped whatever their length, pairs after the count ignored.

@@ -44,6 +44,9 @@ constexpr FrameLimit kCollFrameLimits[] = {
     {22, 4, kMaxFrames, "walking back over its removal shows frame 3"},
 };
 
+// Tearing animations: every draw of a torn piece uses the strip's last frame.
+constexpr FrameLimit kTearFrameLimit = {0, 1, kMaxFrames, "the torn piece is its last frame"};
+
 // The bounds for record index of a table (1..kMaxFrames for records the
 // table does not name).
 template <std::size_t N>

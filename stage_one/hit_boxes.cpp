@@ -26,7 +26,7 @@ struct Edges {
 constexpr Edges kWhole = {0, 0, 0, 0, DRAW_W, true};
 constexpr Edges kEmpty = {0, 0, 0, 0, FIXED, false};
 
-RECT Place(int x, int y, int drawW, int frameW, int drawH, const Edges& at) {
+RECT BoxAt(int x, int y, int drawW, int frameW, int drawH, const Edges& at) {
     const int wide = at.wide == DRAW_W ? drawW : at.wide == FRAME_W ? frameW : 0;
     return RECT{x + at.left, y + at.top, x + at.right + wide, y + at.bottom + (at.high ? drawH : 0)};
 }
@@ -189,13 +189,13 @@ void ForEachLiveHitBox(CStage_One& stage,
         RECT now;
         if (row.record == kHead) {
             const HeadObj& h = stage.head;
-            now = Place(h.x, h.y, h.drawW, h.frameW, h.drawH, row.at);
+            now = BoxAt(h.x, h.y, h.drawW, h.frameW, h.drawH, row.at);
         } else {
             const CharObj& c = stage.charObj[row.record];
             if (row.frame != kAnyFrame && c.frame != row.frame) {
                 continue;
             }
-            now = Place(c.x, c.y, c.drawW, c.frameW, c.drawH, row.at);
+            now = BoxAt(c.x, c.y, c.drawW, c.frameW, c.drawH, row.at);
         }
         visit(stage.charHitBox[row.box], now, HIT_BOX_CHARACTER);
     }
@@ -207,10 +207,10 @@ void ForEachLiveHitBox(CStage_One& stage,
         RECT now;
         if (row.when == BACK_ON) {
             const BackObj& b = stage.backObj[row.anchor];
-            now = Place(b.x, b.y, b.drawW, b.w, b.drawH, row.at);
+            now = BoxAt(b.x, b.y, b.drawW, b.w, b.drawH, row.at);
         } else {
             const CollObj& c = stage.collObj[row.anchor];
-            now = Place(c.x, c.y, c.drawW, c.frameW, c.drawH, row.at);
+            now = BoxAt(c.x, c.y, c.drawW, c.frameW, c.drawH, row.at);
         }
         RECT& box = row.extra == kOwnBox ? stage.collObj[row.anchor].hitBox : stage.extraHitBox[row.extra];
         visit(box, now, HIT_BOX_SCENE);

@@ -3,6 +3,7 @@
 // retraces a path exactly. A key outside its table poses nothing.
 #include "stage_one/CBag.h"
 #include "stage_one/CStage_One.h"
+#include "stage_one/walk_step.h"
 
 namespace {
 
@@ -77,9 +78,22 @@ constexpr Pose kObj12Path[] = {{0, 0},      {18, -88},   {52, -165},  {110, -223
                                {559, 2},    {622, -34},  {681, -23},  {724, 2},    {769, -3}};
 
 template <typename Obj>
-void MoveTo(Obj& obj, Pose at) {
-    obj.x = at.x;
-    obj.y = at.y;
+void PutAt(Obj& obj, Pose at) {
+    walk_step::PutAt(obj, at.x, at.y);
+}
+
+Pose PlaceOf(const Pose& key) { return key; }
+Pose PlaceOf(const AngledPose& key) { return key.at; }
+
+// The object put where the key of its path stands; the key, or null (and
+// nothing done) for a key outside the path.
+template <typename Obj, typename Key, int N>
+const Key* PoseAt(Obj& obj, const Key (&path)[N], int key) {
+    const Key* k = KeyOf(path, key);
+    if (k) {
+        PutAt(obj, PlaceOf(*k));
+    }
+    return k;
 }
 
 }  // namespace
@@ -91,64 +105,45 @@ void CStage_One::PoseChar2(int key) {
     }
     CharObj& anim = charObj[2];
     anim.frame = k->frame;
-    MoveTo(anim, k->at);
+    PutAt(anim, k->at);
     BackObj& board = backObj[1];
     switch (k->back1) {
         case Char2Key::KEEP:
             return;
         case Char2Key::HIDE:
-            if (board.state == BACK_ONSCREEN) {
-                board.state = BACK_ABSENT;
-            }
+            walk_step::Turn(board, BACK_ONSCREEN, BACK_ABSENT);
             return;
         case Char2Key::SHOW:
-            if (board.state == BACK_ABSENT) {
-                board.state = BACK_ONSCREEN;
-            }
+            walk_step::Turn(board, BACK_ABSENT, BACK_ONSCREEN);
             break;
         case Char2Key::PLACE:
             break;
     }
     back1Frame = k->back1Frame;
-    board.x = collObj[0].x + 104;
-    board.y = collObj[0].y + 126;
+    PutAt(board, Pose{collObj[0].x + 104, collObj[0].y + 126});
 }
 
-void CStage_One::PoseChar3(int key) {
-    if (const Pose* at = KeyOf(kChar3Path, key)) {
-        MoveTo(charObj[3], *at);
-    }
-}
+void CStage_One::PoseChar3(int key) { PoseAt(charObj[3], kChar3Path, key); }
 
-void CStage_One::PoseChar4(int key) {
-    if (const Pose* at = KeyOf(kChar4Path, key)) {
-        MoveTo(charObj[4], *at);
-    }
-}
+void CStage_One::PoseChar4(int key) { PoseAt(charObj[4], kChar4Path, key); }
 
-void CStage_One::PoseChar9(int key) {
-    if (const Pose* at = KeyOf(kChar9Path, key)) {
-        MoveTo(charObj[9], *at);
-    }
-}
+void CStage_One::PoseChar9(int key) { PoseAt(charObj[9], kChar9Path, key); }
 
 void CStage_One::PoseBack4(int key) {
-    if (const AngledPose* k = KeyOf(kBack4Path, key)) {
-        MoveTo(backObj[4], k->at);
+    if (const AngledPose* k = PoseAt(backObj[4], kBack4Path, key)) {
         back4Angle = k->angle;
     }
 }
 
 void CStage_One::PoseBack19(int key) {
-    if (const Pose* at = KeyOf(kBack19Path, key)) {
-        MoveTo(backObj[19], *at);
+    if (PoseAt(backObj[19], kBack19Path, key)) {
         back19Frame = key % 2;
     }
 }
 
 void CStage_One::PoseBack24(int key) {
     if (const Pose* off = KeyOf(kBack24Path, key)) {
-        MoveTo(backObj[24], Pose{backObj[21].x + off->x, backObj[21].y + off->y});
+        PutAt(backObj[24], Pose{backObj[21].x + off->x, backObj[21].y + off->y});
     }
 }
 
@@ -158,14 +153,13 @@ void CStage_One::PoseColl7(int key) {
         return;
     }
     Pose at = key == 0 ? Pose{coll7Start.x, coll7Start.y} : k->at;
-    MoveTo(collObj[7], at);
+    PutAt(collObj[7], at);
     coll7Scale = k->scale;
     coll7Angle = k->angle;
 }
 
 void CStage_One::PoseColl10(int key) {
-    if (const AngledPose* k = KeyOf(kColl10Path, key)) {
-        MoveTo(collObj[10], k->at);
+    if (const AngledPose* k = PoseAt(collObj[10], kColl10Path, key)) {
         coll10Angle = k->angle;
     }
 }
@@ -173,15 +167,14 @@ void CStage_One::PoseColl10(int key) {
 // Checked like every other path, although both callers keep the key in range:
 // a key outside the table would read past it.
 void CStage_One::PoseBagObject9(int key) {
-    if (const Pose* at = KeyOf(kObj9Path, key)) {
-        CBag* bag = CBag::GetInstance();
-        MoveTo(bag->objects[9], *at);
+    CBag* bag = CBag::GetInstance();
+    if (PoseAt(bag->objects[9], kObj9Path, key)) {
         bag->obj9Frame = key % 2;
     }
 }
 
 void CStage_One::PoseBagObject12(int key) {
     if (const Pose* off = KeyOf(kObj12Path, key)) {
-        MoveTo(CBag::GetInstance()->objects[12], Pose{obj12Land.x + off->x, obj12Land.y + off->y});
+        PutAt(CBag::GetInstance()->objects[12], Pose{obj12Land.x + off->x, obj12Land.y + off->y});
     }
 }

@@ -33,12 +33,8 @@ void OpenEscMenu(CCommonUI* ui, CBag* bag) {
     ui->escMenuOpen = 1;
     ui->autoWalk = 0;
     bag->stoneHover = 0;
-    for (BagObject& obj : bag->objects) {
-        if (obj.state == BAG_OBJ_CARRIED) {
-            obj.state = BAG_OBJ_IN_BAG;
-        }
-    }
-    scroll_gates::SetAllGates(ui, 0);
+    bag->ReturnCarried();
+    scroll_gates::AllGatesOff(*ui);
 }
 
 }  // namespace
@@ -47,7 +43,7 @@ void CStage_One::HandleKeys() {
     CCommonUI* ui = CCommonUI::GetInstance();
     CBag* bag = CBag::GetInstance();
     InputKeyboard* keyboard = InputKeyboard::GetInstance();
-    auto active = [this] { return GetActiveWindow() == hWnd; };
+    auto active = [this] { return WindowActive(hWnd); };
     auto pressed = [&](int first, int second) { return EitherGives(first, second, KEY_DOWN) && active(); };
     auto walkPressed = [&](int first, int second) { return EitherGives(first, second, ui->walkKeyState) && active(); };
 
@@ -57,7 +53,7 @@ void CStage_One::HandleKeys() {
             ui->pageTurnDir = TURN_NONE;
             ui->escMenuOpen = 0;
             ui->autoWalk = 1;
-            scroll_gates::SetAllGates(ui, 1);
+            scroll_gates::AllGatesOn(*ui);
         }
         return;
     }

@@ -6,6 +6,7 @@
 #include "stage_one/CBag.h"
 #include "stage_one/back_frames.h"
 #include "stage_one/CStage_One.h"
+#include "stage_one/frame_arrays.h"
 
 namespace {
 
@@ -146,7 +147,7 @@ Position PositionOf(CStage_One& stage, Ref ref) {
 }
 
 template <std::size_t N>
-void Place(CStage_One& stage, const Placement (&rows)[N]) {
+void PlaceRows(CStage_One& stage, const Placement (&rows)[N]) {
     for (const Placement& row : rows) {
         Position target = PositionOf(stage, row.target);
         std::int32_t x = row.anchorX.kind == FIXED ? row.dx : *PositionOf(stage, row.anchorX).x + row.dx;
@@ -167,12 +168,10 @@ void LayoutBackObjs(CStage_One& stage) {
     }
     for (const back_frames::FrameRun& run : back_frames::kRuns) {
         const BackObj& obj = stage.backObj[run.object];
-        for (int k = 0; k < run.frames; ++k) {
-            stage.backFrameRects[run.base + k] = RECT{k * obj.w, 0, (k + 1) * obj.w, obj.h};
-        }
+        frame_arrays::Strip(&stage.backFrameRects[run.base], run.frames, obj.w, obj.h);
     }
     stage.back4Src = RECT{0, 0, stage.backObj[4].w, stage.backObj[4].h};
-    Place(stage, kBackPlacements);
+    PlaceRows(stage, kBackPlacements);
 }
 
 void LayoutCollObjs(CStage_One& stage) {
@@ -180,9 +179,12 @@ void LayoutCollObjs(CStage_One& stage) {
         CollObj& obj = stage.collObj[k];
         for (int j = 0; j < obj.frameCount; ++j) {
             if (kCollOneStrip[k] || j < 3) {
-                obj.frames[j] = RECT{j * obj.frameW, 0, (j + 1) * obj.frameW, obj.frameH};
+                obj.frames[j] = frame_arrays::FrameOfStrip(j, obj.frameW, obj.frameH);
             } else {
-                obj.frames[j] = RECT{(j - 3) * obj.frameW, obj.frameH, (j - 2) * obj.frameW, 2 * obj.frameH};
+                // The second row of three.
+                obj.frames[j] = frame_arrays::FrameOfStrip(j - 3, obj.frameW, obj.frameH);
+                obj.frames[j].top += obj.frameH;
+                obj.frames[j].bottom += obj.frameH;
             }
         }
         obj.state = kCollAbsentAtStart[k] ? COLL_ABSENT : COLL_OFFSCREEN;
@@ -191,5 +193,5 @@ void LayoutCollObjs(CStage_One& stage) {
         obj.stamp = -1;
         obj.frame = 0;
     }
-    Place(stage, kCollPlacements);
+    PlaceRows(stage, kCollPlacements);
 }

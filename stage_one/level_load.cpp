@@ -8,11 +8,24 @@
 #include "stage_one/CBag.h"
 #include "stage_one/CStage_One.h"
 #include "stage_one/data_reader.h"
+#include "stage_one/esc_menu.h"
 #include "stage_one/frame_arrays.h"
 #include "stage_one/frame_limits.h"
+#include "stage_one/record_reader.h"
 
 namespace {
+
 constexpr const char* kHeadDataPath = "Data\\Text\\Head_OBJ.txt";
+
+// The records' data files: the fields each fills, in file order.
+constexpr std::int32_t CharObj::*kCharFields[] = {&CharObj::x, &CharObj::y, &CharObj::frameW, &CharObj::frameH,
+                                                  &CharObj::frameCount};
+constexpr std::int32_t HeadObj::*kHeadFields[] = {&HeadObj::x, &HeadObj::y, &HeadObj::frameW, &HeadObj::frameH};
+constexpr std::int32_t BackObj::*kBackFields[] = {&BackObj::x,  &BackObj::y,  &BackObj::w,
+                                                  &BackObj::h,  &BackObj::dx, &BackObj::state};
+constexpr std::int32_t CollObj::*kCollFields[] = {&CollObj::x,      &CollObj::y,          &CollObj::frameW,
+                                                  &CollObj::frameH, &CollObj::frameCount, &CollObj::dx};
+
 }  // namespace
 
 void CStage_One::SetStartValues() {
@@ -89,9 +102,9 @@ void CStage_One::SetStartValues() {
     for (int i = 0; i < 5; ++i) {
         supportShown[i] = 0;
     }
-    quitPos = POINT{306, 400};
-    mainPos = POINT{306, 340};
-    resumePos = POINT{306, 280};
+    for (const esc_menu::Button& button : esc_menu::kButtons) {
+        this->*button.pos = button.normal;
+    }
 }
 
 void CStage_One::Init() {
@@ -129,67 +142,27 @@ void CStage_One::Init() {
 
 void LoadCharObjs(CharObj (&records)[kCharCount], const char (&paths)[kCharCount][kPathChars]) {
     for (int i = 0; i < kCharCount; ++i) {
-        std::int32_t v[5];
-        level_data::ReadPairs(paths[i], v, 5);
-        level_data::FrameLimit limit = level_data::LimitFor(level_data::kCharFrameLimits, i);
-        level_data::CheckFrameCount(paths[i], v[4], limit.minFrames, limit.maxFrames, limit.why);
-        level_data::CheckObjectValues(paths[i], v, 5);
-        CharObj& r = records[i];
-        r.x = v[0];
-        r.y = v[1];
-        r.frameW = v[2];
-        r.frameH = v[3];
-        r.frameCount = v[4];
+        level_data::ReadStrip<kCharFields>(paths[i], records[i], level_data::LimitFor(level_data::kCharFrameLimits, i));
     }
 }
 
-void LoadHeadObj(HeadObj& head) {
-    std::int32_t v[4];
-    level_data::ReadPairs(kHeadDataPath, v, 4);
-    level_data::CheckObjectValues(kHeadDataPath, v, 4);
-    head.x = v[0];
-    head.y = v[1];
-    head.frameW = v[2];
-    head.frameH = v[3];
-}
+void LoadHeadObj(HeadObj& head) { level_data::ReadRecord<kHeadFields>(kHeadDataPath, head); }
 
 void LoadBackObjs(BackObj (&records)[kBackCount], const char (&paths)[kBackCount][kPathChars]) {
     for (int i = 0; i < kBackCount; ++i) {
-        std::int32_t v[6];
-        level_data::ReadPairs(paths[i], v, 6);
-        level_data::CheckObjectValues(paths[i], v, 6);
-        BackObj& r = records[i];
-        r.x = v[0];
-        r.y = v[1];
-        r.w = v[2];
-        r.h = v[3];
-        r.dx = v[4];
-        r.state = v[5];
+        level_data::ReadRecord<kBackFields>(paths[i], records[i]);
     }
 }
 
 void LoadCollObjs(CollObj (&records)[kCollCount], const char (&paths)[kCollCount][kPathChars]) {
     for (int i = 0; i < kCollCount; ++i) {
-        std::int32_t v[6];
-        level_data::ReadPairs(paths[i], v, 6);
-        level_data::FrameLimit limit = level_data::LimitFor(level_data::kCollFrameLimits, i);
-        level_data::CheckFrameCount(paths[i], v[4], limit.minFrames, limit.maxFrames, limit.why);
-        level_data::CheckObjectValues(paths[i], v, 6);
-        CollObj& r = records[i];
-        r.x = v[0];
-        r.y = v[1];
-        r.frameW = v[2];
-        r.frameH = v[3];
-        r.frameCount = v[4];
-        r.dx = v[5];
+        level_data::ReadStrip<kCollFields>(paths[i], records[i], level_data::LimitFor(level_data::kCollFrameLimits, i));
     }
 }
 
 void BuildCharFrames(CharObj (&records)[kCharCount]) {
     for (CharObj& r : records) {
-        for (int j = 0; j < r.frameCount; ++j) {
-            r.frames[j] = RECT{j * r.frameW, 0, (j + 1) * r.frameW, r.frameH};
-        }
+        frame_arrays::Strip(r.frames, r.frameCount, r.frameW, r.frameH);
         r.drawW = 2 * r.frameW;
         r.drawH = 2 * r.frameH;
         r.frame = 0;
@@ -197,9 +170,7 @@ void BuildCharFrames(CharObj (&records)[kCharCount]) {
 }
 
 void BuildHeadFrames(HeadObj& head) {
-    for (int j = 0; j < kHeadFrames; ++j) {
-        head.frames[j] = RECT{j * head.frameW, 0, (j + 1) * head.frameW, head.frameH};
-    }
+    frame_arrays::Strip(head.frames, kHeadFrames, head.frameW, head.frameH);
     head.drawW = 2 * head.frameW;
     head.drawH = 2 * head.frameH;
 }

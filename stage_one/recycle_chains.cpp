@@ -4,6 +4,9 @@
 // then marks itself done (with a stamp the step back clears).
 #include "stage_one/recycle_chains.h"
 
+#include "stage_one/visible_band.h"
+#include "stage_one/walk_step.h"
+
 namespace recycle_chains {
 namespace {
 
@@ -49,13 +52,12 @@ constexpr Chain kChains[6] = {
 // lies outside the chain's table.
 const Offset* Target(const Offset (&targets)[2], int n) { return n >= 0 && n < 2 ? &targets[n] : nullptr; }
 
-void MoveTo(CStage_One& stage, BackObj& obj, const Offset* target, int compensate) {
+void WrapTo(CStage_One& stage, BackObj& obj, const Offset* target, int compensate) {
     if (!target) {
         return;
     }
     const BackObj& anchor = stage.backObj[kAnchor];
-    obj.x = anchor.x + target->dx + compensate;
-    obj.y = anchor.y + target->dy;
+    walk_step::PutAt(obj, anchor.x + target->dx + compensate, anchor.y + target->dy);
 }
 
 void Forward(CStage_One& stage, int c, int i, int step) {
@@ -67,7 +69,7 @@ void Forward(CStage_One& stage, int c, int i, int step) {
         stage.recycleDone[c] = 1;
         return;
     }
-    if (i < chain.first || i > chain.last || obj.x > -60 - obj.drawW) {
+    if (i < chain.first || i > chain.last || !visible_band::PastLeftEnd(obj.x, obj.drawW)) {
         return;
     }
     count += 1;
@@ -77,14 +79,14 @@ void Forward(CStage_One& stage, int c, int i, int step) {
         return;
     }
     // Its own scroll in this step then leaves it exactly at the target.
-    MoveTo(stage, obj, Target(chain.forward, count - 1), obj.dx);
+    WrapTo(stage, obj, Target(chain.forward, count - 1), obj.dx);
 }
 
 void Back(CStage_One& stage, int c, int i) {
     const Chain& chain = kChains[c];
     std::int32_t& count = stage.recycleCount[c];
     BackObj& obj = stage.backObj[i];
-    if (count <= 0 || i < chain.first || i > chain.last || obj.x < 860) {
+    if (count <= 0 || i < chain.first || i > chain.last || !visible_band::PastRightEnd(obj.x)) {
         return;
     }
     count -= 1;
@@ -93,7 +95,7 @@ void Back(CStage_One& stage, int c, int i) {
                                 : stage.backObj[i + 1].x - kRingBackBeforeNext;
         return;
     }
-    MoveTo(stage, obj, Target(chain.back, count), -obj.dx);
+    WrapTo(stage, obj, Target(chain.back, count), -obj.dx);
 }
 
 }  // namespace

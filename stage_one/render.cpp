@@ -1,12 +1,18 @@
 // The stage's picture: one fixed painter's list, back to front, into the
-// frame's one sprite batch. Render only reads: whatever moves was moved by
-// the walk step, the rules or Update. It allocates nothing.
+// frame's one sprite batch. The list is the table kPaintersList, a row a
+// step; the background and collision loops leave out exactly the objects
+// that have a step of their own in it. Render only reads: whatever moves was
+// moved by the walk step, the rules or Update. It allocates nothing.
+#include <array>
+
 #include "app/display.h"
 #include "book/CCommonUI.h"
 #include "stage_one/CBag.h"
 #include "stage_one/CStage_One.h"
 #include "stage_one/back_frames.h"
+#include "stage_one/esc_menu.h"
 #include "stage_one/sprites.h"
+#include "stage_one/walk_step.h"
 
 namespace {
 
@@ -29,10 +35,15 @@ struct BackDraw {
     std::int32_t CStage_One::*counter;
 };
 
-// The background loop's objects that are not drawn whole while on screen.
-constexpr BackDraw kLoopRows[] = {
+// Every background object that is not drawn whole while on screen, where
+// the loop or a step of its own draws it.
+constexpr BackDraw kBackDraws[] = {
+    {1, kOnScreen, &CStage_One::back1Frame},
+    {6, kOnScreen, &CStage_One::back6Frame},
     {12, kOnScreen | kAnimating | kArmed, &CStage_One::back12Frame},
     {13, kOnScreen, &CStage_One::back13Frame},
+    {14, kOnScreen, &CStage_One::back14Frame},
+    {16, kOnScreen, &CStage_One::back16Frame},
     {17, kOnScreen | kAnimating | kArmed, &CStage_One::back17Frame},
     {18, kOnScreen, &CStage_One::back18Frame},
     {19, kOnScreen, &CStage_One::back19Frame},
@@ -40,8 +51,15 @@ constexpr BackDraw kLoopRows[] = {
     {22, kOnScreen | kAltOnScreen, &CStage_One::back22Frame},
     {23, kOnScreen, &CStage_One::back23Frame},
     {24, kOnScreen, &CStage_One::back24Key},
+    {25, kOnScreen, &CStage_One::back25Frame},
+    {27, kOnScreen | kArmed, &CStage_One::back27Frame},
+    {29, kOnScreen, &CStage_One::back29Frame},
     {30, kOnScreen, &CStage_One::back30Frame},
     {31, kOnScreen, &CStage_One::back31Frame},
+    {56, kOnScreen | kArmed, &CStage_One::back56Frame},
+    {57, kOnScreen | kAnimating | kArmed, &CStage_One::back57Frame},
+    {58, kOnScreen, &CStage_One::back58Frame},
+    {59, kOnScreen | kArmed, &CStage_One::back59Frame},
     {73, kOnScreen, &CStage_One::back73Frame},
     {74, kOnScreen, &CStage_One::back74Frame},
     {75, kOnScreen, &CStage_One::back75Frame},
@@ -52,32 +70,14 @@ constexpr BackDraw kLoopRows[] = {
     {94, kAnimating, &CStage_One::back94Frame},
 };
 
-// The objects that have a place of their own further down the list.
-constexpr bool DrawnOutsideTheLoop(int i) {
-    return i == 1 || (i >= 4 && i <= 9) || i == 11 || i == 14 || i == 16 || i == 20 || i == 25 || i == 27 ||
-           i == 29 || (i >= 50 && i <= 60) || i == 72;
-}
-
-BackDraw LoopRow(int object) {
-    for (const BackDraw& row : kLoopRows) {
+constexpr BackDraw BackDrawOf(int object) {
+    for (const BackDraw& row : kBackDraws) {
         if (row.object == object) {
             return row;
         }
     }
     return BackDraw{object, kOnScreen, nullptr};
 }
-
-constexpr BackDraw kBack29{29, kOnScreen, &CStage_One::back29Frame};
-constexpr BackDraw kBack27{27, kOnScreen | kArmed, &CStage_One::back27Frame};
-constexpr BackDraw kBack56{56, kOnScreen | kArmed, &CStage_One::back56Frame};
-constexpr BackDraw kBack59{59, kOnScreen | kArmed, &CStage_One::back59Frame};
-constexpr BackDraw kBack57{57, kOnScreen | kAnimating | kArmed, &CStage_One::back57Frame};
-constexpr BackDraw kBack58{58, kOnScreen, &CStage_One::back58Frame};
-constexpr BackDraw kBack14{14, kOnScreen, &CStage_One::back14Frame};
-constexpr BackDraw kBack16{16, kOnScreen, &CStage_One::back16Frame};
-constexpr BackDraw kBack1{1, kOnScreen, &CStage_One::back1Frame};
-constexpr BackDraw kBack25{25, kOnScreen, &CStage_One::back25Frame};
-constexpr BackDraw kBack6{6, kOnScreen, &CStage_One::back6Frame};
 
 // Where the twelve boards of background 20 stand from its x; the gap at
 // x + 890 is the missing board's place.
@@ -91,7 +91,14 @@ constexpr SmokeDraw kSmoke[8] = {{420, 326}, {400, 278}, {348, 266}, {20, 0}, {2
 
 class Painter {
 public:
-    explicit Painter(const CStage_One& stage) : s_(stage) {}
+    // The draw operations of the bag and of the hit-box overlay only read,
+    // like everything else here.
+    Painter(CStage_One& stage, CCommonUI& ui, CBag& bag) : s_(stage), ui_(ui), bag_(bag) {}
+
+    const CStage_One& stage() const { return s_; }
+    CCommonUI& ui() const { return ui_; }
+    CBag& bag() const { return bag_; }
+    void HitBoxes() const { s_.DrawHitBoxes(); }
 
     // Frame counter of an animated object, held inside its own run: the
     // world step keeps it there, a short or edited strip must not read the
@@ -104,23 +111,16 @@ public:
         return &s_.backFrameRects[run.base + std::clamp(counter, 0, run.frames - 1)];
     }
 
-    void Back(const BackDraw& row, float scaleX = sprites::kWorldScale) const {
-        const BackObj& obj = s_.backObj[row.object];
+    // A background object as its row draws it.
+    void Back(int object, float scaleX = sprites::kWorldScale, int alpha = 255) const {
+        const BackDraw row = BackDrawOf(object);
+        const BackObj& obj = s_.backObj[object];
         if (!In(obj.state, row.states)) {
             return;
         }
-        const RECT* src = row.counter ? BackFrame(row.object, s_.*row.counter) : nullptr;
-        CDisplay::GetInstance()->DrawSprite(s_.backTex[row.object], src, obj.x, obj.y, scaleX,
-                                            sprites::kWorldScale, 0.0f, 255);
-    }
-
-    // Drawn whole while on screen.
-    void BackWhole(int object, int alpha = 255) const {
-        const BackObj& obj = s_.backObj[object];
-        if (obj.state == BACK_ONSCREEN) {
-            CDisplay::GetInstance()->DrawSprite(s_.backTex[object], nullptr, obj.x, obj.y, sprites::kWorldScale,
-                                                sprites::kWorldScale, 0.0f, alpha);
-        }
+        const RECT* src = row.counter ? BackFrame(object, s_.*row.counter) : nullptr;
+        CDisplay::GetInstance()->DrawSprite(s_.backTex[object], src, obj.x, obj.y, scaleX, sprites::kWorldScale,
+                                            0.0f, alpha);
     }
 
     static bool Visible(const CollObj& obj) {
@@ -165,8 +165,7 @@ public:
                 sprites::Interface(s_.supportTex[i], nullptr, 100, 185);
             }
         }
-        const CharObj& singed = s_.charObj[MODE_FATAL16];
-        if (singed.frame == singed.frameCount - 1) {
+        if (walk_step::AtLastFrame(s_.charObj[MODE_FATAL16])) {
             sprites::Interface(s_.supportTex[4], nullptr, 100, 185);
         }
     }
@@ -179,10 +178,14 @@ public:
     }
 
     void EscMenu() const {
-        sprites::Interface(s_.escMenuTex[0], nullptr, 106, 85);
-        sprites::Interface(s_.escMenuTex[3], nullptr, s_.resumePos.x, s_.resumePos.y);
-        sprites::Interface(s_.escMenuTex[2], nullptr, s_.mainPos.x, s_.mainPos.y);
-        sprites::Interface(s_.escMenuTex[1], nullptr, s_.quitPos.x, s_.quitPos.y);
+        if (!ui_.escMenuOpen) {
+            return;
+        }
+        sprites::Interface(s_.escMenuTex[esc_menu::kPanelPicture], nullptr, esc_menu::kPanelAt.x, esc_menu::kPanelAt.y);
+        for (const esc_menu::Button& button : esc_menu::kButtons) {
+            const POINT& at = s_.*button.pos;
+            sprites::Interface(s_.escMenuTex[button.picture], nullptr, at.x, at.y);
+        }
     }
 
     void StepText() const {
@@ -202,98 +205,196 @@ public:
     }
 
 private:
-    const CStage_One& s_;
+    CStage_One& s_;
+    CCommonUI& ui_;
+    CBag& bag_;
 };
+
+// ---- the painter's list -------------------------------------------------------
+
+// What a step of the list draws: a background or a collision object at a
+// place of its own (which the loops then leave out), or something else.
+enum Layer { OTHER, BACK, COLL };
+
+struct PaintStep {
+    Layer layer;
+    int object;
+    void (*draw)(const Painter&, int object);
+};
+
+void BackLoop(const Painter& p, int);
+void CollLoop(const Painter& p, int);
+
+void AsItsRow(const Painter& p, int i) { p.Back(i); }
+void Ground(const Painter& p, int i) { p.Back(i, sprites::kWorldScale, 248); }
+void Mirrorable(const Painter& p, int i) { p.Back(i, p.stage().back16ScaleX); }
+void Plain(const Painter& p, int j) { p.Coll(j); }
+// Turned with the pot on its path.
+void Turned(const Painter& p, int j) { p.Coll(j, p.stage().coll10Angle); }
+
+// Twelve boards in a row; the gap is the missing board's place.
+void Boardwalk(const Painter& p, int i) {
+    const BackObj& boards = p.stage().backObj[i];
+    if (boards.state == BACK_ONSCREEN) {
+        for (int d : kBack20Copies) {
+            World(p.stage().backTex[i], nullptr, boards.x + d, boards.y);
+        }
+    }
+}
+
+// The long cloud bank, then its mirror image ending 805 pixels on.
+void CloudBank(const Painter& p, int i) {
+    const BackObj& bank = p.stage().backObj[i];
+    if (bank.state == BACK_ONSCREEN) {
+        World(p.stage().backTex[i], nullptr, bank.x, bank.y);
+        CDisplay::GetInstance()->DrawSprite(p.stage().backTex[i], nullptr, bank.x + 805, bank.y,
+                                            -sprites::kWorldScale, sprites::kWorldScale, 0.0f, 255);
+    }
+}
+
+// The burning tent is cut with the tent's own frame.
+void Tent(const Painter& p, int j) {
+    const CStage_One& s = p.stage();
+    p.CollWith(j, s.tentBurning ? s.tentBurnTex : s.collTex[j], s.coll10Angle, sprites::kWorldScale);
+}
+
+// Its counter is a step of its path, not a picture frame.
+void Pot(const Painter& p, int j) {
+    const CStage_One& s = p.stage();
+    if (Painter::Visible(s.collObj[j])) {
+        World(s.collTex[j], nullptr, s.collObj[j].x, s.collObj[j].y, s.coll10Angle);
+    }
+}
+
+void Back11Copies(const Painter& p, int) {
+    const CStage_One& s = p.stage();
+    for (int k = 0; k < 4; ++k) {
+        if (s.back11CopyStates[k] == COPY_ONSCREEN) {
+            World(s.backTex[11], nullptr, s.back11CopyX[k], s.back11CopyY[k]);
+        }
+    }
+}
+
+void Swallow(const Painter& p, int i) {
+    const CStage_One& s = p.stage();
+    if (s.backObj[i].state == BACK_ONSCREEN) {
+        World(s.backTex[i], &s.back4Src, s.backObj[i].x, s.backObj[i].y, s.back4Angle);
+    }
+}
+
+void Swarm(const Painter& p, int j) { p.CollWith(j, p.stage().collTex[j], p.stage().coll7Angle, p.stage().coll7Scale); }
+
+void NotPage(const Painter& p, int) {
+    const CCommonUI& ui = p.ui();
+    if (ui.gameStarted == 1 && (ui.worldStep == 0 || ui.gameOver != 0)) {
+        sprites::Interface(ui.notPageTex, nullptr, 230, 115);
+    }
+}
+
+void Book(const Painter& p, int) {
+    CCommonUI& ui = p.ui();
+    ui.DrawPageTurn();
+    ui.DrawFrame();
+    ui.DrawPageLeft();
+    ui.DrawPageRight();
+    ui.DrawHelpPanel();
+}
+
+constexpr PaintStep kPaintersList[] = {
+    {OTHER, -1, [](const Painter& p, int) { p.ui().DrawBack(); }},
+    {BACK, 50, Ground},
+    {BACK, 51, Ground},
+    {BACK, 52, Ground},
+    {BACK, 53, Ground},
+    {BACK, 54, Ground},
+    {BACK, 55, Ground},
+    {OTHER, -1, BackLoop},
+    {BACK, 29, AsItsRow},
+    {BACK, 20, Boardwalk},
+    {BACK, 72, CloudBank},
+    {BACK, 27, AsItsRow},
+    {OTHER, -1, CollLoop},
+    {COLL, 24, Tent},
+    {BACK, 56, AsItsRow},
+    {BACK, 59, AsItsRow},
+    {BACK, 57, AsItsRow},
+    {BACK, 58, AsItsRow},
+    {COLL, 10, Pot},
+    {BACK, 14, AsItsRow},
+    {BACK, 16, Mirrorable},
+    {BACK, 1, AsItsRow},
+    {OTHER, -1, [](const Painter& p, int) { p.bag().DrawObjects(); }},
+    {BACK, 5, AsItsRow},
+    {BACK, 6, AsItsRow},
+    {BACK, 7, AsItsRow},
+    {BACK, 8, AsItsRow},
+    {BACK, 9, AsItsRow},
+    {BACK, 11, AsItsRow},
+    {OTHER, -1, Back11Copies},
+    {COLL, 21, Turned},
+    {COLL, 22, Turned},
+    {COLL, 14, Turned},
+    {COLL, 15, Turned},
+    {BACK, 4, Swallow},
+    {OTHER, -1, [](const Painter& p, int) { p.Character(); }},
+    {BACK, 25, AsItsRow},
+    {COLL, 3, Plain},
+    {OTHER, -1, [](const Painter& p, int) { p.bag().DrawHoles(); }},
+    {OTHER, -1, [](const Painter& p, int) { p.bag().DrawPlacedBack(); }},
+    {COLL, 7, Swarm},
+    {COLL, 8, Plain},
+    {OTHER, -1, [](const Painter& p, int) { p.bag().DrawPlaced(); }},
+    {BACK, 60, AsItsRow},
+    {OTHER, -1, [](const Painter& p, int) { p.SupportPictures(); }},
+    {OTHER, -1, NotPage},
+    {OTHER, -1, [](const Painter& p, int) { p.bag().DrawInventory(); }},
+    {OTHER, -1, [](const Painter& p, int) { p.bag().DrawCarried(); }},
+    {OTHER, -1, [](const Painter& p, int) { p.Smoke(); }},
+    {OTHER, -1, Book},
+    {OTHER, -1, [](const Painter& p, int) { p.EscMenu(); }},
+    {OTHER, -1, [](const Painter& p, int) { p.ui().DrawCursor(); }},
+    {OTHER, -1, [](const Painter& p, int) { p.bag().DrawDebug(); }},
+    {OTHER, -1, [](const Painter& p, int) { p.HitBoxes(); }},
+    {OTHER, -1, [](const Painter& p, int) { p.StepText(); }},
+};
+
+// Whether the object of a layer has a step of its own in the list, for each
+// object: what the loops leave out.
+template <int N>
+constexpr std::array<bool, N> OwnSteps(Layer layer) {
+    std::array<bool, N> own{};
+    for (const PaintStep& step : kPaintersList) {
+        if (step.layer == layer) {
+            own[static_cast<std::size_t>(step.object)] = true;
+        }
+    }
+    return own;
+}
+
+constexpr std::array<bool, kBackCount> kBackOwnStep = OwnSteps<kBackCount>(BACK);
+constexpr std::array<bool, kCollCount> kCollOwnStep = OwnSteps<kCollCount>(COLL);
+
+void BackLoop(const Painter& p, int) {
+    for (int i = 0; i < kBackCount; ++i) {
+        if (!kBackOwnStep[static_cast<std::size_t>(i)]) {
+            p.Back(i);
+        }
+    }
+}
+
+void CollLoop(const Painter& p, int) {
+    for (int j = 0; j < kCollCount; ++j) {
+        if (!kCollOwnStep[static_cast<std::size_t>(j)]) {
+            p.Coll(j);
+        }
+    }
+}
 
 }  // namespace
 
 void CStage_One::Render() {
-    CCommonUI* ui = CCommonUI::GetInstance();
-    CBag* bag = CBag::GetInstance();
-    const Painter paint(*this);
-
-    ui->DrawBack();
-    for (int i = 50; i <= 55; ++i) {
-        paint.BackWhole(i, 248);
+    const Painter paint(*this, *CCommonUI::GetInstance(), *CBag::GetInstance());
+    for (const PaintStep& step : kPaintersList) {
+        step.draw(paint, step.object);
     }
-    for (int i = 0; i < kBackCount; ++i) {
-        if (!DrawnOutsideTheLoop(i)) {
-            paint.Back(LoopRow(i));
-        }
-    }
-    paint.Back(kBack29);
-    if (backObj[20].state == BACK_ONSCREEN) {
-        for (int d : kBack20Copies) {
-            World(backTex[20], nullptr, backObj[20].x + d, backObj[20].y);
-        }
-    }
-    if (backObj[72].state == BACK_ONSCREEN) {
-        World(backTex[72], nullptr, backObj[72].x, backObj[72].y);
-        CDisplay::GetInstance()->DrawSprite(backTex[72], nullptr, backObj[72].x + 805, backObj[72].y,
-                                            -sprites::kWorldScale, sprites::kWorldScale, 0.0f, 255);
-    }
-    paint.Back(kBack27);
-    for (int j = 0; j < kCollCount; ++j) {
-        if (j != 3 && j != 7 && j != 8 && j != 10 && j != 14 && j != 15 && j != 21 && j != 22 && j != 24) {
-            paint.Coll(j);
-        }
-    }
-    // The burning tent is cut with the tent's own frame.
-    paint.CollWith(24, tentBurning ? tentBurnTex : collTex[24], coll10Angle, sprites::kWorldScale);
-    paint.Back(kBack56);
-    paint.Back(kBack59);
-    paint.Back(kBack57);
-    paint.Back(kBack58);
-    if (Painter::Visible(collObj[10])) {
-        // Its counter is a step of its path, not a picture frame.
-        World(collTex[10], nullptr, collObj[10].x, collObj[10].y, coll10Angle);
-    }
-    paint.Back(kBack14);
-    paint.Back(kBack16, back16ScaleX);
-    paint.Back(kBack1);
-    bag->DrawObjects();
-    paint.BackWhole(5);
-    paint.Back(kBack6);
-    for (int i : {7, 8, 9, 11}) {
-        paint.BackWhole(i);
-    }
-    for (int k = 0; k < 4; ++k) {
-        if (back11CopyStates[k] == COPY_ONSCREEN) {
-            World(backTex[11], nullptr, back11CopyX[k], back11CopyY[k]);
-        }
-    }
-    for (int j : {21, 22, 14, 15}) {
-        paint.Coll(j, coll10Angle);
-    }
-    if (backObj[4].state == BACK_ONSCREEN) {
-        World(backTex[4], &back4Src, backObj[4].x, backObj[4].y, back4Angle);
-    }
-    paint.Character();
-    paint.Back(kBack25);
-    paint.Coll(3);
-    bag->DrawHoles();
-    bag->DrawPlacedBack();
-    paint.CollWith(7, collTex[7], coll7Angle, coll7Scale);
-    paint.Coll(8);
-    bag->DrawPlaced();
-    paint.BackWhole(60);
-    paint.SupportPictures();
-    if (ui->gameStarted == 1 && (ui->worldStep == 0 || ui->gameOver != 0)) {
-        sprites::Interface(ui->notPageTex, nullptr, 230, 115);
-    }
-    bag->DrawInventory();
-    bag->DrawCarried();
-    paint.Smoke();
-    ui->DrawPageTurn();
-    ui->DrawFrame();
-    ui->DrawPageLeft();
-    ui->DrawPageRight();
-    ui->DrawHelpPanel();
-    if (ui->escMenuOpen) {
-        paint.EscMenu();
-    }
-    ui->DrawCursor();
-    bag->DrawDebug();
-    DrawHitBoxes();
-    paint.StepText();
 }

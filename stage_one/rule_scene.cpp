@@ -2,6 +2,8 @@
 // that reads "as" another row's effects calls the same outcome).
 #include "stage_one/rule_scene.h"
 
+#include "stage_one/walk_step.h"
+
 RuleWatcher g_RuleWatcher = nullptr;
 
 bool Touches(const RECT& a, const RECT& b) {
@@ -10,26 +12,9 @@ bool Touches(const RECT& a, const RECT& b) {
 }
 
 const RECT& RuleScene::Hot(int n) const {
-    // CBag::hotSpots keeps them in the order 0, 1, 3, 4, 6, 8, 7.
     static const RECT kNone = {0, 0, 0, 0};
-    switch (n) {
-        case 0:
-            return bag_.hotSpots[0];
-        case 1:
-            return bag_.hotSpots[1];
-        case 3:
-            return bag_.hotSpots[2];
-        case 4:
-            return bag_.hotSpots[3];
-        case 6:
-            return bag_.hotSpots[4];
-        case 8:
-            return bag_.hotSpots[5];
-        case 7:
-            return bag_.hotSpots[6];
-        default:
-            return kNone;
-    }
+    const int h = HotSpotOf(n);
+    return h >= 0 ? bag_.hotSpots[h] : kNone;
 }
 
 bool RuleScene::CollIsAny(int n, std::initializer_list<int> states) const {
@@ -41,23 +26,7 @@ bool RuleScene::CollIsAny(int n, std::initializer_list<int> states) const {
     return false;
 }
 
-bool RuleScene::BackShown(int n, int x, int y) {
-    BackObj& back = Back(n);
-    if (back.state != BACK_ABSENT) {
-        return false;
-    }
-    back.state = BACK_ONSCREEN;
-    back.x = x;
-    back.y = y;
-    return true;
-}
-
-void RuleScene::BackPlaced(int n, int x, int y) {
-    BackObj& back = Back(n);
-    back.x = x;
-    back.y = y;
-    back.state = BACK_ONSCREEN;
-}
+bool RuleScene::BackShown(int n, int x, int y) { return walk_step::TurnAt(Back(n), BACK_ABSENT, BACK_ONSCREEN, x, y); }
 
 void RuleScene::Copy(int k, int x, int y) {
     if (stage_.back11CopyStates[k] == COPY_UNUSED) {
@@ -67,25 +36,13 @@ void RuleScene::Copy(int k, int x, int y) {
     stage_.back11CopyY[k] = y;
 }
 
-void RuleScene::FourGatesOff() {
-    ui_.placedMoveGate = 0;
-    ThreeGatesOff();
-}
-
-void RuleScene::ThreeGatesOff() {
-    ui_.backScrollGate = 0;
-    ui_.bagScrollGate = 0;
-    ui_.collScrollGate = 0;
-}
-
 void RuleScene::OneShot(int n) {
-    ThreeGatesOff();
+    GatesOff();
     CollTo(n, COLL_PLAYING);
 }
 
 void RuleScene::Start(int mode, int x, int y) {
-    Char(mode).x = x;
-    Char(mode).y = y;
+    walk_step::PutAt(Char(mode), x, y);
     stage_.mode = mode;
 }
 

@@ -15,6 +15,7 @@
 #include "book/CCommonUI.h"
 #include "stage_one/CBag.h"
 #include "stage_one/CStage_One.h"
+#include "stage_one/scroll_gates.h"
 
 // Two rectangles touch when their intersection is not empty; an empty
 // rectangle touches nothing.
@@ -65,16 +66,15 @@ public:
     void CollTo(int n, int state) { Coll(n).state = state; }
     void CollStamp(int n) { Coll(n).stamp = ui_.worldStep; }
     void Stamp(int index) { stage_.eventStamp[index] = ui_.worldStep; }
-    // Only from BACK_ABSENT; says whether it was shown.
+    // Back n ABSENT -> ONSCREEN at (x, y); says whether it was shown.
     bool BackShown(int n, int x, int y);
-    // Whatever its state.
-    void BackPlaced(int n, int x, int y);
     // Copy k of background object 11's picture: an unused copy comes on
     // screen, one already in use keeps its state; both take the position.
     void Copy(int k, int x, int y);
-    void FourGatesOff();
+    // The rules only ever switch gates off.
+    void AllGatesOff() { scroll_gates::AllGatesOff(ui_); }
     // The placed objects' gate keeps its value.
-    void ThreeGatesOff();
+    void GatesOff() { scroll_gates::GatesOff(ui_); }
     void OneShot(int n);
     // The mode's own record stands at (x, y), then the mode changes.
     void Start(int mode, int x, int y);

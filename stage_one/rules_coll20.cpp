@@ -2,22 +2,31 @@
 // chain, only in the frames of the step at which the player placed it. The
 // chain's pending flag is consumed by the stage's update once the object is
 // back in the bag.
+#include "stage_one/back_sequences.h"
 #include "stage_one/rule_blocks.h"
+#include "stage_one/walk_step.h"
 
 namespace {
 
-void Coll20Chain(RuleScene& s, std::uint8_t& pending) {
+using back_sequences::FrogChain;
+using back_sequences::kFrogChains;
+
+bool PlacedOnItsStep(const RuleScene& s, const FrogChain& chain) {
+    return s.ObjIs(chain.bagObject, BAG_OBJ_PLACED) && s.PlacedThisStep(chain.bagObject);
+}
+
+bool OnTheStump(const RuleScene& s, const FrogChain& chain) { return Touches(s.CollBox(20), s.ObjRect(chain.bagObject)); }
+
+void Coll20Chain(RuleScene& s, const FrogChain& chain) {
     CStage_One& stage = s.stage();
     s.CollStamp(20);
-    pending = 1;
+    stage.*chain.pending = 1;
     if (s.BackIs(90, BACK_ONSCREEN)) {
         s.Back(90).state = BACK_DONE;
         if (s.BackIs(91, BACK_ABSENT)) {
             s.Back(91).state = BACK_ANIMATING;
-            stage.back91Frame = 0;
-            stage.back91Count = 0;
-            s.Back(91).x = s.Back(90).x + 21;
-            s.Back(91).y = s.Back(90).y - 2;
+            back_sequences::Back91Starts(stage, false);
+            walk_step::PutAt(s.Back(91), s.Back(90).x + 21, s.Back(90).y - 2);
         }
     }
     if (s.CollIs(20, COLL_ONSCREEN)) {
@@ -25,19 +34,19 @@ void Coll20Chain(RuleScene& s, std::uint8_t& pending) {
     }
     if (s.BackIs(91, BACK_ONSCREEN)) {
         s.Back(91).state = BACK_ANIMATING;
-        stage.back91Frame = 0;
-        stage.back91Count = 0;
+        back_sequences::Back91Starts(stage, false);
     }
 }
 
-// 13.2 is tested even when 13.1 fired: the guard was read before.
+// One rule a chain, in the order of kFrogChains (objects 13 and 10). 13.2 is
+// tested even when 13.1 fired: the guard was read before.
 const Rule<> kColl20Rules[] = {
-    {"13.1", [](const RuleScene& s) { return s.ObjIs(13, BAG_OBJ_PLACED) && s.PlacedThisStep(13); },
-     [](const RuleScene& s) { return Touches(s.CollBox(20), s.ObjRect(13)); },
-     [](RuleScene& s) { Coll20Chain(s, s.stage().obj13ChainPending); }},
-    {"13.2", [](const RuleScene& s) { return s.ObjIs(10, BAG_OBJ_PLACED) && s.PlacedThisStep(10); },
-     [](const RuleScene& s) { return Touches(s.CollBox(20), s.ObjRect(10)); },
-     [](RuleScene& s) { Coll20Chain(s, s.stage().obj10ChainPending); }},
+    {"13.1", [](const RuleScene& s) { return PlacedOnItsStep(s, kFrogChains[0]); },
+     [](const RuleScene& s) { return OnTheStump(s, kFrogChains[0]); },
+     [](RuleScene& s) { Coll20Chain(s, kFrogChains[0]); }},
+    {"13.2", [](const RuleScene& s) { return PlacedOnItsStep(s, kFrogChains[1]); },
+     [](const RuleScene& s) { return OnTheStump(s, kFrogChains[1]); },
+     [](RuleScene& s) { Coll20Chain(s, kFrogChains[1]); }},
 };
 
 }  // namespace

@@ -45,7 +45,7 @@ const Rule<> kObj12Rules[] = {
     {"5.4", [](const RuleScene& s) { return s.ModeIs(MODE_WALK); },
      [](const RuleScene& s) { return Touches(s.Box(0), s.ObjRect(12)) || Touches(s.Box(1), s.ObjRect(12)); },
      [](RuleScene& s) {
-         s.FourGatesOff();
+         s.AllGatesOff();
          s.Hit();
      }},
     {"5.5", [](const RuleScene& s) { return s.CollIs(13, COLL_ONSCREEN); },
@@ -66,7 +66,7 @@ const Rule<> kObj2Rules[] = {
     {"15.1", [](const RuleScene&) { return true; },
      [](const RuleScene& s) { return Touches(s.Extra(0), s.ObjRect(2)); },
      [](RuleScene& s) {
-         s.ThreeGatesOff();
+         s.GatesOff();
          s.stage().coll1Variant = 1;
          s.CollTo(1, COLL_PLAYING);
      }},

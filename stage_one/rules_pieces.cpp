@@ -7,9 +7,8 @@
 
 namespace {
 
-struct Piece {
-    int object;  // bag object
-    int entry;   // its CBag::pieceLodged and CBag::pieceFixed entry
+// What the rules ask of each piece, in the order of kPieces.
+struct PieceRow {
     // Acting: its tearing-animation record's y is less than animYLimit, and
     // its x exactly animBehindX less than the object's.
     int animYLimit;
@@ -19,13 +18,23 @@ struct Piece {
     const RECT& (*target)(const RuleScene&);
 };
 
-const Piece kPieces[] = {
-    {1, 0, 440, 29, false, [](const RuleScene& s) -> const RECT& { return s.CollBox(6); }},
-    {3, 1, 405, 44, true, [](const RuleScene& s) -> const RECT& { return s.Extra(1); }},
-    {4, 2, 405, 26, false, [](const RuleScene& s) -> const RECT& { return s.Extra(2); }},
-    {6, 3, 410, 32, false, [](const RuleScene& s) -> const RECT& { return s.Extra(3); }},
-    {8, 4, 390, 28, false, [](const RuleScene& s) -> const RECT& { return s.Extra(4); }},
+const PieceRow kPieceRows[kPieceCount] = {
+    {440, 29, false, [](const RuleScene& s) -> const RECT& { return s.CollBox(6); }},  // 1
+    {405, 44, true, [](const RuleScene& s) -> const RECT& { return s.Extra(1); }},     // 3
+    {405, 26, false, [](const RuleScene& s) -> const RECT& { return s.Extra(2); }},    // 4
+    {410, 32, false, [](const RuleScene& s) -> const RECT& { return s.Extra(3); }},    // 6
+    {390, 28, false, [](const RuleScene& s) -> const RECT& { return s.Extra(4); }},    // 8
 };
+
+// A piece as its blocks see it: the bag object, its entry among the pieces
+// (CBag::pieceLodged, CBag::pieceFixed) and its row.
+struct Piece {
+    int object;
+    int entry;
+    const PieceRow& row;
+};
+
+Piece PieceAt(int entry) { return Piece{kPieces[entry], entry, kPieceRows[entry]}; }
 
 // P: the piece's hit rectangle.
 const RECT& P(const RuleScene& s, const Piece& p) { return s.ObjRect(p.object); }
@@ -70,33 +79,35 @@ const Rule<Piece> kPieceRules[] = {
          return Touches(s.Box(1), P(s, p)) || Touches(s.Box(0), P(s, p));
      },
      [](RuleScene& s, const Piece&) {
-         s.FourGatesOff();
+         s.AllGatesOff();
          s.Hit();
      }},
 };
 
 bool PieceActs(const RuleScene& s, const Piece& p) {
     const TearAnim& anim = s.Anim(p.object);
-    return s.bag().pieceLodged[p.entry] == 0 && s.PlacedAndReleased(p.object) && anim.y < p.animYLimit &&
-           anim.x == s.Obj(p.object).x - p.animBehindX;
+    return s.bag().pieceLodged[p.entry] == 0 && s.PlacedAndReleased(p.object) && anim.y < p.row.animYLimit &&
+           anim.x == s.Obj(p.object).x - p.row.animBehindX;
 }
 
 }  // namespace
 
 void PieceRules(RuleScene& s) {
-    for (const Piece& piece : kPieces) {
+    for (int entry = 0; entry < kPieceCount; ++entry) {
+        const Piece piece = PieceAt(entry);
         RunBlock(s, PieceActs(s, piece), kPieceRules, piece);
     }
 }
 
 void LodgePieces(RuleScene& s) {
     CBag& bag = s.bag();
-    for (const Piece& p : kPieces) {
+    for (int entry = 0; entry < kPieceCount; ++entry) {
+        const Piece p = PieceAt(entry);
         const bool canLodge =
-            s.ObjIs(p.object, BAG_OBJ_PLACED) || (p.lodgesWhenUsed && s.ObjIs(p.object, BAG_OBJ_USED));
+            s.ObjIs(p.object, BAG_OBJ_PLACED) || (p.row.lodgesWhenUsed && s.ObjIs(p.object, BAG_OBJ_USED));
         if (canLodge) {
             if (s.PlacedThisStep(p.object) && s.CollIs(6, COLL_ONSCREEN) &&
-                Touches(p.target(s), s.Hot(p.object))) {
+                Touches(p.row.target(s), s.Hot(p.object))) {
                 bag.pieceLodged[p.entry] = 1;
                 bag.pieceFixed[p.entry] = 1;
                 RuleFired("14", p.object);

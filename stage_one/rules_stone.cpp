@@ -4,6 +4,7 @@
 // character rule tests the mode and changes it to one no later rule tests,
 // so at most one of them fires in a frame.
 #include "stage_one/rule_blocks.h"
+#include "stage_one/walk_step.h"
 
 namespace {
 
@@ -14,11 +15,10 @@ struct Offset {
 constexpr Offset kPath9Throw[] = {{-22, 76}, {-4, 10}, {-24, 0}, {0, 0}, {0, 34}};
 
 void StoneHitsPath9(RuleScene& s) {
-    s.FourGatesOff();
+    s.AllGatesOff();
     const CharObj& leap = s.Char(9);
     if (leap.frame >= 0 && leap.frame < 5) {
-        s.Char(8).x = leap.x + kPath9Throw[leap.frame].dx;
-        s.Char(8).y = leap.y + kPath9Throw[leap.frame].dy;
+        walk_step::PutAt(s.Char(8), leap.x + kPath9Throw[leap.frame].dx, leap.y + kPath9Throw[leap.frame].dy);
     }
     s.stage().mode = MODE_HIT_ALT;
 }
@@ -35,7 +35,7 @@ constexpr Scene10Hit kScene10Hits[] = {
 };
 
 void StoneHitsScene10(RuleScene& s) {
-    s.FourGatesOff();
+    s.AllGatesOff();
     const CharObj& dismount = s.Char(10);
     if (dismount.frame < 0 || dismount.frame >= 5) {
         return;
@@ -96,14 +96,14 @@ const Rule<> kStoneRules[] = {
     {"1.13", [](const RuleScene& s) { return s.CollIs(7, COLL_ONSCREEN); },
      [](const RuleScene& s) { return Touches(s.CollBox(7), s.Hot(0)); },
      [](RuleScene& s) {
-         s.BackPlaced(11, s.Coll(7).x + 74, s.Coll(7).y + 106);
+         walk_step::PutAt(s.Back(11), BACK_ONSCREEN, s.Coll(7).x + 74, s.Coll(7).y + 106);
          s.CollTo(7, COLL_GONE);
          s.Stamp(STAMP_COLL7_CRUSHED);
      }},
     {"1.14", [](const RuleScene& s) { return s.CollIs(8, COLL_ONSCREEN); },
      [](const RuleScene& s) { return Touches(s.CollBox(8), s.Hot(0)); },
      [](RuleScene& s) {
-         s.BackPlaced(11, s.Coll(8).x + 50, s.Coll(8).y + 106);
+         walk_step::PutAt(s.Back(11), BACK_ONSCREEN, s.Coll(8).x + 50, s.Coll(8).y + 106);
          s.CollTo(8, COLL_GONE);
          s.Stamp(STAMP_COLL8_CRUSHED);
      }},
@@ -134,7 +134,7 @@ const Rule<> kStoneRules[] = {
      [](RuleScene& s) {
          s.Stamp(STAMP_COLL1_CRUSHED);
          s.CollTo(1, COLL_GONE);
-         s.BackPlaced(2, s.Coll(1).x, s.Coll(1).y);
+         walk_step::PutAt(s.Back(2), BACK_ONSCREEN, s.Coll(1).x, s.Coll(1).y);
      }},
     {"1.22", [](const RuleScene& s) { return s.CollIs(2, COLL_ONSCREEN) && s.Coll(2).frame == 0; },
      [](const RuleScene& s) { return Touches(s.CollBox(2), s.Hot(0)); },
@@ -145,20 +145,20 @@ const Rule<> kStoneRules[] = {
     {"1.23", [](const RuleScene& s) { return s.ModeIs(MODE_WALK); },
      [](const RuleScene& s) { return Touches(s.Box(0), s.ObjRect(0)) || Touches(s.Box(1), s.ObjRect(0)); },
      [](RuleScene& s) {
-         s.FourGatesOff();
+         s.AllGatesOff();
          s.Hit();
      }},
     {"1.24", [](const RuleScene& s) { return s.ModeIs(MODE_PATH2); },
      [](const RuleScene& s) { return Touches(s.Box(0), s.ObjRect(0)); },
      [](RuleScene& s) {
-         s.FourGatesOff();
+         s.AllGatesOff();
          s.Start(MODE_FALL, s.Char(2).x - 6, s.Char(2).y - 16);
          s.Stamp(STAMP_FALL_START);
      }},
     {"1.25", [](const RuleScene& s) { return s.ModeIs(MODE_WALK_ALT); },
      [](const RuleScene& s) { return Touches(s.ObjRect(0), s.Box(0)) || Touches(s.ObjRect(0), s.Box(2)); },
      [](RuleScene& s) {
-         s.FourGatesOff();
+         s.AllGatesOff();
          s.Start(MODE_HIT_ALT, s.Char(5).x - 8, s.Char(5).y + 37);
      }},
     {"1.26", [](const RuleScene& s) { return s.ModeIs(MODE_PATH9); },
@@ -176,7 +176,7 @@ const Rule<> kStoneRules[] = {
     {"1.28", [](const RuleScene& s) { return s.ModeIs(MODE_FLY) && s.Char(12).frame == 0; },
      [](const RuleScene& s) { return Touches(s.ObjRect(0), s.Box(0)) || Touches(s.ObjRect(0), s.Box(1)); },
      [](RuleScene& s) {
-         s.FourGatesOff();
+         s.AllGatesOff();
          s.Stamp(STAMP_FLY_HIT);
          s.Char(12).frame = 1;
      }},

@@ -2,6 +2,7 @@
 // runs only in MODE_WALK_ALT, read once on entry, so 12.5 and 12.7 can both
 // fire in one frame and the later one's mode stands.
 #include "stage_one/rule_blocks.h"
+#include "stage_one/walk_step.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ const Rule<> kWalkAltRules[] = {
      [](RuleScene& s) {
          s.stage().mode = MODE_PATH9;
          s.stage().path9Pending = 1;
-         s.ThreeGatesOff();
+         s.GatesOff();
      }},
     // A one-shot that does not hold the world: the gates keep their values.
     {"12.6", [](const RuleScene& s) { return s.Coll(3).frame == 0 && s.CollIs(3, COLL_ONSCREEN); },
@@ -33,9 +34,8 @@ const Rule<> kWalkAltRules[] = {
      [](RuleScene& s) {
          s.stage().mode = MODE_SCENE10;
          s.stage().scene10Pending = 1;
-         s.Char(10).x = s.Char(5).x;
-         s.Char(10).y = s.Char(5).y + 4;
-         s.ThreeGatesOff();
+         walk_step::PutAt(s.Char(10), s.Char(5).x, s.Char(5).y + 4);
+         s.GatesOff();
      }},
 };
 

@@ -4,12 +4,16 @@
 #include "book/CCommonUI.h"
 #include "stage_one/CBag.h"
 #include "stage_one/CStage_One.h"
+#include "stage_one/back_frames.h"
 #include "stage_one/back_sequences.h"
 #include "stage_one/recycle_chains.h"
 #include "stage_one/walk_step.h"
 
 namespace {
 
+using walk_step::Cycle;
+using walk_step::CycleDown;
+using walk_step::CycleUp;
 using walk_step::Step;
 using walk_step::Turn;
 using walk_step::TurnAt;
@@ -68,7 +72,7 @@ void Back14(const Step& s) {
             frame -= 1;
         } else if (Turn(b14, BACK_ONSCREEN, BACK_ABSENT)) {
             c6.state = COLL_ONSCREEN;
-            for (int piece : {1, 3, 4, 6, 8}) {
+            for (int piece : kPieces) {
                 s.Obj(piece).state = BAG_OBJ_PLACED;
             }
             c6.stamp = -1;
@@ -167,13 +171,10 @@ void Back23(const Step& s) {
     if (s.forward) {
         switch (phase) {
             case 0:
-                if (frame >= 2) {
-                    frame = 0;
-                } else {
-                    frame += 1;
-                    if (frame == 2 && b23.x > 200) {
-                        phase = 1;
-                    }
+                // Driving; it starts throwing when the cycle reaches frame
+                // 2 past x 200.
+                if (!CycleUp(frame, 3) && frame == 2 && b23.x > 200) {
+                    phase = 1;
                 }
                 break;
             case 1:
@@ -186,7 +187,7 @@ void Back23(const Step& s) {
                 }
                 break;
             case 2:
-                frame = frame >= 2 ? 0 : frame + 1;
+                CycleUp(frame, 3);
                 break;
             default:
                 break;
@@ -199,7 +200,7 @@ void Back23(const Step& s) {
             phase = 0;
         }
     } else if (phase == 0 || phase == 2) {
-        frame = frame > 0 ? frame - 1 : 2;
+        CycleDown(frame, 3);
     }
     s.Scroll(b23, -1);
 }
@@ -232,9 +233,7 @@ void Back25(const Step& s) {
         // Repeats on every forward step while it lies off screen.
         Turn(b25, BACK_ONSCREEN, BACK_DONE);
         s.stage.mode = MODE_FATAL14;
-        CharObj& char14 = s.stage.charObj[14];
-        char14.x = b25.x + 20;
-        char14.y = b25.y + 30;
+        walk_step::PutAt(s.stage.charObj[MODE_FATAL14], b25.x + 20, b25.y + 30);
     }
     s.Scroll(b25);
 }
@@ -365,20 +364,16 @@ void Back56Or59(const Step& s, int i) {
         } else {
             CollObj& c15 = s.Coll(15);
             if (TurnAt(c15, COLL_GONE, COLL_ONSCREEN, b.x + 92, b.y - 4)) {
-                c15.frame = c15.frame > 1 ? c15.frame - 1 : c15.frameCount - 1;
+                CycleDown(c15.frame, c15.frameCount, 1);
             }
         }
     }
     s.Scroll(b);
 }
 
-// A frame counter that cycles 0..last forward and last..0 back.
-void Cycles(const Step& s, int i, std::int32_t& frame, int last) {
-    if (s.forward) {
-        frame = frame < last ? frame + 1 : 0;
-    } else {
-        frame = frame > 0 ? frame - 1 : last;
-    }
+// A frame counter that cycles over the object's frames with the steps.
+void Cycles(const Step& s, int i, std::int32_t& frame) {
+    Cycle(frame, back_frames::RunOf(i).frames, s.forward);
     s.Scroll(s.Back(i));
 }
 
@@ -395,8 +390,7 @@ void Back90(const Step& s) {
             st.back90Frame = 0;
             b90.state = BACK_DONE;
             if (TurnAt(b91, BACK_ABSENT, BACK_ARMED, b90.x + 21, b90.y - 2)) {
-                st.back91Frame = 0;
-                st.back91Count = 0;
+                back_sequences::Back91Starts(st, false);
             }
         }
     } else if (st.back90Frame > 0) {
@@ -405,8 +399,7 @@ void Back90(const Step& s) {
         st.back90Frame = 2;
         b90.state = BACK_DONE;
         if (TurnAt(b91, BACK_ABSENT, BACK_ARMED, b90.x + 21, b90.y - 2)) {
-            st.back91Frame = 2;
-            st.back91Count = 5;
+            back_sequences::Back91Starts(st, true);
         }
     }
     s.Scroll(b90);
@@ -416,23 +409,12 @@ void Back91(const Step& s) {
     BackObj& b90 = s.Back(90);
     BackObj& b91 = s.Back(91);
     CStage_One& st = s.stage;
-    if (s.forward) {
-        if (st.back91Count < 5) {
-            st.back91Frame = st.back91Frame < 2 ? st.back91Frame + 1 : 0;
-            st.back91Count += 1;
-        } else {
-            b91.state = BACK_ABSENT;
-            if (TurnAt(b90, BACK_DONE, BACK_ONSCREEN, b91.x - 51, b91.y + 2)) {
-                st.back90Frame = 0;
-            }
-        }
-    } else if (st.back91Count > 0) {
-        st.back91Frame = st.back91Frame > 0 ? st.back91Frame - 1 : 2;
-        st.back91Count -= 1;
-    } else {
+    if (!back_sequences::Back91Hops(st, s.forward)) {
+        // The hop is over: the frog sits again where it lands, or where it
+        // set off from.
         b91.state = BACK_ABSENT;
-        if (TurnAt(b90, BACK_DONE, BACK_ONSCREEN, b91.x + 9, b91.y + 2)) {
-            st.back90Frame = 2;
+        if (TurnAt(b90, BACK_DONE, BACK_ONSCREEN, b91.x + (s.forward ? -51 : 9), b91.y + 2)) {
+            st.back90Frame = s.forward ? 0 : 2;
         }
     }
     s.Scroll(b91);
@@ -469,7 +451,7 @@ void InWorld(const Step& s, int i) {
         case 29:
             return Back29(s);
         case 30:
-            return Cycles(s, 30, st.back30Frame, 7);
+            return Cycles(s, 30, st.back30Frame);
         case 31:
             return Back31(s);
         case 56:
@@ -479,11 +461,11 @@ void InWorld(const Step& s, int i) {
             // Against the scroll; the forward tail runs its frames.
             return s.Scroll(s.Back(58), -1);
         case 73:
-            return Cycles(s, 73, st.back73Frame, 1);
+            return Cycles(s, 73, st.back73Frame);
         case 74:
-            return Cycles(s, 74, st.back74Frame, 2);
+            return Cycles(s, 74, st.back74Frame);
         case 75:
-            return Cycles(s, 75, st.back75Frame, 1);
+            return Cycles(s, 75, st.back75Frame);
         case 90:
             return Back90(s);
         case 91:
@@ -547,7 +529,7 @@ void Armed(const Step& s, int i) {
                 b.state = BACK_ANIMATING;
                 return;
             case HOLDS_AND_ANIMATES:
-                walk_step::AllGatesOff(s.ui);
+                scroll_gates::AllGatesOff(s.ui);
                 b.state = BACK_ANIMATING;
                 return;
         }

@@ -16,8 +16,7 @@ using walk_step::TurnAt;
 // What a placed object does per step.
 enum PlacedRule {
     ROLL,      // falls, then rolls along the floor against the scroll (the stone)
-    SLIDE,     // falls, then slides with the floor
-    PIECE,     // as SLIDE; once lodged it moves with the collision objects
+    SLIDE,     // falls, then slides with the floor (a piece, once lodged, moves with the collision objects)
     TOGGLES,   // object 9: scrolls, toggling its two frames
     SCROLLS,   // object 11
     BOUNCE,    // object 12
@@ -26,24 +25,8 @@ enum PlacedRule {
 };
 
 constexpr PlacedRule kPlacedRules[kBagObjects] = {
-    ROLL, PIECE, SLIDE, PIECE, PIECE, SLIDE, PIECE, SLIDE, PIECE, TOGGLES, SLIDE, SCROLLS, BOUNCE, DROPS, USED_UP,
+    ROLL, SLIDE, SLIDE, SLIDE, SLIDE, SLIDE, SLIDE, SLIDE, SLIDE, TOGGLES, SLIDE, SCROLLS, BOUNCE, DROPS, USED_UP,
 };
-
-// The entry of CBag::pieceLodged and CBag::pieceFixed of pieces 1, 3, 4, 6, 8.
-int PieceEntry(int k) {
-    switch (k) {
-        case 1:
-            return 0;
-        case 3:
-            return 1;
-        case 4:
-            return 2;
-        case 6:
-            return 3;
-        default:
-            return 4;
-    }
-}
 
 // The angles are single precision; each sum is taken in double and stored
 // back as single precision.
@@ -94,11 +77,8 @@ void CStage_One::StepBagObjects(int direction) {
                         MoveBagObject(scrollOn, k, 0);
                     }
                 } else if (k == 12) {
-                    if (forward) {
-                        bag->obj12Frame = bag->obj12Frame == 1 ? 2 : 1;
-                    } else {
-                        bag->obj12Frame = bag->obj12Frame == 2 ? 1 : 2;
-                    }
+                    // Its wheel turns over frames 1 and 2.
+                    walk_step::Cycle(bag->obj12Frame, 3, forward, 1);
                     MoveBagObject(scrollAgainst, k, 0);
                 } else {
                     if (k == 13 && forward && obj.x < 710 && bag->obj13Frame == 0 && obj.state == BAG_OBJ_ONSCREEN) {
@@ -120,7 +100,7 @@ void CStage_One::StepBagObjects(int direction) {
                     }
                     break;
                 }
-                if (rule == PIECE && bag->pieceFixed[PieceEntry(k)]) {
+                if (IsPiece(k) && bag->pieceFixed[PieceEntry(k)]) {
                     if (ui->collScrollGate == 1) {
                         obj.x += forward ? -obj.dx : obj.dx;
                     }
@@ -135,17 +115,11 @@ void CStage_One::StepBagObjects(int direction) {
                         MoveBagObject(fallOrRise, k, 0);
                         break;
                     case SLIDE:
-                    case PIECE:
                         MoveBagObject(fallOrRise, k, 1);
                         break;
                     case TOGGLES:
-                        if (forward) {
-                            obj.x -= obj.dx;
-                            bag->obj9Frame = bag->obj9Frame < 1 ? bag->obj9Frame + 1 : 0;
-                        } else {
-                            obj.x += obj.dx;
-                            bag->obj9Frame = bag->obj9Frame > 0 ? bag->obj9Frame - 1 : 1;
-                        }
+                        obj.x += forward ? -obj.dx : obj.dx;
+                        walk_step::Cycle(bag->obj9Frame, 2, forward);
                         break;
                     case SCROLLS:
                         MoveBagObject(scrollOn, k, 0);

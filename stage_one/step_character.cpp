@@ -9,8 +9,21 @@
 #include "stage_one/CBag.h"
 #include "stage_one/CStage_One.h"
 #include "stage_one/scroll_gates.h"
+#include "stage_one/walk_step.h"
 
 namespace {
+
+using scroll_gates::AllGatesOff;
+using scroll_gates::AllGatesOn;
+using scroll_gates::GatesOff;
+using scroll_gates::GatesOn;
+using walk_step::AtLastFrame;
+using walk_step::CycleDown;
+using walk_step::CycleUp;
+using walk_step::LastFrame;
+using walk_step::PlayBack;
+using walk_step::PlayOn;
+using walk_step::PutAt;
 
 // The walker stands here when the leap or the flight is rewound to its start.
 constexpr POINT kWalkerHome = {75, 450};
@@ -29,74 +42,13 @@ constexpr int kFallEndCount = 3;  // the third toggle lying dazed is a game over
 constexpr int kFlyDx = 9;
 constexpr int kFlyDy = -12;
 
-int LastFrame(const CharObj& anim) { return anim.frameCount - 1; }
-bool AtLastFrame(const CharObj& anim) { return anim.frame == LastFrame(anim); }
-
-// Both true when the frame wraps.
-bool CycleUp(CharObj& anim) {
-    if (anim.frame < LastFrame(anim)) {
-        ++anim.frame;
-        return false;
-    }
-    anim.frame = 0;
-    return true;
-}
-
-bool CycleDown(CharObj& anim) {
-    if (anim.frame > 0) {
-        --anim.frame;
-        return false;
-    }
-    anim.frame = LastFrame(anim);
-    return true;
-}
-
-void ToggleFrame(CharObj& anim) { anim.frame = anim.frame == 0 ? 1 : 0; }
-
-template <typename Obj>
-void Place(Obj& obj, int x, int y) {
-    obj.x = x;
-    obj.y = y;
-}
-
-// What a scripted animation holds still while it plays.
-enum Hold { HOLD_NOTHING, HOLD_SCENE, HOLD_ALL };
-
-void ApplyHold(CCommonUI* ui, Hold hold) {
-    if (hold == HOLD_ALL) {
-        scroll_gates::SetAllGates(ui, 0);
-    } else if (hold == HOLD_SCENE) {
-        scroll_gates::SetGates(ui, 0);
-    }
-}
-
-// One frame on, holding the world; false (and nothing done) on the last frame.
-bool PlayOn(CharObj& anim, CCommonUI* ui, Hold hold) {
-    if (anim.frame >= LastFrame(anim)) {
-        return false;
-    }
-    ApplyHold(ui, hold);
-    ++anim.frame;
-    return true;
-}
-
-// One frame back, holding the world; false (and nothing done) at frame 0.
-bool PlayBack(CharObj& anim, CCommonUI* ui, Hold hold) {
-    if (anim.frame <= 0) {
-        return false;
-    }
-    ApplyHold(ui, hold);
-    --anim.frame;
-    return true;
-}
-
 // One character section of one step, seen from the world step before it.
 class CharacterSection {
 public:
     explicit CharacterSection(CStage_One& stage)
         : s_(stage),
-          ui_(CCommonUI::GetInstance()),
-          step_(ui_->worldStep),
+          ui_(*CCommonUI::GetInstance()),
+          step_(ui_.worldStep),
           anim_(stage.charObj),
           walker_(stage.charObj[MODE_WALK]),
           rider_(stage.charObj[MODE_WALK_ALT]),
@@ -110,19 +62,14 @@ private:
     void WalkDriftUndo();
     void AltDrift();
     void AltDriftUndo();
-    void ReleaseWorld(bool all) { all ? scroll_gates::SetAllGates(ui_, 1) : scroll_gates::SetGates(ui_, 1); }
     void WalkerAt(POINT body, POINT headAt) {
-        Place(walker_, body.x, body.y);
-        Place(s_.head, headAt.x, headAt.y);
+        PutAt(walker_, body);
+        PutAt(s_.head, headAt);
     }
-    void HideSnail() {
-        if (s_.backObj[3].state == BACK_ONSCREEN) {
-            s_.backObj[3].state = BACK_ABSENT;
-        }
-    }
+    void HideSnail() { walk_step::Turn(s_.backObj[3], BACK_ONSCREEN, BACK_ABSENT); }
 
     CStage_One& s_;
-    CCommonUI* ui_;
+    CCommonUI& ui_;
     const int step_;
     CharObj* anim_;
     CharObj& walker_;
@@ -190,11 +137,13 @@ void CharacterSection::Forward() {
             WalkDrift();
             break;
         case MODE_HIT:
-            PlayOn(anim_[MODE_HIT], ui_, HOLD_ALL);  // its last frame is a game over
+            if (PlayOn(anim_[MODE_HIT])) {  // its last frame is a game over
+                AllGatesOff(ui_);
+            }
             break;
         case MODE_PATH2:
             if (s_.char2Key < kLeapLastKey) {
-                ApplyHold(ui_, HOLD_SCENE);
+                GatesOff(ui_);
                 s_.PoseChar2(++s_.char2Key);
             } else {
                 mode = MODE_WALK;
@@ -202,31 +151,33 @@ void CharacterSection::Forward() {
                 CycleUp(walker_);
                 WalkerAt(kLeapEnd, kLeapEndHead);
                 // Before the collision section: the scene scrolls in this step.
-                ReleaseWorld(false);
+                GatesOn(ui_);
             }
             break;
         case MODE_PATH3: {
             CharObj& climb = anim_[MODE_PATH3];
-            if (PlayOn(climb, ui_, HOLD_ALL)) {
+            if (PlayOn(climb)) {
+                AllGatesOff(ui_);
                 s_.PoseChar3(climb.frame);
             } else {
                 s_.collObj[1].state = COLL_GONE;
                 mode = MODE_WALK_ALT;
                 stamp_[STAMP_MODE3_END] = step_;
                 CycleUp(rider_);
-                ReleaseWorld(true);
+                AllGatesOn(ui_);
             }
             break;
         }
         case MODE_PATH4: {
             CharObj& climb = anim_[MODE_PATH4];
-            if (PlayOn(climb, ui_, HOLD_ALL)) {
+            if (PlayOn(climb)) {
+                AllGatesOff(ui_);
                 s_.PoseChar4(climb.frame);
             } else {
                 mode = MODE_WALK;
                 stamp_[STAMP_MODE4_END] = step_;
                 CycleUp(walker_);
-                ReleaseWorld(true);
+                AllGatesOn(ui_);
             }
             break;
         }
@@ -237,50 +188,53 @@ void CharacterSection::Forward() {
         case MODE_FALL: {
             CharObj& faller = anim_[MODE_FALL];
             if (faller.y < kFallFloor - faller.drawH) {
-                ApplyHold(ui_, HOLD_ALL);
+                AllGatesOff(ui_);
                 faller.y += kFallPerStep;
             } else {
                 mode = MODE_FALL_END;
-                Place(anim_[MODE_FALL_END], faller.x + 38, faller.y + 106);
+                PutAt(anim_[MODE_FALL_END], faller.x + 38, faller.y + 106);
             }
             break;
         }
         case MODE_FALL_END:
             if (s_.fall7Count < kFallEndCount) {
-                ApplyHold(ui_, HOLD_ALL);
-                ToggleFrame(anim_[MODE_FALL_END]);
+                AllGatesOff(ui_);
+                CycleUp(anim_[MODE_FALL_END].frame, 2);  // lying dazed toggles two frames
                 ++s_.fall7Count;
             }
             break;
         case MODE_HIT_ALT:
             // The rule that started it has already held the world.
-            PlayOn(anim_[MODE_HIT_ALT], ui_, HOLD_NOTHING);
+            PlayOn(anim_[MODE_HIT_ALT]);
             break;
         case MODE_PATH9: {
             CharObj& leap = anim_[MODE_PATH9];
-            if (PlayOn(leap, ui_, HOLD_SCENE)) {
+            if (PlayOn(leap)) {
+                GatesOff(ui_);
                 s_.PoseChar9(leap.frame);
             } else {
                 s_.path9Pending = 0;
                 mode = MODE_WALK_ALT;
                 stamp_[STAMP_MODE9_END] = step_;
                 CycleUp(rider_);
-                Place(rider_, leap.x - 1, leap.y + 27);
-                ReleaseWorld(false);
+                PutAt(rider_, leap.x - 1, leap.y + 27);
+                GatesOn(ui_);
             }
             break;
         }
         case MODE_SCENE10: {
             CharObj& dismount = anim_[MODE_SCENE10];
-            if (!PlayOn(dismount, ui_, HOLD_SCENE)) {
+            if (PlayOn(dismount)) {
+                GatesOff(ui_);
+            } else {
                 s_.scene10Pending = 0;
                 mode = MODE_WALK;
                 s_.backObj[3].state = BACK_ONSCREEN;
                 stamp_[STAMP_MODE10_END] = step_;
                 CycleUp(walker_);
-                Place(s_.backObj[3], dismount.x + 7, dismount.y + 169);
+                PutAt(s_.backObj[3], dismount.x + 7, dismount.y + 169);
                 WalkerAt(POINT{dismount.x + 265, dismount.y + 214}, POINT{dismount.x + 299, dismount.y + 159});
-                ReleaseWorld(false);
+                GatesOn(ui_);
             }
             break;
         }
@@ -292,13 +246,16 @@ void CharacterSection::Forward() {
                 break;
             }
             CollObj& rope = s_.collObj[4];
-            if (!PlayOn(pull, ui_, HOLD_ALL)) {
+            if (!PlayOn(pull)) {
                 stamp_[STAMP_MODE11_END] = step_;
                 s_.scene11Done = 1;
-            } else if (pull.frame == 3) {
+                break;
+            }
+            AllGatesOff(ui_);
+            if (pull.frame == 3) {
                 rope.frame = 1;
             } else if (pull.frame == 4) {
-                Place(s_.backObj[12], rope.x + 90, rope.y - 196);
+                PutAt(s_.backObj[12], rope.x + 90, rope.y - 196);
                 s_.backObj[12].state = BACK_ARMED;
             }
             break;
@@ -311,7 +268,9 @@ void CharacterSection::Forward() {
         case MODE_FATAL14:
         case MODE_FATAL15:
         case MODE_FATAL16:
-            PlayOn(anim_[mode], ui_, HOLD_ALL);
+            if (PlayOn(anim_[mode])) {
+                AllGatesOff(ui_);
+            }
             break;
         default:
             break;  // MODE_HIDDEN: neither drawn nor moved
@@ -340,22 +299,23 @@ void CharacterSection::Back() {
             WalkDriftUndo();
             break;
         case MODE_HIT: {
-            if (PlayBack(anim_[MODE_HIT], ui_, HOLD_ALL)) {
+            if (PlayBack(anim_[MODE_HIT])) {
+                AllGatesOff(ui_);
                 break;
             }
             CharObj& dismount = anim_[MODE_SCENE10];
             if (stamp_[STAMP_MODE10_END] == step_ - 1) {
-                ReleaseWorld(true);
+                AllGatesOn(ui_);
                 HideSnail();
                 dismount.frame = LastFrame(dismount);
                 mode = MODE_SCENE10;
             } else if (s_.scene10Pending && dismount.frame >= 2) {
-                ui_->placedMoveGate = 1;
+                ui_.placedMoveGate = 1;
                 HideSnail();
                 CycleDown(dismount);
                 mode = MODE_SCENE10;
             } else {
-                ReleaseWorld(true);
+                AllGatesOn(ui_);
                 CycleDown(walker_);
                 mode = MODE_WALK;
             }
@@ -364,38 +324,40 @@ void CharacterSection::Back() {
         }
         case MODE_PATH2:
             if (s_.char2Key > 0) {
-                ApplyHold(ui_, HOLD_SCENE);
+                GatesOff(ui_);
                 s_.PoseChar2(--s_.char2Key);
             } else {
                 mode = MODE_WALK;
                 stamp_[STAMP_MODE2_END] = -1;
                 CycleDown(walker_);
                 WalkerAt(kWalkerHome, kHeadHome);
-                ReleaseWorld(false);
+                GatesOn(ui_);
             }
             break;
         case MODE_PATH3: {
             CharObj& climb = anim_[MODE_PATH3];
-            if (PlayBack(climb, ui_, HOLD_ALL)) {
+            if (PlayBack(climb)) {
+                AllGatesOff(ui_);
                 s_.PoseChar3(climb.frame);
             } else {
                 WalkerAt(POINT{climb.x - 51, climb.y + 116}, POINT{climb.x - 16, climb.y + 60});
                 mode = MODE_WALK;
                 stamp_[STAMP_MODE3_END] = -1;
                 CycleDown(walker_);
-                ReleaseWorld(true);
+                AllGatesOn(ui_);
             }
             break;
         }
         case MODE_PATH4: {
             CharObj& climb = anim_[MODE_PATH4];
-            if (PlayBack(climb, ui_, HOLD_ALL)) {
+            if (PlayBack(climb)) {
+                AllGatesOff(ui_);
                 s_.PoseChar4(climb.frame);
             } else {
                 mode = MODE_WALK;
                 stamp_[STAMP_MODE4_END] = -1;
                 CycleDown(walker_);
-                ReleaseWorld(true);
+                AllGatesOn(ui_);
             }
             break;
         }
@@ -404,7 +366,7 @@ void CharacterSection::Back() {
             if (stamp_[STAMP_MODE3_END] == step_ - 1) {
                 CollObj& snail = s_.collObj[1];
                 snail.state = COLL_DONE;
-                Place(snail, 143, 304);
+                PutAt(snail, 143, 304);
                 mode = MODE_PATH3;
             }
             if (stamp_[STAMP_MODE9_END] == step_ - 1) {
@@ -416,21 +378,21 @@ void CharacterSection::Back() {
             break;
         case MODE_FALL:
             if (stamp_[STAMP_FALL_START] < step_) {
-                ApplyHold(ui_, HOLD_ALL);
+                AllGatesOff(ui_);
                 anim_[MODE_FALL].y -= kFallPerStep;
             } else {
                 // Back on the leap one key before the stone knocked the walker
                 // off; from key 0 that is -1, which poses nothing and ends the
                 // leap at the next step back.
                 s_.PoseChar2(--s_.char2Key);
-                ui_->placedMoveGate = 1;
+                ui_.placedMoveGate = 1;
                 mode = MODE_PATH2;
             }
             break;
         case MODE_FALL_END:
-            ToggleFrame(anim_[MODE_FALL_END]);
+            CycleDown(anim_[MODE_FALL_END].frame, 2);
             if (s_.fall7Count > 0) {
-                ApplyHold(ui_, HOLD_ALL);
+                AllGatesOff(ui_);
                 --s_.fall7Count;
             } else {
                 mode = MODE_FALL;
@@ -439,23 +401,23 @@ void CharacterSection::Back() {
         case MODE_HIT_ALT: {
             CharObj& leap = anim_[MODE_PATH9];
             CharObj& dismount = anim_[MODE_SCENE10];
-            if (PlayBack(anim_[MODE_HIT_ALT], ui_, HOLD_ALL)) {
-                // still thrown off
+            if (PlayBack(anim_[MODE_HIT_ALT])) {
+                AllGatesOff(ui_);  // still thrown off
             } else if (stamp_[STAMP_MODE9_END] == step_ - 1) {
-                ReleaseWorld(true);
+                AllGatesOn(ui_);
                 s_.PoseChar9(leap.frame);
                 mode = MODE_PATH9;
             } else if (s_.scene10Pending && dismount.frame <= 1) {
-                ui_->placedMoveGate = 1;
+                ui_.placedMoveGate = 1;
                 CycleDown(dismount);
                 mode = MODE_SCENE10;
             } else if (s_.path9Pending) {
-                ui_->placedMoveGate = 1;
+                ui_.placedMoveGate = 1;
                 CycleDown(leap);
                 s_.PoseChar9(leap.frame);
                 mode = MODE_PATH9;
             } else {
-                ReleaseWorld(true);
+                AllGatesOn(ui_);
                 CycleDown(rider_);
                 mode = MODE_WALK_ALT;
             }
@@ -464,28 +426,31 @@ void CharacterSection::Back() {
         }
         case MODE_PATH9: {
             CharObj& leap = anim_[MODE_PATH9];
-            if (PlayBack(leap, ui_, HOLD_SCENE)) {
+            if (PlayBack(leap)) {
+                GatesOff(ui_);
                 s_.PoseChar9(leap.frame);
             } else {
                 s_.path9Pending = 0;
                 mode = MODE_WALK_ALT;
                 stamp_[STAMP_MODE9_END] = -1;
                 CycleDown(rider_);
-                Place(rider_, leap.x, leap.y + 27);
-                ReleaseWorld(false);
+                PutAt(rider_, leap.x, leap.y + 27);
+                GatesOn(ui_);
             }
             break;
         }
         case MODE_SCENE10: {
             // The dismount only changes its frame: it never moves.
             CharObj& dismount = anim_[MODE_SCENE10];
-            if (!PlayBack(dismount, ui_, HOLD_SCENE)) {
+            if (PlayBack(dismount)) {
+                GatesOff(ui_);
+            } else {
                 s_.scene10Pending = 0;
                 mode = MODE_WALK_ALT;
                 stamp_[STAMP_MODE10_END] = -1;
                 CycleDown(rider_);
-                Place(rider_, dismount.x, dismount.y - 4);
-                ReleaseWorld(false);
+                PutAt(rider_, dismount.x, dismount.y - 4);
+                GatesOn(ui_);
             }
             break;
         }
@@ -497,7 +462,8 @@ void CharacterSection::Back() {
             }
             CharObj& pull = anim_[MODE_SCENE11];
             const int was = pull.frame;
-            if (PlayBack(pull, ui_, HOLD_ALL)) {
+            if (PlayBack(pull)) {
+                AllGatesOff(ui_);
                 if (was == 4) {
                     s_.backObj[12].state = BACK_ABSENT;
                 } else if (was == 3) {
@@ -507,7 +473,7 @@ void CharacterSection::Back() {
                 mode = MODE_WALK;
                 stamp_[STAMP_MODE11_END] = -1;
                 CycleDown(walker_);
-                ReleaseWorld(true);
+                AllGatesOn(ui_);
             }
             break;
         }
@@ -524,7 +490,7 @@ void CharacterSection::Back() {
                 flier.y -= kFlyDy;
             }
             if (stamp_[STAMP_FLY_HIT] == step_) {
-                ReleaseWorld(true);
+                AllGatesOn(ui_);
                 stamp_[STAMP_FLY_HIT] = -1;
                 if (flier.frame == 1) {
                     flier.frame = 0;
@@ -535,9 +501,11 @@ void CharacterSection::Back() {
         case MODE_FATAL13:
         case MODE_FATAL15:
         case MODE_FATAL16:
-            if (!PlayBack(anim_[mode], ui_, HOLD_ALL)) {
+            if (PlayBack(anim_[mode])) {
+                AllGatesOff(ui_);
+            } else {
                 CycleDown(walker_);
-                ReleaseWorld(true);
+                AllGatesOn(ui_);
                 mode = MODE_WALK;
             }
             break;
@@ -545,14 +513,13 @@ void CharacterSection::Back() {
             // Caught by the bramble: at its start the walker is hidden again
             // while the bramble's own sequence replays.
             CharObj& caught = anim_[MODE_FATAL14];
-            if (PlayBack(caught, ui_, HOLD_ALL)) {
+            if (PlayBack(caught)) {
+                AllGatesOff(ui_);
                 break;
             }
-            ReleaseWorld(true);
+            AllGatesOn(ui_);
             BackObj& bramble = s_.backObj[25];
-            if (bramble.state == BACK_DONE) {
-                bramble.state = BACK_ARMED;
-                Place(bramble, caught.x - 20, caught.y - 30);
+            if (walk_step::TurnAt(bramble, BACK_DONE, BACK_ARMED, caught.x - 20, caught.y - 30)) {
                 mode = MODE_HIDDEN;
             }
             break;

@@ -9,10 +9,14 @@
 
 namespace {
 
+using walk_step::Cycle;
 using walk_step::CycleDown;
 using walk_step::CycleUp;
-using walk_step::GatesOff;
-using walk_step::GatesOn;
+using walk_step::LastFrame;
+using walk_step::PlayBack;
+using walk_step::PlayOn;
+using scroll_gates::GatesOff;
+using scroll_gates::GatesOn;
 using walk_step::Step;
 using walk_step::Turn;
 using walk_step::TurnAt;
@@ -92,8 +96,7 @@ void Coll10(Step& s) {
 void Coll11(Step& s) {
     CollObj& c11 = s.Coll(11);
     if (s.forward) {
-        if (c11.frame < c11.frameCount - 1) {
-            c11.frame += 1;
+        if (PlayOn(c11)) {
             return;
         }
         if (TurnAt(s.Coll(12), COLL_ABSENT, COLL_ONSCREEN, c11.x - 20, c11.y + 32)) {
@@ -102,8 +105,7 @@ void Coll11(Step& s) {
         }
         return;
     }
-    if (c11.frame > 0) {
-        c11.frame -= 1;
+    if (PlayBack(c11)) {
         return;
     }
     if (!Turn(c11, COLL_ONSCREEN, COLL_ABSENT)) {
@@ -124,8 +126,7 @@ void Coll17(Step& s) {
     CollObj& c18 = s.Coll(18);
     CollObj& c19 = s.Coll(19);
     if (s.forward) {
-        if (c17.frame < c17.frameCount - 1) {
-            c17.frame += 1;
+        if (PlayOn(c17)) {
             if (c17.frame == 1) {
                 TurnAt(c19, COLL_ABSENT, COLL_ONSCREEN, c17.x + 16, c17.y + 119);
             }
@@ -138,15 +139,14 @@ void Coll17(Step& s) {
             }
         }
     } else {
-        if (c17.frame > 0) {
-            c17.frame -= 1;
+        if (PlayBack(c17)) {
             if (c17.frame == 0) {
                 Turn(c19, COLL_ONSCREEN, COLL_ABSENT);
             }
         } else {
             s.stage.coll17Done = 0;
             if (Turn(c17, COLL_ONSCREEN, COLL_ABSENT) && c18.state == COLL_GONE) {
-                c18.frame = c18.frameCount - 1;
+                c18.frame = LastFrame(c18);
                 walk_step::PutAt(c18, COLL_WAITING, c17.x, c17.y);
             }
         }
@@ -157,14 +157,14 @@ void Coll17(Step& s) {
 void Coll18(Step& s) {
     CollObj& c18 = s.Coll(18);
     if (!s.forward) {
-        CycleDown(c18.frame, c18.frameCount);
+        CycleDown(c18);
     } else if (!s.stage.coll17Done && c18.x <= s.stage.charObj[0].x + 80) {
         // Within reach of the walker it gives way to collision object 17.
         if (Turn(c18, COLL_ONSCREEN, COLL_GONE)) {
             TurnAt(s.Coll(17), COLL_ABSENT, COLL_ONSCREEN, c18.x - 30, c18.y);
         }
     } else {
-        CycleUp(c18.frame, c18.frameCount);
+        CycleUp(c18);
     }
     s.Scroll(c18);
 }
@@ -180,17 +180,14 @@ void Coll19(Step& s) {
             }
             return;
         }
-        if (c19.frame < c19.frameCount - 1) {
-            c19.frame += 1;
-        } else {
+        if (!PlayOn(c19)) {
             c19.stamp = s.step;
             c19.state = COLL_GONE;
         }
         c19.x -= c19.dx;
         return;
     }
-    if (landed && c19.frame > 0) {
-        c19.frame -= 1;
+    if (landed && PlayBack(c19)) {
         c19.x += c19.dx;
     } else {
         landed = 0;
@@ -205,19 +202,15 @@ void SceneRule(Step& s, int k) {
             s.Scroll(obj);
             return;
         case CYCLE:
-            s.forward ? CycleUp(obj.frame, obj.frameCount) : CycleDown(obj.frame, obj.frameCount);
+            Cycle(obj.frame, obj.frameCount, s.forward);
             s.Scroll(obj);
             return;
         case CYCLE_AGAINST:
-            s.forward ? CycleUp(obj.frame, obj.frameCount) : CycleDown(obj.frame, obj.frameCount);
+            Cycle(obj.frame, obj.frameCount, s.forward);
             s.Scroll(obj, -1);
             return;
         case CYCLE_FROM_1_AGAINST:
-            if (s.forward) {
-                obj.frame = obj.frame < obj.frameCount - 1 ? obj.frame + 1 : 1;
-            } else {
-                obj.frame = obj.frame > 1 ? obj.frame - 1 : obj.frameCount - 1;
-            }
+            Cycle(obj.frame, obj.frameCount, s.forward, 1);
             s.Scroll(obj, -1);
             return;
         case OWN_RULE:
@@ -273,8 +266,7 @@ void OneShot0(Step& s) {
     CollObj& c0 = s.Coll(0);
     BagObject& obj2 = s.bag.objects[2];
     if (s.forward) {
-        if (c0.frame < c0.frameCount - 1) {
-            c0.frame += 1;
+        if (PlayOn(c0)) {
             GatesOff(s.ui);
             if (c0.frame == 1 && (obj2.state == BAG_OBJ_ONSCREEN || obj2.state == BAG_OBJ_OFFSCREEN)) {
                 obj2.state = BAG_OBJ_USED;
@@ -287,9 +279,8 @@ void OneShot0(Step& s) {
         s.Scroll(c0);
         return;
     }
-    if (c0.frame > 0) {
+    if (PlayBack(c0)) {
         GatesOff(s.ui);
-        c0.frame -= 1;
         if (c0.frame == 0) {
             Turn(obj2, BAG_OBJ_USED, BAG_OBJ_ONSCREEN);
         }
@@ -305,11 +296,11 @@ void OneShot1(Step& s) {
     CollObj& c0 = s.Coll(0);
     BagObject& obj2 = s.bag.objects[2];
     if (s.forward) {
-        if (c1.frame < c1.frameCount - 1) {
-            if (c1.frame == 1) {
+        const int was = c1.frame;
+        if (PlayOn(c1)) {
+            if (was == 1) {
                 obj2.state = BAG_OBJ_USED;
             }
-            c1.frame += 1;
             GatesOff(s.ui);
             return;
         }
@@ -320,9 +311,8 @@ void OneShot1(Step& s) {
         s.Scroll(c1);
         return;
     }
-    if (c1.frame > 0) {
+    if (PlayBack(c1)) {
         GatesOff(s.ui);
-        c1.frame -= 1;
         if (c1.frame == 1) {
             obj2.state = BAG_OBJ_PLACED;
         }
@@ -339,8 +329,7 @@ void OneShot1(Step& s) {
 void OneShot3(Step& s) {
     CollObj& c3 = s.Coll(3);
     if (s.forward) {
-        if (c3.frame < c3.frameCount - 1) {
-            c3.frame += 1;
+        if (PlayOn(c3)) {
             return;
         }
         c3.stamp = s.step;
@@ -348,8 +337,7 @@ void OneShot3(Step& s) {
         s.Scroll(c3);
         return;
     }
-    if (c3.frame > 0) {
-        c3.frame -= 1;
+    if (PlayBack(c3)) {
         return;
     }
     BackToScene(c3);
@@ -393,8 +381,7 @@ void OneShot7(Step& s) {
 void OneShot24(Step& s) {
     CollObj& c24 = s.Coll(24);
     if (s.forward) {
-        if (c24.frame < c24.frameCount - 1) {
-            c24.frame += 1;
+        if (PlayOn(c24)) {
             GatesOff(s.ui);
             return;
         }
@@ -404,9 +391,8 @@ void OneShot24(Step& s) {
         CatchUpAll(s);
         return;
     }
-    if (c24.frame > 0) {
+    if (PlayBack(c24)) {
         GatesOff(s.ui);
-        c24.frame -= 1;
         return;
     }
     GatesOn(s.ui);

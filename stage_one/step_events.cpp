@@ -2,17 +2,23 @@
 // different kinds together, and their undo by the step back. In a step back a
 // stamp equal to the world step matches an event of the current world step
 // (a rule after the last step, or the forward step from here); a stamp one
-// below matches an event of the forward step being undone.
+// below matches an event of the forward step being undone. The step back's
+// two long blocks are tables of rows in their order: the stamp a row tests,
+// when it was recorded, whether it is cleared, and what is undone; one small
+// engine runs them.
 #include "book/CCommonUI.h"
 #include "stage_one/CBag.h"
 #include "stage_one/CStage_One.h"
+#include "stage_one/back_frames.h"
+#include "stage_one/back_sequences.h"
 #include "stage_one/recycle_chains.h"
 #include "stage_one/walk_step.h"
 
 namespace {
 
-using walk_step::AllGatesOff;
-using walk_step::AllGatesOn;
+using scroll_gates::AllGatesOff;
+using scroll_gates::AllGatesOn;
+using walk_step::Cycle;
 using walk_step::CycleDown;
 using walk_step::CycleUp;
 using walk_step::PutAt;
@@ -36,27 +42,20 @@ void Coll5Plays(const Step& s) {
 }
 
 // The ambient counters of background objects 13, 18 and 58, one frame on or
-// back while they are on screen.
+// back over their frames while they are on screen.
 void Ambient(const Step& s) {
     struct Counter {
         int object;
         std::int32_t CStage_One::*frame;
-        int last;
     };
     static constexpr Counter kCounters[] = {
-        {13, &CStage_One::back13Frame, 2},
-        {18, &CStage_One::back18Frame, 2},
-        {58, &CStage_One::back58Frame, 3},
+        {13, &CStage_One::back13Frame},
+        {18, &CStage_One::back18Frame},
+        {58, &CStage_One::back58Frame},
     };
     for (const Counter& c : kCounters) {
-        if (s.Back(c.object).state != BACK_ONSCREEN) {
-            continue;
-        }
-        std::int32_t& frame = s.stage.*c.frame;
-        if (s.forward) {
-            frame = frame < c.last ? frame + 1 : 0;
-        } else {
-            frame = frame > 0 ? frame - 1 : c.last;
+        if (s.Back(c.object).state == BACK_ONSCREEN) {
+            Cycle(s.stage.*c.frame, back_frames::RunOf(c.object).frames, s.forward);
         }
     }
 }
@@ -67,11 +66,7 @@ void Coll5Sways(const Step& s) {
     if (s.Obj(7).state != BAG_OBJ_ONSCREEN || c5.state != COLL_ONSCREEN) {
         return;
     }
-    if (s.forward) {
-        c5.frame = c5.frame < 1 ? c5.frame + 1 : 0;
-    } else {
-        c5.frame = c5.frame > 0 ? c5.frame - 1 : 1;
-    }
+    Cycle(c5.frame, 2, s.forward);
 }
 
 // Bag object 12 gone from the scene leaves collision object 9 to collapse
@@ -89,19 +84,196 @@ void Coll9Collapses(const Step& s) {
     }
 }
 
-// ---- the theft's undo ---------------------------------------------------
+// ---- the step back's rows ---------------------------------------------------
+
+// The stamp a row of a step back's block tests: an entry of
+// CStage_One::eventStamp, a collision object's own stamp, or the background
+// 93/94 sequence's stamp; none for a row that always runs.
+struct StampOf {
+    enum Kind { NONE, EVENT, COLL, BACK93 } kind;
+    int index;
+};
+
+constexpr StampOf kAlways{StampOf::NONE, 0};
+constexpr StampOf Event(int stamp) { return StampOf{StampOf::EVENT, stamp}; }
+constexpr StampOf CollStamp(int k) { return StampOf{StampOf::COLL, k}; }
+constexpr StampOf kBack93Stamp{StampOf::BACK93, 0};
+
+// Against which world step the stamp is tested: recorded at this one (by a
+// rule after the last step, or by the forward step from here), or by the
+// forward step that this step back undoes.
+enum Recorded { AT_THIS_STEP = 0, BY_THE_STEP_UNDONE = 1 };
+
+// Whether the row clears its stamp when it matches (before its undo runs).
+enum Clears { CLEARS, KEEPS };
+
+// One item of a block: when its stamp matches, the stamp is cleared (or
+// kept) and the undo runs; a row without a stamp runs its undo every time.
+struct UndoRow {
+    StampOf stamp;
+    Recorded recorded;
+    Clears clears;
+    void (*undo)(const Step&);
+};
+
+constexpr UndoRow Always(void (*undo)(const Step&)) { return UndoRow{kAlways, AT_THIS_STEP, KEEPS, undo}; }
+
+std::int32_t& StampField(const Step& s, const StampOf& stamp) {
+    switch (stamp.kind) {
+        case StampOf::COLL:
+            return s.Coll(stamp.index).stamp;
+        case StampOf::BACK93:
+            return s.stage.back93Stamp;
+        case StampOf::EVENT:
+        case StampOf::NONE:
+            break;
+    }
+    return s.Stamp(stamp.index);
+}
+
+// The rows in order; each sees what the ones before it did.
+template <std::size_t N>
+void RunRows(const Step& s, const UndoRow (&rows)[N]) {
+    for (const UndoRow& row : rows) {
+        if (row.stamp.kind != StampOf::NONE) {
+            std::int32_t& stamp = StampField(s, row.stamp);
+            if (stamp != s.step - row.recorded) {
+                continue;
+            }
+            if (row.clears == CLEARS) {
+                stamp = -1;
+            }
+        }
+        row.undo(s);
+    }
+}
+
+// ---- what the rows undo ----------------------------------------------------
+
+void HoldScene(const Step& s) { scroll_gates::GatesOff(s.ui); }
+void HoldAll(const Step& s) { AllGatesOff(s.ui); }
+void ReleaseAll(const Step& s) { AllGatesOn(s.ui); }
+
+// Background object 12's end: the scene with the rope plays back. The stamp
+// stays; background 12's own step back clears it.
+void Back12EndUndone(const Step& s) {
+    AllGatesOff(s.ui);
+    s.stage.mode = MODE_SCENE11;
+    Turn(s.Back(12), BACK_ABSENT, BACK_ARMED);
+    Turn(s.Back(13), BACK_ONSCREEN, BACK_ABSENT);
+    Turn(s.Obj(5), BAG_OBJ_ONSCREEN, BAG_OBJ_ABSENT);
+}
+
+void Back17EndUndone(const Step& s) {
+    AllGatesOff(s.ui);
+    if (Turn(s.Back(17), BACK_ABSENT, BACK_ARMED)) {
+        Turn(s.Back(18), BACK_ONSCREEN, BACK_ABSENT);
+        CollObj& c8 = s.Coll(8);
+        if (Turn(c8, COLL_ONSCREEN, COLL_ABSENT)) {
+            s.stage.back16ScaleX = 2.0f;
+            TurnAt(s.Coll(7), COLL_GONE, COLL_ONSCREEN, c8.x - 100, c8.y);
+        }
+    }
+}
+
+void Back57EndUndone(const Step& s) {
+    AllGatesOff(s.ui);
+    BackObj& b58 = s.Back(58);
+    if (Turn(b58, BACK_ONSCREEN, BACK_ABSENT)) {
+        TurnAt(s.Back(57), BACK_ABSENT, BACK_ARMED, b58.x - 60, b58.y + 35);
+        CollObj& c15 = s.Coll(15);
+        if (c15.state == COLL_ONSCREEN) {
+            c15.frame = 0;
+            c15.state = COLL_ABSENT;
+            TurnAt(s.Coll(14), COLL_GONE, COLL_ONSCREEN, c15.x, c15.y);
+        }
+    }
+}
+
+void Obj5SettledUndone(const Step& s) {
+    AllGatesOn(s.ui);
+    if (!Turn(s.Back(17), BACK_ANIMATING, BACK_ABSENT)) {
+        Turn(s.Back(57), BACK_ANIMATING, BACK_ABSENT);
+    }
+}
+
+// Background object 16's walk, walked back: it is armed again one step along.
+void Back16WalkUndone(const Step& s) {
+    BackObj& b16 = s.Back(16);
+    if (s.Stamp(STAMP_BACK16_WALK_END) != s.step - 1 || b16.state != BACK_ABSENT) {
+        return;
+    }
+    s.Stamp(STAMP_BACK16_WALK_END) = -1;
+    b16.state = BACK_ARMED;
+    if (s.stage.back16ScaleX == 2.0f) {
+        b16.x += b16.dx;
+    } else if (s.stage.back16ScaleX == -2.0f) {
+        b16.x -= b16.dx;
+    }
+    Turn(s.Obj(10), BAG_OBJ_ONSCREEN, BAG_OBJ_ABSENT);
+}
+
+void Back16DropUndone(const Step& s) {
+    CollObj& c7 = s.Coll(7);
+    Turn(c7, COLL_ONSCREEN, COLL_ABSENT);
+    TurnAt(s.Back(16), BACK_ABSENT, BACK_ARMED, c7.x + 16, c7.y);
+}
+
+// The stone's removal of collision object 9 (the cart smashed).
+void Coll9Undone(const Step& s) {
+    BackObj& b22 = s.Back(22);
+    if (Turn(b22, BACK_ONSCREEN, BACK_ABSENT)) {
+        if (TurnAt(s.Coll(9), COLL_GONE, COLL_ONSCREEN, b22.x + 24, b22.y + 5)) {
+            Turn(s.Back(23), BACK_ABSENT, BACK_ONSCREEN);
+        }
+        TurnAt(s.Obj(12), BAG_OBJ_USED, BAG_OBJ_ONSCREEN, b22.x + 308, b22.y + 199);
+    }
+}
+
+// Collision objects 11 and 12 cut down into background object 26: the step
+// back from the cut takes it away again, for the one whose stamp matches.
+bool Back26TakenAway(const Step& s, int k) {
+    BackObj& b26 = s.Back(26);
+    CollObj& c = s.Coll(k);
+    if (c.stamp != s.step || b26.state != BACK_ONSCREEN) {
+        return false;
+    }
+    b26.state = BACK_ABSENT;
+    c.stamp = -1;
+    return true;
+}
+
+// The chain of collision objects 17 to 19, walked back.
+void Coll17Undone(const Step& s) {
+    CollObj& c17 = s.Coll(17);
+    CollObj& c18 = s.Coll(18);
+    if (c17.stamp == s.step - 1 && c18.state == COLL_ONSCREEN) {
+        c18.state = COLL_GONE;
+        c17.stamp = -1;
+        TurnAt(c17, COLL_GONE, COLL_WAITING, c18.x, c18.y);
+    }
+}
+
+// The end of background objects 93 and 94 plays back.
+void Back93EndUndone(const Step& s) {
+    CollObj& c20 = s.Coll(20);
+    Turn(c20, COLL_DONE, COLL_PLAYING);
+    BackObj& b92 = s.Back(92);
+    if (Turn(b92, BACK_ALT_ONSCREEN, BACK_ANIMATING)) {
+        b92.x -= b92.dx;
+    }
+    for (const back_sequences::FrogChain& chain : back_sequences::kFrogChains) {
+        TurnAt(s.Back(chain.ending), BACK_DONE, BACK_ANIMATING, c20.x + chain.endingDx, c20.y + chain.endingDy);
+    }
+}
 
 // A slot's item changes only with its occupied mark (a tear fills both, a
 // placing empties both), so a slot that is not occupied but names an object
 // still holds the item the theft left in it. Only then, and only while that
 // object is still in the bag, is the slot given back: a slot the player
 // filled and emptied again since the theft holds no item and stays free.
-void UndoTheft(const Step& s) {
+void TheftUndone(const Step& s) {
     CStage_One& st = s.stage;
-    if (s.Stamp(STAMP_THEFT) != s.step) {
-        return;
-    }
-    s.Stamp(STAMP_THEFT) = -1;
     st.theftDone = 0;
     if (st.theftHead != 5 || st.stolenSlot < 0 || st.stolenSlot >= kBagSlots) {
         return;
@@ -115,35 +287,53 @@ void UndoTheft(const Step& s) {
     }
 }
 
-// ---- the step back's undo of the rules' removals --------------------------
+// Bag objects 14 and 11 placed at the step being undone go back to where
+// they were placed.
+void Obj14PlacingUndone(const Step& s) {
+    CollObj& c13 = s.Coll(13);
+    if (s.bag.anims[14].step == s.step - 1 && c13.state == COLL_ONSCREEN) {
+        CycleDown(c13);
+        c13.state = COLL_ABSENT;
+        TurnAt(s.Obj(14), BAG_OBJ_USED, BAG_OBJ_PLACED, c13.x - 60, c13.y);
+    }
+}
+
+void Obj11PlacingUndone(const Step& s) {
+    BackObj& b30 = s.Back(30);
+    if (s.bag.anims[11].step == s.step - 1 && b30.state == BACK_ONSCREEN) {
+        // Cancels the frame the background section took off it in this step.
+        CycleUp(s.stage.back30Frame, back_frames::RunOf(30).frames);
+        b30.state = BACK_ABSENT;
+        TurnAt(s.Obj(11), BAG_OBJ_USED, BAG_OBJ_PLACED, b30.x + 27, b30.y + 8);
+    }
+}
+
+// The bramble snatching the walker, rewound to before the snatch.
+void WalkerBackFromHiding(const Step& s) {
+    CStage_One& st = s.stage;
+    if (s.Back(25).state == BACK_ONSCREEN && st.back25Frame == 2 && st.mode == MODE_HIDDEN) {
+        st.mode = MODE_WALK;
+        CycleDown(st.charObj[MODE_WALK]);
+    }
+}
 
 // Where a rule removed a collision object and left a copy of background
 // object 11's picture in its place, the step back from the rule's step takes
 // the copy away and brings the object back beside it.
-struct CopyUndo {
+struct FromCopy {
     int coll;
     int copy;
-    int dx, dy;   // the object's place from the copy
-    int restart;  // the frame it comes back with after frame 0, -1: it keeps its frame
+    int dx, dy;  // the object's place from the copy
+    int frames;  // the frames it cycles down over as it comes back; 0: it keeps its frame
 };
 
-constexpr CopyUndo kCopyUndos[] = {
-    {21, 1, -74, -50, 2},
-    {22, 2, 5, -26, 3},
-    {23, 3, 8, -56, -1},
-};
-
-void UndoCopy(const Step& s, const CopyUndo& undo) {
+void BackFromCopy(const Step& s, const FromCopy& undo) {
     CStage_One& st = s.stage;
     CollObj& obj = s.Coll(undo.coll);
-    if (obj.stamp != s.step) {
-        return;
-    }
-    obj.stamp = -1;
     if (TurnAt(obj, COLL_GONE, COLL_ONSCREEN, st.back11CopyX[undo.copy] + undo.dx,
                st.back11CopyY[undo.copy] + undo.dy) &&
-        undo.restart >= 0) {
-        obj.frame = obj.frame > 0 ? obj.frame - 1 : undo.restart;
+        undo.frames > 0) {
+        CycleDown(obj.frame, undo.frames);
     }
     if (st.back11CopyStates[undo.copy] == COPY_ONSCREEN) {
         st.back11CopyStates[undo.copy] = COPY_UNUSED;
@@ -152,15 +342,116 @@ void UndoCopy(const Step& s, const CopyUndo& undo) {
 
 // Collision objects 7 and 8 crushed by the stone come back where background
 // object 11 was left in their place.
-void UndoCrush(const Step& s, int stamp, int coll, int dx) {
-    if (s.Stamp(stamp) != s.step) {
-        return;
-    }
-    s.Stamp(stamp) = -1;
+void BackFromStraw(const Step& s, int coll, int dx) {
     BackObj& b11 = s.Back(11);
     TurnAt(s.Coll(coll), COLL_GONE, COLL_ONSCREEN, b11.x + dx, b11.y - 106);
     Turn(b11, BACK_ONSCREEN, BACK_ABSENT);
 }
+
+// ---- the blocks ---------------------------------------------------------------
+
+// B1, before the collision section.
+constexpr UndoRow kBackPreCollision[] = {
+    // The held one-shots are rewound from their end with the world held.
+    {CollStamp(0), AT_THIS_STEP, KEEPS, HoldScene},
+    {CollStamp(1), AT_THIS_STEP, KEEPS, HoldScene},
+    {CollStamp(24), AT_THIS_STEP, KEEPS, HoldScene},
+    {kBack93Stamp, BY_THE_STEP_UNDONE, KEEPS, HoldAll},
+    {CollStamp(20), BY_THE_STEP_UNDONE, CLEARS, ReleaseAll},
+    {Event(STAMP_BACK12_END), BY_THE_STEP_UNDONE, KEEPS, Back12EndUndone},
+    {Event(STAMP_BACK17_END), BY_THE_STEP_UNDONE, CLEARS, Back17EndUndone},
+    {Event(STAMP_BACK57_END), BY_THE_STEP_UNDONE, CLEARS, Back57EndUndone},
+    {Event(STAMP_OBJ5_SETTLED), BY_THE_STEP_UNDONE, CLEARS, Obj5SettledUndone},
+    Always(Coll5Plays),
+    Always(Back16WalkUndone),
+    {Event(STAMP_BACK16_DROP), BY_THE_STEP_UNDONE, CLEARS, Back16DropUndone},
+    {Event(STAMP_COLL7_GONE), AT_THIS_STEP, CLEARS, [](const Step& s) { Turn(s.Coll(7), COLL_GONE, COLL_PLAYING); }},
+    {CollStamp(9), AT_THIS_STEP, CLEARS, Coll9Undone},
+    Always([](const Step& s) {
+        if (Back26TakenAway(s, 11)) {
+            Turn(s.Coll(11), COLL_GONE, COLL_ONSCREEN);
+        }
+    }),
+    Always([](const Step& s) {
+        if (Back26TakenAway(s, 12)) {
+            TurnAt(s.Coll(12), COLL_GONE, COLL_ONSCREEN, s.Back(26).x, s.Back(26).y + 38);
+        }
+    }),
+    Always(Coll17Undone),
+    {CollStamp(19), BY_THE_STEP_UNDONE, KEEPS, [](const Step& s) { Turn(s.Coll(19), COLL_GONE, COLL_WAITING); }},
+};
+
+// B3, the back tail.
+constexpr UndoRow kBackTail[] = {
+    {kBack93Stamp, BY_THE_STEP_UNDONE, CLEARS, Back93EndUndone},
+    {Event(STAMP_BACK56_END), BY_THE_STEP_UNDONE, CLEARS,
+     [](const Step& s) { Turn(s.Back(56), BACK_ARMED, BACK_ONSCREEN); }},
+    {Event(STAMP_BACK59_END), BY_THE_STEP_UNDONE, CLEARS,
+     [](const Step& s) { Turn(s.Back(59), BACK_ARMED, BACK_ONSCREEN); }},
+    {Event(STAMP_THEFT), AT_THIS_STEP, CLEARS, TheftUndone},
+    Always([](const Step& s) { recycle_chains::UndoLimits(s.stage, s.step); }),
+    {Event(STAMP_BACK29_END), BY_THE_STEP_UNDONE, CLEARS, [](const Step& s) { s.stage.back29Done = 0; }},
+    {Event(STAMP_BACK31_END), BY_THE_STEP_UNDONE, CLEARS,
+     [](const Step& s) {
+         BackObj& b31 = s.Back(31);
+         if (Turn(b31, BACK_DONE, BACK_ONSCREEN)) {
+             b31.x += b31.dx;
+         }
+     }},
+    Always(Obj14PlacingUndone),
+    Always(Obj11PlacingUndone),
+    {Event(STAMP_BACK27_END), BY_THE_STEP_UNDONE, CLEARS, [](const Step& s) { s.stage.back27Done = 0; }},
+    Always(WalkerBackFromHiding),
+    {Event(STAMP_COLL12_TAKEN), AT_THIS_STEP, CLEARS,
+     [](const Step& s) {
+         CollObj& c12 = s.Coll(12);
+         const BackObj& b25 = s.Back(25);
+         if (TurnAt(c12, COLL_GONE, COLL_ONSCREEN, b25.x + 26, b25.y + 208)) {
+             CycleDown(c12);
+         }
+     }},
+    {Event(STAMP_COLL11_TO_12), BY_THE_STEP_UNDONE, CLEARS,
+     [](const Step& s) {
+         CollObj& c12 = s.Coll(12);
+         if (Turn(c12, COLL_ONSCREEN, COLL_ABSENT)) {
+             TurnAt(s.Coll(11), COLL_GONE, COLL_ONSCREEN, c12.x + 20, c12.y - 32);
+         }
+     }},
+    {CollStamp(10), BY_THE_STEP_UNDONE, CLEARS,
+     [](const Step& s) {
+         if (s.stage.back23Phase == 2) {
+             s.stage.back23Phase = 1;
+         }
+         s.stage.back23Frame = 7;
+     }},
+    {Event(STAMP_BACK22_END), BY_THE_STEP_UNDONE, CLEARS,
+     [](const Step& s) { Turn(s.Back(22), BACK_ALT_ONSCREEN, BACK_ONSCREEN); }},
+    // The rules' events at this world step.
+    {Event(STAMP_COLL1_CRUSHED), AT_THIS_STEP, CLEARS,
+     [](const Step& s) {
+         s.Coll(1).state = s.stage.coll1Variant ? COLL_DONE : COLL_ONSCREEN;
+         s.Back(2).state = BACK_ABSENT;
+     }},
+    {Event(STAMP_COLL2_HIT), AT_THIS_STEP, CLEARS, [](const Step& s) { s.Coll(2).frame = 0; }},
+    {CollStamp(4), AT_THIS_STEP, CLEARS, [](const Step& s) { s.Coll(4).state = COLL_ONSCREEN; }},
+    {Event(STAMP_OBJ7_HIT), AT_THIS_STEP, CLEARS,
+     [](const Step& s) {
+         if (s.bag.obj7Frame == 1) {
+             s.bag.obj7Frame = 0;
+         }
+     }},
+    {Event(STAMP_OBJ13_HIT), AT_THIS_STEP, CLEARS, [](const Step& s) { s.bag.obj13Frame = 0; }},
+    {Event(STAMP_COLL5_CRUSHED), AT_THIS_STEP, CLEARS, [](const Step& s) { BackFromCopy(s, {5, 0, 0, -6, 0}); }},
+    {Event(STAMP_COLL7_CRUSHED), AT_THIS_STEP, CLEARS, [](const Step& s) { BackFromStraw(s, 7, -74); }},
+    {CollStamp(21), AT_THIS_STEP, CLEARS, [](const Step& s) { BackFromCopy(s, {21, 1, -74, -50, 3}); }},
+    {CollStamp(22), AT_THIS_STEP, CLEARS, [](const Step& s) { BackFromCopy(s, {22, 2, 5, -26, 4}); }},
+    {CollStamp(23), AT_THIS_STEP, CLEARS, [](const Step& s) { BackFromCopy(s, {23, 3, 8, -56, 0}); }},
+    {Event(STAMP_COLL8_CRUSHED), AT_THIS_STEP, CLEARS, [](const Step& s) { BackFromStraw(s, 8, -110); }},
+    Always(Ambient),
+    {Event(STAMP_OBJ11_SET), AT_THIS_STEP, CLEARS, [](const Step& s) { s.stage.obj11Set = 0; }},
+    Always(Coll5Sways),
+    Always(Coll9Collapses),
+};
 
 }  // namespace
 
@@ -249,7 +540,7 @@ void CStage_One::EventsForwardTail() {
         if (Turn(c6, COLL_ONSCREEN, COLL_GONE)) {
             TurnAt(b14, BACK_ABSENT, BACK_ONSCREEN, c6.x - 8, c6.y - 16);
         }
-        for (int piece : {1, 3, 4, 6, 8}) {
+        for (int piece : kPieces) {
             Turn(s.Obj(piece), BAG_OBJ_PLACED, BAG_OBJ_USED);
         }
     }
@@ -259,131 +550,7 @@ void CStage_One::EventsForwardTail() {
 
 // ---- back ---------------------------------------------------------------
 
-void CStage_One::EventsBackPreCollision() {
-    const Step s = walk_step::StepOf(*this, false);
-    const int step = s.step;
-
-    // The held one-shots are rewound from their end with the world held.
-    for (int k : {0, 1, 24}) {
-        if (s.Coll(k).stamp == step) {
-            walk_step::GatesOff(s.ui);
-        }
-    }
-    if (back93Stamp == step - 1) {
-        AllGatesOff(s.ui);
-    }
-    CollObj& c20 = s.Coll(20);
-    if (c20.stamp == step - 1) {
-        c20.stamp = -1;
-        AllGatesOn(s.ui);
-    }
-
-    // Background object 12's end: the scene with the rope plays back.
-    if (s.Stamp(STAMP_BACK12_END) == step - 1) {
-        AllGatesOff(s.ui);
-        mode = MODE_SCENE11;
-        Turn(s.Back(12), BACK_ABSENT, BACK_ARMED);
-        Turn(s.Back(13), BACK_ONSCREEN, BACK_ABSENT);
-        Turn(s.Obj(5), BAG_OBJ_ONSCREEN, BAG_OBJ_ABSENT);
-    }
-    if (s.Stamp(STAMP_BACK17_END) == step - 1) {
-        AllGatesOff(s.ui);
-        if (Turn(s.Back(17), BACK_ABSENT, BACK_ARMED)) {
-            Turn(s.Back(18), BACK_ONSCREEN, BACK_ABSENT);
-            CollObj& c8 = s.Coll(8);
-            if (Turn(c8, COLL_ONSCREEN, COLL_ABSENT)) {
-                back16ScaleX = 2.0f;
-                TurnAt(s.Coll(7), COLL_GONE, COLL_ONSCREEN, c8.x - 100, c8.y);
-            }
-        }
-        s.Stamp(STAMP_BACK17_END) = -1;
-    }
-    if (s.Stamp(STAMP_BACK57_END) == step - 1) {
-        AllGatesOff(s.ui);
-        BackObj& b58 = s.Back(58);
-        if (Turn(b58, BACK_ONSCREEN, BACK_ABSENT)) {
-            TurnAt(s.Back(57), BACK_ABSENT, BACK_ARMED, b58.x - 60, b58.y + 35);
-            CollObj& c15 = s.Coll(15);
-            if (c15.state == COLL_ONSCREEN) {
-                c15.frame = 0;
-                c15.state = COLL_ABSENT;
-                TurnAt(s.Coll(14), COLL_GONE, COLL_ONSCREEN, c15.x, c15.y);
-            }
-        }
-        s.Stamp(STAMP_BACK57_END) = -1;
-    }
-    if (s.Stamp(STAMP_OBJ5_SETTLED) == step - 1) {
-        AllGatesOn(s.ui);
-        if (!Turn(s.Back(17), BACK_ANIMATING, BACK_ABSENT)) {
-            Turn(s.Back(57), BACK_ANIMATING, BACK_ABSENT);
-        }
-        s.Stamp(STAMP_OBJ5_SETTLED) = -1;
-    }
-
-    Coll5Plays(s);
-
-    // Background object 16's walk and drop, walked back.
-    BackObj& b16 = s.Back(16);
-    if (s.Stamp(STAMP_BACK16_WALK_END) == step - 1 && b16.state == BACK_ABSENT) {
-        s.Stamp(STAMP_BACK16_WALK_END) = -1;
-        b16.state = BACK_ARMED;
-        if (back16ScaleX == 2.0f) {
-            b16.x += b16.dx;
-        } else if (back16ScaleX == -2.0f) {
-            b16.x -= b16.dx;
-        }
-        Turn(s.Obj(10), BAG_OBJ_ONSCREEN, BAG_OBJ_ABSENT);
-    }
-    if (s.Stamp(STAMP_BACK16_DROP) == step - 1) {
-        CollObj& c7 = s.Coll(7);
-        Turn(c7, COLL_ONSCREEN, COLL_ABSENT);
-        TurnAt(b16, BACK_ABSENT, BACK_ARMED, c7.x + 16, c7.y);
-        s.Stamp(STAMP_BACK16_DROP) = -1;
-    }
-    if (s.Stamp(STAMP_COLL7_GONE) == step) {
-        Turn(s.Coll(7), COLL_GONE, COLL_PLAYING);
-        s.Stamp(STAMP_COLL7_GONE) = -1;
-    }
-
-    // The rules' removals of collision objects 9, 11 and 12.
-    CollObj& c9 = s.Coll(9);
-    if (c9.stamp == step) {
-        BackObj& b22 = s.Back(22);
-        if (Turn(b22, BACK_ONSCREEN, BACK_ABSENT)) {
-            if (TurnAt(c9, COLL_GONE, COLL_ONSCREEN, b22.x + 24, b22.y + 5)) {
-                Turn(s.Back(23), BACK_ABSENT, BACK_ONSCREEN);
-            }
-            TurnAt(s.Obj(12), BAG_OBJ_USED, BAG_OBJ_ONSCREEN, b22.x + 308, b22.y + 199);
-        }
-        c9.stamp = -1;
-    }
-    BackObj& b26 = s.Back(26);
-    CollObj& c11 = s.Coll(11);
-    if (c11.stamp == step && b26.state == BACK_ONSCREEN) {
-        b26.state = BACK_ABSENT;
-        c11.stamp = -1;
-        Turn(c11, COLL_GONE, COLL_ONSCREEN);
-    }
-    CollObj& c12 = s.Coll(12);
-    if (c12.stamp == step && b26.state == BACK_ONSCREEN) {
-        b26.state = BACK_ABSENT;
-        c12.stamp = -1;
-        TurnAt(c12, COLL_GONE, COLL_ONSCREEN, b26.x, b26.y + 38);
-    }
-
-    // The chain of collision objects 17 to 19, walked back.
-    CollObj& c17 = s.Coll(17);
-    CollObj& c18 = s.Coll(18);
-    if (c17.stamp == step - 1 && c18.state == COLL_ONSCREEN) {
-        c18.state = COLL_GONE;
-        c17.stamp = -1;
-        TurnAt(c17, COLL_GONE, COLL_WAITING, c18.x, c18.y);
-    }
-    CollObj& c19 = s.Coll(19);
-    if (c19.stamp == step - 1) {
-        Turn(c19, COLL_GONE, COLL_WAITING);
-    }
-}
+void CStage_One::EventsBackPreCollision() { RunRows(walk_step::StepOf(*this, false), kBackPreCollision); }
 
 void CStage_One::EventsBackPostCollision() {
     const Step s = walk_step::StepOf(*this, false);
@@ -403,139 +570,4 @@ void CStage_One::EventsBackPostCollision() {
     }
 }
 
-void CStage_One::EventsBackTail() {
-    const Step s = walk_step::StepOf(*this, false);
-    const int step = s.step;
-    CBag& bag = s.bag;
-    CollObj& c20 = s.Coll(20);
-
-    // The end of background objects 93 and 94 plays back.
-    if (back93Stamp == step - 1) {
-        back93Stamp = -1;
-        Turn(c20, COLL_DONE, COLL_PLAYING);
-        BackObj& b92 = s.Back(92);
-        if (Turn(b92, BACK_ALT_ONSCREEN, BACK_ANIMATING)) {
-            b92.x -= b92.dx;
-        }
-        TurnAt(s.Back(93), BACK_DONE, BACK_ANIMATING, c20.x + 2, c20.y - 141);
-        TurnAt(s.Back(94), BACK_DONE, BACK_ANIMATING, c20.x + 10, c20.y - 136);
-    }
-    for (auto [stamp, object] : {std::pair{STAMP_BACK56_END, 56}, std::pair{STAMP_BACK59_END, 59}}) {
-        if (s.Stamp(stamp) == step - 1) {
-            s.Stamp(stamp) = -1;
-            Turn(s.Back(object), BACK_ARMED, BACK_ONSCREEN);
-        }
-    }
-
-    UndoTheft(s);
-    recycle_chains::UndoLimits(*this, step);
-
-    if (s.Stamp(STAMP_BACK29_END) == step - 1) {
-        s.Stamp(STAMP_BACK29_END) = -1;
-        back29Done = 0;
-    }
-    if (s.Stamp(STAMP_BACK31_END) == step - 1) {
-        s.Stamp(STAMP_BACK31_END) = -1;
-        BackObj& b31 = s.Back(31);
-        if (Turn(b31, BACK_DONE, BACK_ONSCREEN)) {
-            b31.x += b31.dx;
-        }
-    }
-
-    // Bag objects 14 and 11 placed at the step being undone go back to
-    // where they were placed.
-    CollObj& c13 = s.Coll(13);
-    if (bag.anims[14].step == step - 1 && c13.state == COLL_ONSCREEN) {
-        CycleDown(c13.frame, c13.frameCount);
-        c13.state = COLL_ABSENT;
-        TurnAt(s.Obj(14), BAG_OBJ_USED, BAG_OBJ_PLACED, c13.x - 60, c13.y);
-    }
-    BackObj& b30 = s.Back(30);
-    if (bag.anims[11].step == step - 1 && b30.state == BACK_ONSCREEN) {
-        // Cancels the frame the background section took off it in this step.
-        back30Frame = back30Frame < 7 ? back30Frame + 1 : 0;
-        b30.state = BACK_ABSENT;
-        TurnAt(s.Obj(11), BAG_OBJ_USED, BAG_OBJ_PLACED, b30.x + 27, b30.y + 8);
-    }
-
-    if (s.Stamp(STAMP_BACK27_END) == step - 1) {
-        back27Done = 0;
-        s.Stamp(STAMP_BACK27_END) = -1;
-    }
-    BackObj& b25 = s.Back(25);
-    if (b25.state == BACK_ONSCREEN && back25Frame == 2 && mode == MODE_HIDDEN) {
-        mode = MODE_WALK;
-        CycleDown(charObj[0].frame, charObj[0].frameCount);
-    }
-    CollObj& c12 = s.Coll(12);
-    if (s.Stamp(STAMP_COLL12_TAKEN) == step) {
-        s.Stamp(STAMP_COLL12_TAKEN) = -1;
-        if (TurnAt(c12, COLL_GONE, COLL_ONSCREEN, b25.x + 26, b25.y + 208)) {
-            CycleDown(c12.frame, c12.frameCount);
-        }
-    }
-    if (s.Stamp(STAMP_COLL11_TO_12) == step - 1) {
-        if (Turn(c12, COLL_ONSCREEN, COLL_ABSENT)) {
-            TurnAt(s.Coll(11), COLL_GONE, COLL_ONSCREEN, c12.x + 20, c12.y - 32);
-        }
-        s.Stamp(STAMP_COLL11_TO_12) = -1;
-    }
-    CollObj& c10 = s.Coll(10);
-    if (c10.stamp == step - 1) {
-        if (back23Phase == 2) {
-            back23Phase = 1;
-        }
-        back23Frame = 7;
-        c10.stamp = -1;
-    }
-    if (s.Stamp(STAMP_BACK22_END) == step - 1) {
-        Turn(s.Back(22), BACK_ALT_ONSCREEN, BACK_ONSCREEN);
-        s.Stamp(STAMP_BACK22_END) = -1;
-    }
-
-    // The rules' events at this world step.
-    if (s.Stamp(STAMP_COLL1_CRUSHED) == step) {
-        s.Coll(1).state = coll1Variant ? COLL_DONE : COLL_ONSCREEN;
-        s.Back(2).state = BACK_ABSENT;
-        s.Stamp(STAMP_COLL1_CRUSHED) = -1;
-    }
-    if (s.Stamp(STAMP_COLL2_HIT) == step) {
-        s.Coll(2).frame = 0;
-        s.Stamp(STAMP_COLL2_HIT) = -1;
-    }
-    CollObj& c4 = s.Coll(4);
-    if (c4.stamp == step) {
-        c4.state = COLL_ONSCREEN;
-        c4.stamp = -1;
-    }
-    if (s.Stamp(STAMP_OBJ7_HIT) == step) {
-        if (bag.obj7Frame == 1) {
-            bag.obj7Frame = 0;
-        }
-        s.Stamp(STAMP_OBJ7_HIT) = -1;
-    }
-    if (s.Stamp(STAMP_OBJ13_HIT) == step) {
-        bag.obj13Frame = 0;
-        s.Stamp(STAMP_OBJ13_HIT) = -1;
-    }
-    if (s.Stamp(STAMP_COLL5_CRUSHED) == step) {
-        TurnAt(s.Coll(5), COLL_GONE, COLL_ONSCREEN, back11CopyX[0], back11CopyY[0] - 6);
-        if (back11CopyStates[0] == COPY_ONSCREEN) {
-            back11CopyStates[0] = COPY_UNUSED;
-        }
-        s.Stamp(STAMP_COLL5_CRUSHED) = -1;
-    }
-    UndoCrush(s, STAMP_COLL7_CRUSHED, 7, -74);
-    for (const CopyUndo& undo : kCopyUndos) {
-        UndoCopy(s, undo);
-    }
-    UndoCrush(s, STAMP_COLL8_CRUSHED, 8, -110);
-
-    Ambient(s);
-    if (s.Stamp(STAMP_OBJ11_SET) == step) {
-        obj11Set = 0;
-        s.Stamp(STAMP_OBJ11_SET) = -1;
-    }
-    Coll5Sways(s);
-    Coll9Collapses(s);
-}
+void CStage_One::EventsBackTail() { RunRows(walk_step::StepOf(*this, false), kBackTail); }

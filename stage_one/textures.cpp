@@ -18,13 +18,6 @@ void AddAll(CTextureBatch& batch, IDirect3DTexture9* (&slots)[N], const char (&p
     }
 }
 
-template <int N>
-void ReleaseAll(IDirect3DTexture9* (&slots)[N]) {
-    for (IDirect3DTexture9*& slot : slots) {
-        CDisplay::ReleaseAndClear(slot);
-    }
-}
-
 // Every picture listed once, in load order: the device decodes them ahead on
 // its workers while the data files are read and the pictures are loaded one
 // by one.
@@ -73,14 +66,14 @@ void CStage_One::Release() {
         CDisplay::ReleaseAndClear(charTex[i]);
         frame_arrays::Free(charObj[i].frames);
     }
-    ReleaseAll(headTex);
-    ReleaseAll(backTex);
+    CDisplay::ReleaseAndClear(headTex);
+    CDisplay::ReleaseAndClear(backTex);
     for (int i = 0; i < kCollCount; ++i) {
         CDisplay::ReleaseAndClear(collTex[i]);
         frame_arrays::Free(collObj[i].frames);
     }
-    ReleaseAll(smokeTex);
-    ReleaseAll(supportTex);
-    ReleaseAll(escMenuTex);
+    CDisplay::ReleaseAndClear(smokeTex);
+    CDisplay::ReleaseAndClear(supportTex);
+    CDisplay::ReleaseAndClear(escMenuTex);
     CDisplay::ReleaseAndClear(tentBurnTex);
 }

@@ -14,8 +14,11 @@
 #include "stage_one/CBag.h"
 #include "stage_one/CStage_One.h"
 #include "stage_one/back_frames.h"
+#include "stage_one/back_sequences.h"
+#include "stage_one/esc_menu.h"
 #include "stage_one/scroll_gates.h"
 #include "stage_one/visible_band.h"
+#include "stage_one/walk_step.h"
 
 namespace {
 
@@ -25,26 +28,6 @@ constexpr int kFadeSteps = 8;
 constexpr int kButtonWidth = 200;
 constexpr int kButtonHeight = 50;
 constexpr int kHoverOffset = 2;
-
-enum EscButtonKind { ESC_RESUME, ESC_MAIN, ESC_QUIT };
-
-struct EscButton {
-    EscButtonKind kind;
-    POINT CStage_One::*pos;
-    RECT CStage_One::*rect;
-    POINT normal;  // where it stands while the pointer is elsewhere
-};
-
-// In the order the menu tests them.
-constexpr EscButton kEscButtons[] = {
-    {ESC_RESUME, &CStage_One::resumePos, &CStage_One::resumeRect, {306, 280}},
-    {ESC_MAIN, &CStage_One::mainPos, &CStage_One::mainRect, {306, 340}},
-    {ESC_QUIT, &CStage_One::quitPos, &CStage_One::quitRect, {306, 400}},
-};
-
-bool WindowActive(const CStage_One& stage) { return GetActiveWindow() == stage.hWnd; }
-
-bool ShowsLastFrame(const CharObj& anim) { return anim.frame == anim.frameCount - 1; }
 
 // One tick of the closing fade: true when it has switched to the ending (the
 // stage is gone then).
@@ -66,18 +49,18 @@ bool SmokeFadeTick(CStage_One& stage, CCommonUI* ui) {
     return last;
 }
 
-void ClickEscButton(CStage_One& stage, CCommonUI* ui, EscButtonKind kind) {
+void ClickEscButton(CStage_One& stage, CCommonUI* ui, esc_menu::ButtonKind kind) {
     switch (kind) {
-        case ESC_RESUME:
+        case esc_menu::RESUME:
             ui->tearSound.PlayOgg(0);
             ui->escMenuOpen = 0;
             ui->autoWalk = 1;
-            scroll_gates::SetAllGates(ui, 1);
+            scroll_gates::AllGatesOn(*ui);
             break;
-        case ESC_MAIN:
+        case esc_menu::MAIN:
             stage.returnToTitle = 1;
             break;
-        case ESC_QUIT:
+        case esc_menu::QUIT:
             PostQuitMessage(0);
             break;
     }
@@ -88,10 +71,10 @@ void ClickEscButton(CStage_One& stage, CCommonUI* ui, EscButtonKind kind) {
 void UpdateEscMenu(CStage_One& stage, CCommonUI* ui) {
     stage.LayoutEscMenu();
     const POINT pointer{g_MouseX, g_MouseY};
-    for (const EscButton& button : kEscButtons) {
+    for (const esc_menu::Button& button : esc_menu::kButtons) {
         POINT& pos = stage.*button.pos;
         if (PtInRect(&(stage.*button.rect), pointer)) {
-            if (InputMouse::GetInstance()->CheckLeftButton() == KEY_DOWN && WindowActive(stage)) {
+            if (FreshClick(stage.hWnd)) {
                 ClickEscButton(stage, ui, button.kind);
             }
             pos = POINT{button.normal.x + kHoverOffset, button.normal.y + kHoverOffset};
@@ -104,11 +87,11 @@ void UpdateEscMenu(CStage_One& stage, CCommonUI* ui) {
 bool IsGameOver(const CStage_One& stage) {
     const CharObj* anim = stage.charObj;
     const CharObj& fly = anim[MODE_FLY];
-    return ShowsLastFrame(anim[MODE_HIT]) || stage.fall7Count == 3 || ShowsLastFrame(anim[MODE_HIT_ALT]) ||
+    return walk_step::AtLastFrame(anim[MODE_HIT]) || stage.fall7Count == 3 || walk_step::AtLastFrame(anim[MODE_HIT_ALT]) ||
            fly.frame == 1 ||
            (stage.mode == MODE_FLY && (fly.x >= fly.drawW + 800 || fly.y <= -fly.drawH)) ||
-           ShowsLastFrame(anim[MODE_FATAL13]) || ShowsLastFrame(anim[MODE_FATAL14]) ||
-           ShowsLastFrame(anim[MODE_FATAL15]) || ShowsLastFrame(anim[MODE_FATAL16]);
+           walk_step::AtLastFrame(anim[MODE_FATAL13]) || walk_step::AtLastFrame(anim[MODE_FATAL14]) ||
+           walk_step::AtLastFrame(anim[MODE_FATAL15]) || walk_step::AtLastFrame(anim[MODE_FATAL16]);
 }
 
 void UpdateGameOver(const CStage_One& stage, CCommonUI* ui) {
@@ -165,36 +148,26 @@ void UpdateAmbient(CStage_One& stage, const CCommonUI* ui) {
         return;
     }
     if (stage.backObj[13].state == BACK_ONSCREEN) {
-        const int last = back_frames::RunOf(13).frames - 1;
-        stage.back13Frame = stage.back13Frame < last ? stage.back13Frame + 1 : 0;
+        walk_step::CycleUp(stage.back13Frame, back_frames::RunOf(13).frames);
     }
     CollObj& scarecrow = stage.collObj[5];
     if (scarecrow.state == COLL_ONSCREEN && scarecrow.frame < 2) {
-        scarecrow.frame = scarecrow.frame == 0 ? 1 : 0;
+        walk_step::CycleUp(scarecrow.frame, 2);
     }
 }
 
 // An object placed on the stump (collision object 20) holds the frog's
 // sequence until the object is back in the bag.
 void EndObjectChains(CStage_One& stage, CCommonUI* ui, const CBag* bag) {
-    struct Chain {
-        std::uint8_t CStage_One::*pending;
-        int bagObject;
-    };
-    constexpr Chain kChains[] = {{&CStage_One::obj13ChainPending, 13}, {&CStage_One::obj10ChainPending, 10}};
-    for (const Chain& chain : kChains) {
+    for (const back_sequences::FrogChain& chain : back_sequences::kFrogChains) {
         std::uint8_t& pending = stage.*chain.pending;
         if (!pending || bag->objects[chain.bagObject].state != BAG_OBJ_IN_BAG) {
             continue;
         }
         pending = 0;
-        scroll_gates::SetAllGates(ui, 1);
-        if (stage.backObj[91].state == BACK_ANIMATING) {
-            stage.backObj[91].state = BACK_ONSCREEN;
-        }
-        if (stage.collObj[20].state == COLL_PLAYING) {
-            stage.collObj[20].state = COLL_ONSCREEN;
-        }
+        scroll_gates::AllGatesOn(*ui);
+        walk_step::Turn(stage.backObj[91], BACK_ANIMATING, BACK_ONSCREEN);
+        walk_step::Turn(stage.collObj[20], COLL_PLAYING, COLL_ONSCREEN);
     }
 }
 
@@ -283,7 +256,7 @@ void CStage_One::Update() {
 // The rectangles stay at the buttons' normal places; only the pictures take
 // the hover offset, so a pointer on a button's edge cannot make it flicker.
 void CStage_One::LayoutEscMenu() {
-    for (const EscButton& button : kEscButtons) {
+    for (const esc_menu::Button& button : esc_menu::kButtons) {
         const POINT at = button.normal;
         this->*button.rect = RECT{at.x, at.y, at.x + kButtonWidth, at.y + kButtonHeight};
     }

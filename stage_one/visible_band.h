@@ -15,7 +15,12 @@ constexpr int LeftBound(int drawW) { return -kLeftMargin - drawW; }
 // An object off screen comes on screen.
 constexpr bool Entered(int x, int drawW) { return LeftBound(drawW) <= x && x <= kRightBound; }
 
+// At or beyond one end of the band: the recycled scenery is moved on from
+// there, ahead of the scroll or back behind it.
+constexpr bool PastLeftEnd(int x, int drawW) { return x <= LeftBound(drawW); }
+constexpr bool PastRightEnd(int x) { return x >= kRightBound; }
+
 // An object on screen goes off screen.
-constexpr bool Left(int x, int drawW) { return x <= LeftBound(drawW) || x >= kRightBound; }
+constexpr bool Left(int x, int drawW) { return PastLeftEnd(x, drawW) || PastRightEnd(x); }
 
 }  // namespace visible_band

@@ -1,9 +1,17 @@
 // One walk step: the sections in their fixed order, each seeing what the ones
 // before it did, then the step's end. A step back runs the same sections
 // backwards over what the forward step recorded.
+#include <type_traits>
+
 #include "book/CCommonUI.h"
 #include "stage_one/CBag.h"
 #include "stage_one/CStage_One.h"
+#include "stage_one/walk_step.h"
+
+namespace {
+// The sun sprite's glow cycles over its frame table.
+constexpr int kSunFrames = static_cast<int>(std::extent_v<decltype(CBag::sunFrameRects)>);
+}  // namespace
 
 void CStage_One::StepWorld(int direction) {
     if (direction == STEP_FORWARD) {
@@ -33,7 +41,7 @@ void CStage_One::StepEnd(int direction) {
     CCommonUI* ui = CCommonUI::GetInstance();
     CBag* bag = CBag::GetInstance();
     if (direction == STEP_FORWARD) {
-        bag->sunFrame = bag->sunFrame < 2 ? bag->sunFrame + 1 : 0;
+        walk_step::CycleUp(bag->sunFrame, kSunFrames);
         ui->worldStep += 1;
         if (ui->worldStep == 1 && !ui->gameStarted) {
             ui->gameStarted = 1;
@@ -42,17 +50,13 @@ void CStage_One::StepEnd(int direction) {
             ui->pageTurnDir = TURN_FORWARD;
         }
     } else {
-        bag->sunFrame = bag->sunFrame > 0 ? bag->sunFrame - 1 : 2;
+        walk_step::CycleDown(bag->sunFrame, kSunFrames);
         ui->worldStep -= 1;
         if (ui->pageTurnDir == TURN_NONE) {
             ui->pageTurnDir = TURN_BACK;
         }
     }
-    for (BagObject& obj : bag->objects) {
-        if (obj.state == BAG_OBJ_CARRIED) {
-            obj.state = BAG_OBJ_IN_BAG;
-        }
-    }
+    bag->ReturnCarried();
     bag->panelOpen = 0;
 }
 

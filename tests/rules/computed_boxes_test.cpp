@@ -21,7 +21,7 @@ protected:
 
 TEST_F(ComputedBoxes, SeedPodOnTheRoadHitsTheWalker) {
     scene().Coll(13, COLL_ONSCREEN, RECT{}, 100, 450);
-    BoxesThenRules(FourGatesOff() + HitFromWalk());
+    BoxesThenRules(AllGatesOff() + HitFromWalk());
 }
 
 TEST_F(ComputedBoxes, SeedPodAboveTheWalkersHeadMissesIt) {
@@ -51,7 +51,7 @@ TEST_F(ComputedBoxes, PieceLodgesOnCollision6AtItsPlacing) {
 
 TEST_F(ComputedBoxes, WalkerReachingTheTentsFireCatchesIt) {
     scene().Coll(24, COLL_ONSCREEN, RECT{}, -150, 300);
-    BoxesThenRules(FourGatesOff() + Changes{{"char[16].x", 201},
+    BoxesThenRules(AllGatesOff() + Changes{{"char[16].x", 201},
                                             {"char[16].y", 332},
                                             {"stage.mode", MODE_FATAL16},
                                             {"stage.gameOverArmed[0]", 1}});

@@ -68,7 +68,7 @@ std::vector<RuleRow> WalkAltRows() {
          },
          Coll12ToBack26(),
          {CollIn(12, COLL_OFFSCREEN), CollBoxAt(12, kBesideBox, "edge to edge")}},
-        {"12.5", "", RiderTouches(2, 2), ThreeGatesOff() + Changes{{"stage.mode", MODE_PATH9}, {"stage.path9Pending", 1}},
+        {"12.5", "", RiderTouches(2, 2), GatesOff() + Changes{{"stage.mode", MODE_PATH9}, {"stage.path9Pending", 1}},
          {CollFrameIs(2, 1), CollIn(2, COLL_DONE), Mode(MODE_PATH9, "MODE_PATH9"),
           CollBoxAt(2, kBesideBox, "edge to edge")}},
         // A one-shot that does not hold the world: the gates keep their values.
@@ -79,7 +79,7 @@ std::vector<RuleRow> WalkAltRows() {
              RiderTouches(1, 3, COLL_DONE, 2)(s);
              s.CharAt(5, 200, 300);
          },
-         ThreeGatesOff() + Changes{{"stage.mode", MODE_SCENE10}, {"stage.scene10Pending", 1}, {"char[10].x", 200}, {"char[10].y", 304}},
+         GatesOff() + Changes{{"stage.mode", MODE_SCENE10}, {"stage.scene10Pending", 1}, {"char[10].x", 200}, {"char[10].y", 304}},
          {CollFrameIs(3, 1), CollIn(3, COLL_ONSCREEN), {"only box 2 touching", [](Scene& s) {
                                                             s.Box(1, RECT{});
                                                             s.Box(2, kBox);
@@ -163,7 +163,7 @@ constexpr RECT kExtra0 = {350, 350, 450, 450};
 }  // namespace
 
 std::vector<RuleRow> Obj2Rows() {
-    const Changes fired = ThreeGatesOff() + Changes{{"stage.coll1Variant", 1}, {"coll[1].state", COLL_PLAYING}};
+    const Changes fired = GatesOff() + Changes{{"stage.coll1Variant", 1}, {"coll[1].state", COLL_PLAYING}};
     const Spoiler frame = {"object 2 on its floor frame 1", [](Scene& s) { s.bag().obj2Frame = 1; }};
     return {
         {"15.1", "placed",
@@ -206,7 +206,7 @@ TEST_F(LateBlocks, LeapAndDismountInOneFrameEndInScene10) {
     scene().CharAt(5, 200, 300);
     const Snapshot before = Snap();
     Resolve();
-    ExpectChanges(before, ThreeGatesOff() + Changes{{"stage.mode", MODE_SCENE10},
+    ExpectChanges(before, GatesOff() + Changes{{"stage.mode", MODE_SCENE10},
                                                     {"stage.path9Pending", 1},
                                                     {"stage.scene10Pending", 1},
                                                     {"char[10].x", 200},

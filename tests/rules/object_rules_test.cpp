@@ -108,7 +108,7 @@ std::vector<RuleRow> Obj12Rows() {
              s.Placed(12, kEarlier, kObjHit);
              s.Box(1, kOnObj);
          },
-         FourGatesOff() + HitFromWalk(),
+         AllGatesOff() + HitFromWalk(),
          {{"only box 2 touching", [](Scene& s) {
               s.Box(1, RECT{});
               s.Box(2, kOnObj);
@@ -119,7 +119,7 @@ std::vector<RuleRow> Obj12Rows() {
              s.Placed(12, kEarlier, kObjHit);
              s.Box(0, kOnObj);
          },
-         FourGatesOff() + HitFromWalk(), {PlacedThisStep(12)}},
+         AllGatesOff() + HitFromWalk(), {PlacedThisStep(12)}},
         {"5.5", "", Obj12OnWith(13, 29), Coll13ToBack29(),
          {CollIn(13, COLL_DONE), CollBoxAt(13, kBesideObj, "edge to edge")}},
         {"5.6", "", Obj12OnWith(14, 56), Coll14ToBack56(),

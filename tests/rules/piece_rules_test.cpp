@@ -53,7 +53,7 @@ std::vector<Spoiler> GuardSpoilers(const PieceCase& p) {
 std::vector<RuleRow> PieceRows() {
     const PieceCase& one = kPieces[0];
     std::vector<RuleRow> rows = {
-        {"p.1", "piece1", PieceOn(one, 24), ThreeGatesOff() + Changes{{"coll[24].state", COLL_PLAYING}},
+        {"p.1", "piece1", PieceOn(one, 24), GatesOff() + Changes{{"coll[24].state", COLL_PLAYING}},
          {CollFrameIs(24, 1), {"the tent burning", [](Scene& s) { s.stage().tentBurning = 1; }},
           CollBoxAt(24, kBesidePiece, "edge to edge"), CollIn(24, COLL_PLAYING)}},
         {"p.2", "piece1", PieceOn(one, 5, COLL_DONE), Coll5Crushed(),
@@ -107,7 +107,7 @@ std::vector<RuleRow> PieceRows() {
              PiecePlaced(s, one);
              s.Box(1, kOnPiece);
          },
-         FourGatesOff() + HitFromWalk(),
+         AllGatesOff() + HitFromWalk(),
          {{"mode MODE_WALK_ALT", [](Scene& s) { s.Mode(MODE_WALK_ALT); }},
           {"only box 2 touching", [](Scene& s) {
                s.Box(1, RECT{});
@@ -118,7 +118,7 @@ std::vector<RuleRow> PieceRows() {
              PiecePlaced(s, one);
              s.Box(0, kOnPiece);
          },
-         FourGatesOff() + HitFromWalk(),
+         AllGatesOff() + HitFromWalk(),
          {{"box 0 edge to edge", [](Scene& s) { s.Box(0, kBesidePiece); }}}},
     };
     // Each of the other pieces' blocks, with its own constants.

@@ -20,7 +20,7 @@ TEST_F(RuleOrder, StoneHitStopsTheWalkersBlock) {
     scene().Box(1, kBox);
     const Snapshot before = Snap();
     Resolve();
-    ExpectChanges(before, FourGatesOff() + HitFromWalk());
+    ExpectChanges(before, AllGatesOff() + HitFromWalk());
 }
 
 // 6.14 starts MODE_PATH4; the piece's own walker rule tests the mode again
@@ -33,7 +33,7 @@ TEST_F(RuleOrder, WalkersRuleStopsThePiecesHit) {
     scene().AnimAt(1, 271, 0);
     const Snapshot before = Snap();
     Resolve();
-    ExpectChanges(before, FourGatesOff() + Changes{{"stage.mode", MODE_PATH4}});
+    ExpectChanges(before, AllGatesOff() + Changes{{"stage.mode", MODE_PATH4}});
 }
 
 // The stone throws the rider off (MODE_HIT_ALT): block 12 no longer runs and
@@ -45,7 +45,7 @@ TEST_F(RuleOrder, StoneHitStopsTheRidersBlock) {
     scene().Coll(3, COLL_ONSCREEN, kOnHitOnly);
     const Snapshot before = Snap();
     Resolve();
-    ExpectChanges(before, FourGatesOff() + Changes{{"char[8].x", 67}, {"char[8].y", 487}, {"stage.mode", MODE_HIT_ALT}});
+    ExpectChanges(before, AllGatesOff() + Changes{{"char[8].x", 67}, {"char[8].y", 487}, {"stage.mode", MODE_HIT_ALT}});
 }
 
 // The stone removes collision object 13 before block 3 reads its guard:
@@ -95,7 +95,7 @@ TEST_F(RuleOrder, Object12sHitStopsTheWalkersBlock) {
     scene().Box(0, kBox);
     const Snapshot before = Snap();
     Resolve();
-    ExpectChanges(before, FourGatesOff() + HitFromWalk());
+    ExpectChanges(before, AllGatesOff() + HitFromWalk());
 }
 
 // Block 6 runs before block 15: the walker climbs collision object 1 while it
@@ -107,7 +107,7 @@ TEST_F(RuleOrder, TheWalkerClimbsTheSnailWokenInTheSameFrame) {
     scene().Extra(0, R(620, 620, 700, 700));
     const Snapshot before = Snap();
     Resolve();
-    ExpectChanges(before, FourGatesOff() + Changes{{"stage.mode", MODE_PATH4},
+    ExpectChanges(before, AllGatesOff() + Changes{{"stage.mode", MODE_PATH4},
                                                    {"stage.coll1Variant", 1},
                                                    {"coll[1].state", COLL_PLAYING}});
 }
@@ -145,7 +145,7 @@ TEST_F(RuleOrder, TheWalkerAtTheTentBeforeTheSunSetsItAlight) {
     scene().Extra(7, kOnBox);
     const Snapshot before = Snap();
     Resolve();
-    ExpectChanges(before, FourGatesOff() + Changes{{"char[16].x", 651},
+    ExpectChanges(before, AllGatesOff() + Changes{{"char[16].x", 651},
                                                    {"char[16].y", 232},
                                                    {"stage.mode", MODE_FATAL16},
                                                    {"stage.gameOverArmed[0]", 1},

@@ -12,11 +12,11 @@ Changes operator+(Changes a, const Changes& b) {
 
 std::string StampKey(int index) { return "stage.eventStamp[" + std::to_string(index) + "]"; }
 
-Changes FourGatesOff() {
+Changes AllGatesOff() {
     return {{"ui.placedMoveGate", 0}, {"ui.backScrollGate", 0}, {"ui.bagScrollGate", 0}, {"ui.collScrollGate", 0}};
 }
 
-Changes ThreeGatesOff() { return {{"ui.backScrollGate", 0}, {"ui.bagScrollGate", 0}, {"ui.collScrollGate", 0}}; }
+Changes GatesOff() { return {{"ui.backScrollGate", 0}, {"ui.bagScrollGate", 0}, {"ui.collScrollGate", 0}}; }
 
 Changes HitFromWalk() { return {{"char[1].x", 77}, {"char[1].y", 394}, {"stage.mode", MODE_HIT}}; }
 

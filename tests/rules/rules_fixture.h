@@ -32,8 +32,8 @@ using Changes = std::vector<std::pair<std::string, long long>>;
 
 Changes operator+(Changes a, const Changes& b);
 std::string StampKey(int index);
-Changes FourGatesOff();
-Changes ThreeGatesOff();
+Changes AllGatesOff();
+Changes GatesOff();
 // MODE_HIT started from the walker standing at its data position (75, 450).
 Changes HitFromWalk();
 

@@ -152,9 +152,9 @@ std::vector<RuleRow> StoneRows() {
           {"coll[8].state", COLL_GONE},
           {StampKey(STAMP_COLL8_CRUSHED), kStep}},
          {OnlyHitRect(8), CollIn(8, COLL_DONE)}},
-        {"1.15", "", StoneOn(0), ThreeGatesOff() + Changes{{"coll[0].state", COLL_PLAYING}},
+        {"1.15", "", StoneOn(0), GatesOff() + Changes{{"coll[0].state", COLL_PLAYING}},
          {OnlyHitRect(0), CollFrameIs(0, 1), CollIn(0, COLL_DONE)}},
-        {"1.16", "", StoneOn(24), ThreeGatesOff() + Changes{{"coll[24].state", COLL_PLAYING}},
+        {"1.16", "", StoneOn(24), GatesOff() + Changes{{"coll[24].state", COLL_PLAYING}},
          {OnlyHitRect(24), CollFrameIs(24, 1), CollIn(24, COLL_PLAYING),
           {"the tent already burning", [](Scene& s) { s.stage().tentBurning = 1; }}}},
         {"1.17", "",
@@ -215,7 +215,7 @@ std::vector<RuleRow> StoneRows() {
              s.StonePlaced();
              s.Box(1, kOnHitOnly);
          },
-         FourGatesOff() + HitFromWalk(),
+         AllGatesOff() + HitFromWalk(),
          {{"box 1 beside the stone", [](Scene& s) { s.Box(1, kBeside); }},
           {"only box 2 touching", [](Scene& s) {
                s.Box(1, RECT{});
@@ -226,7 +226,7 @@ std::vector<RuleRow> StoneRows() {
              s.StonePlaced();
              s.Box(0, kOnHitOnly);
          },
-         FourGatesOff() + HitFromWalk(), {{"mode MODE_FALL", [](Scene& s) { s.Mode(MODE_FALL); }}}},
+         AllGatesOff() + HitFromWalk(), {{"mode MODE_FALL", [](Scene& s) { s.Mode(MODE_FALL); }}}},
         {"1.24", "",
          [](Scene& s) {
              s.StonePlaced();
@@ -234,7 +234,7 @@ std::vector<RuleRow> StoneRows() {
              s.CharAt(2, 200, 300);
              s.Box(0, kOnHitOnly);
          },
-         FourGatesOff() + Changes{{"char[6].x", 194},
+         AllGatesOff() + Changes{{"char[6].x", 194},
                                   {"char[6].y", 284},
                                   {"stage.mode", MODE_FALL},
                                   {StampKey(STAMP_FALL_START), kStep}},
@@ -250,7 +250,7 @@ std::vector<RuleRow> StoneRows() {
              s.CharAt(5, 200, 300);
              s.Box(2, kOnHitOnly);
          },
-         FourGatesOff() + Changes{{"char[8].x", 192}, {"char[8].y", 337}, {"stage.mode", MODE_HIT_ALT}},
+         AllGatesOff() + Changes{{"char[8].x", 192}, {"char[8].y", 337}, {"stage.mode", MODE_HIT_ALT}},
          {{"only box 1 touching", [](Scene& s) {
               s.Box(2, RECT{});
               s.Box(1, kOnHitOnly);
@@ -263,7 +263,7 @@ std::vector<RuleRow> StoneRows() {
              s.CharFrame(9, 2);
              s.Box(1, kOnHitOnly);
          },
-         FourGatesOff() + Changes{{"char[8].x", 176}, {"char[8].y", 300}, {"stage.mode", MODE_HIT_ALT}},
+         AllGatesOff() + Changes{{"char[8].x", 176}, {"char[8].y", 300}, {"stage.mode", MODE_HIT_ALT}},
          {{"box 1 beside the stone", [](Scene& s) { s.Box(1, kBeside); }}}},
         {"1.27", "",
          [](Scene& s) {
@@ -274,7 +274,7 @@ std::vector<RuleRow> StoneRows() {
              s.Back(3, BACK_ABSENT);
              s.Box(2, kOnHitOnly);
          },
-         FourGatesOff() + Changes{{"char[1].x", 434},
+         AllGatesOff() + Changes{{"char[1].x", 434},
                                   {"char[1].y", 434},
                                   {"stage.mode", MODE_HIT},
                                   {"back[3].state", BACK_ONSCREEN},
@@ -287,7 +287,7 @@ std::vector<RuleRow> StoneRows() {
              s.Mode(MODE_FLY);
              s.Box(0, kOnHitOnly);
          },
-         FourGatesOff() + Changes{{StampKey(STAMP_FLY_HIT), kStep}, {"char[12].frame", 1}},
+         AllGatesOff() + Changes{{StampKey(STAMP_FLY_HIT), kStep}, {"char[12].frame", 1}},
          {{"the flier already hit", [](Scene& s) { s.CharFrame(12, 1); }},
           {"only box 2 touching", [](Scene& s) {
                s.Box(0, RECT{});
@@ -338,7 +338,7 @@ TEST_F(StoneBlock, PlacedAtStepSActsFirstAtStepSPlusOne) {
     const Snapshot nextStep = Snap();
     Resolve();
     // The walker's rule waits for the next step as well.
-    ExpectChanges(nextStep, FourGatesOff() + HitFromWalk() +
+    ExpectChanges(nextStep, AllGatesOff() + HitFromWalk() +
                                 Changes{{"coll[21].state", COLL_GONE},
                                         {"stage.back11CopyStates[1]", COPY_ONSCREEN},
                                         {"stage.back11CopyX[1]", 614},
@@ -414,7 +414,7 @@ TEST_P(StoneOnTheLeap, ThrowsTheRiderByTheFrame) {
     scene().Box(0, kOnHitOnly);
     const Snapshot before = Snap();
     Resolve();
-    ExpectChanges(before, FourGatesOff() + Changes{{"char[8].x", GetParam().x},
+    ExpectChanges(before, AllGatesOff() + Changes{{"char[8].x", GetParam().x},
                                                    {"char[8].y", GetParam().y},
                                                    {"stage.mode", MODE_HIT_ALT}});
 }
@@ -442,7 +442,7 @@ TEST_P(StoneOnTheDismount, StartsTheFallByTheFrame) {
     scene().Box(1, kOnHitOnly);
     const Snapshot before = Snap();
     Resolve();
-    ExpectChanges(before, FourGatesOff() + GetParam().changes);
+    ExpectChanges(before, AllGatesOff() + GetParam().changes);
 }
 
 const Changes kBack3Shown = {{"back[3].state", BACK_ONSCREEN}, {"back[3].x", 206}, {"back[3].y", 472}};

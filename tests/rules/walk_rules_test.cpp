@@ -43,7 +43,7 @@ std::vector<RuleRow> WalkRows() {
              s.Box(0, kBody);
              s.Extra(7, kOnBody);
          },
-         FourGatesOff() + Changes{{"char[16].x", 651}, {"char[16].y", 232}, {"stage.mode", MODE_FATAL16}, {"stage.gameOverArmed[0]", 1}},
+         AllGatesOff() + Changes{{"char[16].x", 651}, {"char[16].y", 232}, {"stage.mode", MODE_FATAL16}, {"stage.gameOverArmed[0]", 1}},
          {{"the tent burning", [](Scene& s) { s.stage().tentBurning = 1; }}, CollFrameIs(24, 1), OnlyBox(0, 1),
           CollIn(24, COLL_PLAYING)}},
         {"6.2", "box1",
@@ -51,21 +51,21 @@ std::vector<RuleRow> WalkRows() {
              s.Placed(9, kEarlier, kOnBody);
              s.Box(1, kBody);
          },
-         FourGatesOff() + Changes{{"char[15].x", 102}, {"char[15].y", 370}, {"stage.mode", MODE_FATAL15}},
+         AllGatesOff() + Changes{{"char[15].x", 102}, {"char[15].y", 370}, {"stage.mode", MODE_FATAL15}},
          {PlacedThisStep(9), OnlyBox(1, 2)}},
         {"6.2", "box0",
          [](Scene& s) {
              s.Placed(9, kEarlier, kOnBody);
              s.Box(0, kBody);
          },
-         FourGatesOff() + Changes{{"char[15].x", 102}, {"char[15].y", 370}, {"stage.mode", MODE_FATAL15}},
+         AllGatesOff() + Changes{{"char[15].x", 102}, {"char[15].y", 370}, {"stage.mode", MODE_FATAL15}},
          {ModeIs(MODE_PATH2)}},
         {"6.3", "",
          [](Scene& s) {
              s.Coll(24, COLL_ONSCREEN, kBody, 300, 200);
              s.Placed(9, kEarlier, kOnBody);
          },
-         ThreeGatesOff() + Changes{{"stage.tentBurning", 1}, {"coll[24].state", COLL_PLAYING}},
+         GatesOff() + Changes{{"stage.tentBurning", 1}, {"coll[24].state", COLL_PLAYING}},
          {PlacedThisStep(9), CollFrameIs(24, 1), {"the tent burning", [](Scene& s) { s.stage().tentBurning = 1; }},
           CollIn(24, COLL_DONE), CollBoxAt(24, R(250, 150, 300, 250), "edge to edge with object 9")}},
         {"6.4", "",
@@ -73,9 +73,9 @@ std::vector<RuleRow> WalkRows() {
              s.Lying(0, kOnBody);
              s.Box(0, kBody);
          },
-         FourGatesOff() + HitFromWalk() + Changes{{"stage.gameOverArmed[0]", 1}},
+         AllGatesOff() + HitFromWalk() + Changes{{"stage.gameOverArmed[0]", 1}},
          {OnlyBox(0, 1), {"the stone in the bag", [](Scene& s) { s.ObjState(0, BAG_OBJ_IN_BAG); }}}},
-        {"6.5", "", WalkerTouches(1, 19), FourGatesOff() + HitFromWalk() + Changes{{"stage.gameOverArmed[2]", 1}},
+        {"6.5", "", WalkerTouches(1, 19), AllGatesOff() + HitFromWalk() + Changes{{"stage.gameOverArmed[2]", 1}},
          {CollFrameIs(19, 1), OnlyBox(1, 0), ModeIs(MODE_WALK_ALT), CollIn(19, COLL_WAITING)}},
         {"6.6", "",
          [](Scene& s) {
@@ -89,8 +89,8 @@ std::vector<RuleRow> WalkRows() {
           {StampKey(STAMP_THEFT), kStep},
           {"stage.headVariant", 5}},
          {OnlyBox(0, 1), CollIn(14, COLL_DONE)}},
-        {"6.7", "box1", WalkerTouches(1, 13), FourGatesOff() + HitFromWalk(), {OnlyBox(1, 2), ModeIs(MODE_HIT)}},
-        {"6.7", "box0", WalkerTouches(0, 13), FourGatesOff() + HitFromWalk(), {CollIn(13, COLL_PLAYING)}},
+        {"6.7", "box1", WalkerTouches(1, 13), AllGatesOff() + HitFromWalk(), {OnlyBox(1, 2), ModeIs(MODE_HIT)}},
+        {"6.7", "box0", WalkerTouches(0, 13), AllGatesOff() + HitFromWalk(), {CollIn(13, COLL_PLAYING)}},
         {"6.8", "",
          [](Scene& s) {
              s.Coll(12, COLL_ONSCREEN, RECT{}, kTargetX, kTargetY);
@@ -104,7 +104,7 @@ std::vector<RuleRow> WalkRows() {
           {"back[25].x", 574},
           {"back[25].y", -8}},
          {OnlyBox(2, 0), CollIn(12, COLL_OFFSCREEN)}},
-        {"6.9", "", WalkerTouches(1, 10), FourGatesOff() + HitFromWalk() + Changes{{"stage.gameOverArmed[2]", 1}},
+        {"6.9", "", WalkerTouches(1, 10), AllGatesOff() + HitFromWalk() + Changes{{"stage.gameOverArmed[2]", 1}},
          {OnlyBox(1, 0), CollIn(10, COLL_ABSENT)}},
         {"6.10", "",
          [](Scene& s) {
@@ -112,7 +112,7 @@ std::vector<RuleRow> WalkRows() {
              s.Box(0, kBody);
              s.Extra(5, kOnBody);
          },
-         FourGatesOff() + Changes{{"char[13].x", 109}, {"char[13].y", 431}, {"stage.mode", MODE_FATAL13}},
+         AllGatesOff() + Changes{{"char[13].x", 109}, {"char[13].y", 431}, {"stage.mode", MODE_FATAL13}},
          {{"object 11 set on its target", [](Scene& s) { s.stage().obj11Set = 1; }},
           {"Back 20 off screen", [](Scene& s) { s.BackState(20, BACK_OFFSCREEN); }}, OnlyBox(0, 1)}},
         // The gates keep their values.
@@ -134,10 +134,10 @@ std::vector<RuleRow> WalkRows() {
                s.ObjHit(7, kOnBody);
            }},
           PlacedThisStep(7)}},
-        {"6.13", "", WalkerTouches(0, 0), ThreeGatesOff() + Changes{{"stage.mode", MODE_PATH2}},
+        {"6.13", "", WalkerTouches(0, 0), GatesOff() + Changes{{"stage.mode", MODE_PATH2}},
          {CollFrameIs(0, 1), {"the leap past its first frame", [](Scene& s) { s.CharFrame(2, 1); }}, OnlyBox(0, 1),
           CollIn(0, COLL_DONE)}},
-        {"6.14", "PATH4", WalkerTouches(0, 1), FourGatesOff() + Changes{{"stage.mode", MODE_PATH4}},
+        {"6.14", "PATH4", WalkerTouches(0, 1), AllGatesOff() + Changes{{"stage.mode", MODE_PATH4}},
          {{"Char 3 past its first frame", [](Scene& s) { s.CharFrame(3, 1); }},
           {"Char 4 past its first frame", [](Scene& s) { s.CharFrame(4, 2); }},
           CollIn(1, COLL_PLAYING)}},
@@ -146,11 +146,11 @@ std::vector<RuleRow> WalkRows() {
              WalkerTouches(0, 1, COLL_DONE)(s);
              s.stage().coll1Variant = 1;
          },
-         FourGatesOff() + Changes{{"stage.mode", MODE_PATH3}}, {OnlyBox(0, 2)}},
-        {"6.15", "", WalkerTouches(0, 2), FourGatesOff() + HitFromWalk() + Changes{{"stage.gameOverArmed[1]", 1}},
+         AllGatesOff() + Changes{{"stage.mode", MODE_PATH3}}, {OnlyBox(0, 2)}},
+        {"6.15", "", WalkerTouches(0, 2), AllGatesOff() + HitFromWalk() + Changes{{"stage.gameOverArmed[1]", 1}},
          {CollFrameIs(2, 1), OnlyBox(0, 1), CollIn(2, COLL_DONE)}},
         {"6.16", "", WalkerTouches(0, 4),
-         ThreeGatesOff() + Changes{{"char[11].x", 104}, {"char[11].y", 411}, {"stage.mode", MODE_SCENE11}},
+         GatesOff() + Changes{{"char[11].x", 104}, {"char[11].y", 411}, {"stage.mode", MODE_SCENE11}},
          {CollFrameIs(4, 1), OnlyBox(0, 2), CollIn(4, COLL_DONE)}},
     };
 }
@@ -171,7 +171,7 @@ TEST_F(WalkBlock, TentAndAcornInOneFrameEndInHitWithBothArms) {
     scene().Box(1, kBody);
     const Snapshot before = Snap();
     Resolve();
-    ExpectChanges(before, FourGatesOff() + HitFromWalk() +
+    ExpectChanges(before, AllGatesOff() + HitFromWalk() +
                               Changes{{"char[16].x", 651}, {"char[16].y", 232}, {"stage.gameOverArmed[0]", 1}, {"stage.gameOverArmed[2]", 1}});
 }
 

@@ -43,7 +43,7 @@ public:
     }
     void Frames(const std::string& name, const RECT* frames, int count) {
         for (int j = 0; frames && j < count; ++j) {
-            Rect(name + ".frames[" + std::to_string(j) + "]", frames[j]);
+            Rect(name + "[" + std::to_string(j) + "]", frames[j]);
         }
     }
 
@@ -99,232 +99,209 @@ private:
     long n_ = 0;
 };
 
+// ---- how each kind of field is visited ---------------------------------------
+// Every record below lists every one of its fields with its kind; the kinds
+// that are not compared say why in their name.
+
+template <typename W, typename T, typename R>
+void VisitValue(W& w, const std::string& name, T& value, R&) {
+    w(name, value);
+}
+template <typename W, typename C, std::size_t N, typename R>
+void VisitText(W& w, const std::string& name, C (&text)[N], R&) {
+    w.Text(name, text);
+}
+template <typename W, typename T, std::size_t N, typename R>
+void VisitArray(W& w, const std::string& name, T (&values)[N], R&) {
+    w.Array(name, values);
+}
+template <typename W, typename P, typename R>
+void VisitPoint(W& w, const std::string& name, P& point, R&) {
+    w.Point(name, point);
+}
+template <typename W, typename Q, typename R>
+void VisitRect(W& w, const std::string& name, Q& rect, R&) {
+    w.Rect(name, rect);
+}
+template <typename W, typename Q, std::size_t N, typename R>
+void VisitRects(W& w, const std::string& name, Q (&rects)[N], R&) {
+    for (std::size_t i = 0; i < N; ++i) {
+        w.Rect(name + "[" + std::to_string(i) + "]", rects[i]);
+    }
+}
+// An owned strip of the record's frameCount rectangles. Listed before the
+// count, so that the scribbler still finds the strip's own length.
+template <typename W, typename F, typename R>
+void VisitFrames(W& w, const std::string& name, F& frames, R& record) {
+    w.Frames(name, frames, record.frameCount);
+}
+// Not compared: a texture slot, a path table, a timer that takes the tick
+// count, or a rectangle computed every frame before it is used.
+#define QM_NOT_COMPARED(Kind)                                  \
+    template <typename W, typename T, typename R>              \
+    void Visit##Kind(W&, const std::string&, T&, R&) {}
+QM_NOT_COMPARED(Picture)
+QM_NOT_COMPARED(Path)
+QM_NOT_COMPARED(Tick)
+QM_NOT_COMPARED(EachFrame)
+#undef QM_NOT_COMPARED
+
+template <typename W, typename R>
+void Fields(W& w, const std::string& prefix, R& record);
+
+template <typename W, typename T, std::size_t N>
+void Records(W& w, const std::string& label, T (&records)[N]) {
+    for (std::size_t i = 0; i < N; ++i) {
+        Fields(w, label + "[" + std::to_string(i) + "].", records[i]);
+    }
+}
+// The arrays of object records, each under the short name the tests use.
+#define QM_RECORDS(Kind, label)                                     \
+    template <typename W, typename T, typename R>                   \
+    void Visit##Kind(W& w, const std::string&, T& records, R&) {    \
+        Records(w, label, records);                                 \
+    }
+QM_RECORDS(Chars, "char")
+QM_RECORDS(Backs, "back")
+QM_RECORDS(Colls, "coll")
+QM_RECORDS(Objects, "obj")
+QM_RECORDS(Anims, "anim")
+QM_RECORDS(Marks, "mark")
+QM_RECORDS(Slots, "slot")
+#undef QM_RECORDS
+
+template <typename W, typename T, typename R>
+void VisitHead(W& w, const std::string&, T& head, R&) {
+    Fields(w, "head.", head);
+}
+
+// ---- every field of every record ----------------------------------------------
+// A record's list names each of its fields once, with its kind. The same list
+// binds the record (a structured binding of exactly its fields, by these
+// names), so a field added to a record and not to its list fails this file's
+// build, and so does a name listed twice.
+
+#define QM_STAGE_ONE(FIRST, F)                                                                              \
+    FIRST(Text, stepText) F(Value, stolenSlot) F(Value, theftHead) F(Value, tentBurning) F(Value, mode)      \
+    F(Value, headVariant) F(Value, back1Frame) F(Value, char2Key) F(Value, fall7Count) F(Value, back12Frame) \
+    F(Value, back13Frame) F(Value, back6Frame) F(Value, back14Frame) F(Value, back16Frame)                   \
+    F(Value, back17Frame) F(Value, back18Frame) F(Value, back19Frame) F(Value, back21Frame)                  \
+    F(Value, back22Frame) F(Value, back23Frame) F(Value, back24Key) F(Value, back25Frame)                    \
+    F(Value, back27Frame) F(Value, back29Frame) F(Value, back30Frame) F(Value, back31Frame)                  \
+    F(Value, back56Frame) F(Value, back59Frame) F(Value, back57Frame) F(Value, back58Frame)                  \
+    F(Value, back73Frame) F(Value, back74Frame) F(Value, back75Frame) F(Value, back4Key) F(Value, obj9Key)   \
+    F(Value, back19Key) F(Value, coll7Key) F(Value, back4Angle) F(Value, coll10Angle) F(Value, back16ScaleX) \
+    F(Point, coll7Start) F(Array, recycleCount) F(Value, obj12BounceKey) F(Point, obj12Land)                 \
+    F(Value, back90Frame) F(Value, back91Frame) F(Value, back91Count) F(Value, back94Frame)                  \
+    F(Value, back93Frame) F(Value, back93Stamp) F(Value, obj13ChainPending) F(Value, obj10ChainPending)      \
+    F(Value, back93Phase) F(Array, back11CopyStates) F(Array, back11CopyX) F(Array, back11CopyY)             \
+    F(Array, eventStamp) F(Value, coll7Scale) F(Value, coll7Angle) F(Value, back29LimitY)                    \
+    F(Value, back29StartX) F(Value, back23Phase) F(Value, fallHold) F(Value, coll1Variant)                   \
+    F(Value, scene11Done) F(Value, back16Walking) F(Value, obj11Set) F(Value, obj12SlidePhase)               \
+    F(Value, back29Done) F(Array, recycleDone) F(Value, theftDone) F(Value, path9Pending)                    \
+    F(Value, scene10Pending) F(Value, obj12Landed) F(Value, coll19Landed) F(Value, coll17Done)               \
+    F(Value, endingStarted) F(Value, returnToTitle) F(Value, back27Done) F(Tick, walkTick) F(Tick, animTick) \
+    F(Picture, smokeTex) F(Value, fadeStep) F(Picture, supportTex) F(Array, gameOverArmed)                   \
+    F(Array, supportShown) F(Picture, charTex) F(Path, charTexPath) F(Picture, headTex)                      \
+    F(Path, headTexPath) F(Picture, backTex) F(Path, backTexPath) F(Picture, collTex) F(Path, collTexPath)   \
+    F(Path, charDataPath) F(Path, backDataPath) F(Path, collDataPath) F(Chars, charObj)                      \
+    F(Rects, charHitBox) F(Head, head) F(Backs, backObj) F(Rect, back4Src) F(Rects, backFrameRects)          \
+    F(Colls, collObj) F(Rects, extraHitBox) F(Picture, escMenuTex) F(Picture, tentBurnTex)                   \
+    F(Point, quitPos) F(Point, mainPos) F(Point, resumePos) F(Rect, quitRect) F(Rect, mainRect)             \
+    F(Rect, resumeRect)
+
+#define QM_CHAR_OBJ(FIRST, F)                                                                                \
+    FIRST(Frames, frames) F(Value, x) F(Value, y) F(Value, frameW) F(Value, frameH) F(Value, frameCount)     \
+    F(Value, frame) F(Value, drawW) F(Value, drawH)
+
+#define QM_HEAD_OBJ(FIRST, F)                                                                                \
+    FIRST(Value, x) F(Value, y) F(Value, frameW) F(Value, frameH) F(Value, drawW) F(Value, drawH)            \
+    F(Rects, frames)
+
+#define QM_BACK_OBJ(FIRST, F)                                                                                \
+    FIRST(Value, x) F(Value, y) F(Value, w) F(Value, h) F(Value, dx) F(Value, state) F(Value, drawW)         \
+    F(Value, drawH)
+
+#define QM_COLL_OBJ(FIRST, F)                                                                                \
+    FIRST(Frames, frames) F(Value, x) F(Value, y) F(Value, frameW) F(Value, frameH) F(Value, frameCount)     \
+    F(Value, dx) F(Value, drawW) F(Value, drawH) F(Value, state) F(Value, stamp) F(Value, frame)             \
+    F(Rect, hitBox)
+
+#define QM_BAG(FIRST, F)                                                                                     \
+    FIRST(Picture, blueTex) F(Picture, yellowTex) F(Picture, pinkTex) F(Value, panelOpen)                    \
+    F(Value, stoneHover) F(Value, addPending) F(Value, mouseOverPanel) F(Value, obj13Taken)                  \
+    F(Value, fullWarning) F(Value, inventoryPage) F(Array, pieceLodged) F(Array, pieceFixed)                 \
+    F(Value, addItem) F(Value, addSlot) F(Value, carriedSlot) F(Value, itemCount) F(Value, tearFrame)        \
+    F(Value, obj2Frame) F(Value, obj7Frame) F(Value, obj5Frame) F(Value, obj9Frame) F(Value, obj12Frame)    \
+    F(Value, obj13Frame) F(Value, sunFrame) F(Value, obj0Angle) F(Value, obj12Angle) F(Tick, tearTick)      \
+    F(Tick, fullWarningTick) F(EachFrame, panelRect) F(EachFrame, pageButtonRect) F(Picture, objTex)        \
+    F(Path, objTexPath) F(Picture, tearTex) F(Path, tearTexPath) F(Picture, holeTex) F(Path, holeTexPath)  \
+    F(Picture, iconTex) F(Path, iconTexPath) F(Picture, fullWarningTex) F(Picture, inventoryTex)            \
+    F(Picture, stoneEffectTex) F(Picture, pageNumberTex) F(Picture, sunEffectTex) F(Rects, pageNumberRects) \
+    F(Rects, sunFrameRects) F(Path, objDataPath) F(Path, animDataPath) F(Rect, rulerRect)                  \
+    F(Objects, objects) F(Rects, obj2FrameRects) F(Rects, obj7FrameRects) F(Rects, obj5FrameRects)          \
+    F(Rects, obj9FrameRects) F(Rects, obj12FrameRects) F(Rects, obj13FrameRects) F(Rect, obj0FrameRect)     \
+    F(EachFrame, hotSpots) F(Anims, anims) F(Marks, marks) F(Slots, slots)
+
+#define QM_BAG_OBJECT(FIRST, F)                                                                              \
+    FIRST(Value, x) F(Value, y) F(Value, w) F(Value, h) F(Value, dx) F(Value, drawW) F(Value, drawH)         \
+    F(Value, state) F(EachFrame, hitRect)
+
+#define QM_TEAR_ANIM(FIRST, F)                                                                               \
+    FIRST(Frames, frames) F(Value, x) F(Value, y) F(Value, frameW) F(Value, frameH) F(Value, frameCount)     \
+    F(Value, playing) F(Value, offX) F(Value, offY) F(Value, step)
+
+#define QM_TEAR_MARK(FIRST, F) FIRST(Value, x) F(Value, y) F(Value, step)
+
+#define QM_BAG_SLOT(FIRST, F)                                                                                \
+    FIRST(Value, x) F(Value, y) F(Value, homeX) F(Value, homeY) F(Value, item) F(Value, occupied)            \
+    F(EachFrame, hitRect)
+
+#define QM_BIND_FIRST(kind, field) field
+#define QM_BIND(kind, field) , field
+#define QM_VISIT(kind, field) Visit##kind(qm_visitor, qm_prefix + #field, qm_record.field, qm_record);
+
+// The visit of one record type: the binding that checks its list, then every
+// field of the list.
+#define QM_RECORD(Type, LIST)                                                          \
+    template <typename W>                                                              \
+    void RecordFields(W& qm_visitor, const std::string& qm_prefix, Type& qm_record) { \
+        [[maybe_unused]] auto& [LIST(QM_BIND_FIRST, QM_BIND)] = qm_record;            \
+        LIST(QM_VISIT, QM_VISIT)                                                       \
+    }
+
+QM_RECORD(StageOneRecord, QM_STAGE_ONE)
+QM_RECORD(const StageOneRecord, QM_STAGE_ONE)
+QM_RECORD(CharObj, QM_CHAR_OBJ)
+QM_RECORD(const CharObj, QM_CHAR_OBJ)
+QM_RECORD(HeadObj, QM_HEAD_OBJ)
+QM_RECORD(const HeadObj, QM_HEAD_OBJ)
+QM_RECORD(BackObj, QM_BACK_OBJ)
+QM_RECORD(const BackObj, QM_BACK_OBJ)
+QM_RECORD(CollObj, QM_COLL_OBJ)
+QM_RECORD(const CollObj, QM_COLL_OBJ)
+QM_RECORD(CBag, QM_BAG)
+QM_RECORD(const CBag, QM_BAG)
+QM_RECORD(BagObject, QM_BAG_OBJECT)
+QM_RECORD(const BagObject, QM_BAG_OBJECT)
+QM_RECORD(TearAnim, QM_TEAR_ANIM)
+QM_RECORD(const TearAnim, QM_TEAR_ANIM)
+QM_RECORD(TearMark, QM_TEAR_MARK)
+QM_RECORD(const TearMark, QM_TEAR_MARK)
+QM_RECORD(BagSlot, QM_BAG_SLOT)
+QM_RECORD(const BagSlot, QM_BAG_SLOT)
+
+#undef QM_RECORD
+#undef QM_VISIT
+#undef QM_BIND
+#undef QM_BIND_FIRST
+
+template <typename W, typename R>
+void Fields(W& w, const std::string& prefix, R& record) {
+    RecordFields(w, prefix, record);
+}
+
 #define QM_FIELD(w, owner, field) w(#owner "." #field, owner.field)
-#define QM_ARRAY(w, owner, field) w.Array(#owner "." #field, owner.field)
-
-// Every value, in one order for reading and writing; a strip's frames are
-// visited before its frame count.
-template <typename Visitor, typename Stage>
-void StageValues(Visitor& w, Stage& stage) {
-    w.Text("stage.stepText", stage.stepText);
-    QM_FIELD(w, stage, stolenSlot);
-    QM_FIELD(w, stage, theftHead);
-    QM_FIELD(w, stage, tentBurning);
-    QM_FIELD(w, stage, mode);
-    QM_FIELD(w, stage, headVariant);
-    QM_FIELD(w, stage, back1Frame);
-    QM_FIELD(w, stage, char2Key);
-    QM_FIELD(w, stage, fall7Count);
-    QM_FIELD(w, stage, back12Frame);
-    QM_FIELD(w, stage, back13Frame);
-    QM_FIELD(w, stage, back6Frame);
-    QM_FIELD(w, stage, back14Frame);
-    QM_FIELD(w, stage, back16Frame);
-    QM_FIELD(w, stage, back17Frame);
-    QM_FIELD(w, stage, back18Frame);
-    QM_FIELD(w, stage, back19Frame);
-    QM_FIELD(w, stage, back21Frame);
-    QM_FIELD(w, stage, back22Frame);
-    QM_FIELD(w, stage, back23Frame);
-    QM_FIELD(w, stage, back24Key);
-    QM_FIELD(w, stage, back25Frame);
-    QM_FIELD(w, stage, back27Frame);
-    QM_FIELD(w, stage, back29Frame);
-    QM_FIELD(w, stage, back30Frame);
-    QM_FIELD(w, stage, back31Frame);
-    QM_FIELD(w, stage, back56Frame);
-    QM_FIELD(w, stage, back59Frame);
-    QM_FIELD(w, stage, back57Frame);
-    QM_FIELD(w, stage, back58Frame);
-    QM_FIELD(w, stage, back73Frame);
-    QM_FIELD(w, stage, back74Frame);
-    QM_FIELD(w, stage, back75Frame);
-    QM_FIELD(w, stage, back4Key);
-    QM_FIELD(w, stage, obj9Key);
-    QM_FIELD(w, stage, back19Key);
-    QM_FIELD(w, stage, coll7Key);
-    QM_FIELD(w, stage, back4Angle);
-    QM_FIELD(w, stage, coll10Angle);
-    QM_FIELD(w, stage, back16ScaleX);
-    w.Point("stage.coll7Start", stage.coll7Start);
-    QM_ARRAY(w, stage, recycleCount);
-    QM_FIELD(w, stage, obj12BounceKey);
-    w.Point("stage.obj12Land", stage.obj12Land);
-    QM_FIELD(w, stage, back90Frame);
-    QM_FIELD(w, stage, back91Frame);
-    QM_FIELD(w, stage, back91Count);
-    QM_FIELD(w, stage, back94Frame);
-    QM_FIELD(w, stage, back93Frame);
-    QM_FIELD(w, stage, back93Stamp);
-    QM_FIELD(w, stage, obj13ChainPending);
-    QM_FIELD(w, stage, obj10ChainPending);
-    QM_FIELD(w, stage, back93Phase);
-    QM_ARRAY(w, stage, back11CopyStates);
-    QM_ARRAY(w, stage, back11CopyX);
-    QM_ARRAY(w, stage, back11CopyY);
-    QM_ARRAY(w, stage, eventStamp);
-    QM_FIELD(w, stage, coll7Scale);
-    QM_FIELD(w, stage, coll7Angle);
-    QM_FIELD(w, stage, back29LimitY);
-    QM_FIELD(w, stage, back29StartX);
-    QM_FIELD(w, stage, back23Phase);
-    QM_FIELD(w, stage, fallHold);
-    QM_FIELD(w, stage, coll1Variant);
-    QM_FIELD(w, stage, scene11Done);
-    QM_FIELD(w, stage, back16Walking);
-    QM_FIELD(w, stage, obj11Set);
-    QM_FIELD(w, stage, obj12SlidePhase);
-    QM_FIELD(w, stage, back29Done);
-    QM_ARRAY(w, stage, recycleDone);
-    QM_FIELD(w, stage, theftDone);
-    QM_FIELD(w, stage, path9Pending);
-    QM_FIELD(w, stage, scene10Pending);
-    QM_FIELD(w, stage, obj12Landed);
-    QM_FIELD(w, stage, coll19Landed);
-    QM_FIELD(w, stage, coll17Done);
-    QM_FIELD(w, stage, endingStarted);
-    QM_FIELD(w, stage, returnToTitle);
-    QM_FIELD(w, stage, back27Done);
-    QM_FIELD(w, stage, fadeStep);
-    QM_ARRAY(w, stage, gameOverArmed);
-    QM_ARRAY(w, stage, supportShown);
-    for (int i = 0; i < kCharCount; ++i) {
-        auto& c = stage.charObj[i];
-        const std::string n = "char[" + std::to_string(i) + "]";
-        w.Frames(n, c.frames, c.frameCount);
-        w(n + ".x", c.x);
-        w(n + ".y", c.y);
-        w(n + ".frameW", c.frameW);
-        w(n + ".frameH", c.frameH);
-        w(n + ".frameCount", c.frameCount);
-        w(n + ".frame", c.frame);
-        w(n + ".drawW", c.drawW);
-        w(n + ".drawH", c.drawH);
-    }
-    for (int i = 0; i < 3; ++i) {
-        w.Rect("stage.charHitBox[" + std::to_string(i) + "]", stage.charHitBox[i]);
-    }
-    w("head.x", stage.head.x);
-    w("head.y", stage.head.y);
-    w("head.drawW", stage.head.drawW);
-    w("head.drawH", stage.head.drawH);
-    w.Frames("head", stage.head.frames, kHeadFrames);
-    for (int i = 0; i < kBackCount; ++i) {
-        auto& b = stage.backObj[i];
-        const std::string n = "back[" + std::to_string(i) + "]";
-        w(n + ".x", b.x);
-        w(n + ".y", b.y);
-        w(n + ".w", b.w);
-        w(n + ".h", b.h);
-        w(n + ".dx", b.dx);
-        w(n + ".state", b.state);
-        w(n + ".drawW", b.drawW);
-        w(n + ".drawH", b.drawH);
-    }
-    w.Rect("stage.back4Src", stage.back4Src);
-    for (int e = 0; e < kBackFrameRects; ++e) {
-        w.Rect("stage.backFrameRects[" + std::to_string(e) + "]", stage.backFrameRects[e]);
-    }
-    for (int k = 0; k < kCollCount; ++k) {
-        auto& c = stage.collObj[k];
-        const std::string n = "coll[" + std::to_string(k) + "]";
-        w.Frames(n, c.frames, c.frameCount);
-        w(n + ".x", c.x);
-        w(n + ".y", c.y);
-        w(n + ".frameW", c.frameW);
-        w(n + ".frameH", c.frameH);
-        w(n + ".frameCount", c.frameCount);
-        w(n + ".dx", c.dx);
-        w(n + ".drawW", c.drawW);
-        w(n + ".drawH", c.drawH);
-        w(n + ".state", c.state);
-        w(n + ".stamp", c.stamp);
-        w(n + ".frame", c.frame);
-        w.Rect(n + ".hitBox", c.hitBox);
-    }
-    for (int i = 0; i < 8; ++i) {
-        w.Rect("stage.extraHitBox[" + std::to_string(i) + "]", stage.extraHitBox[i]);
-    }
-    w.Point("stage.quitPos", stage.quitPos);
-    w.Point("stage.mainPos", stage.mainPos);
-    w.Point("stage.resumePos", stage.resumePos);
-}
-
-template <typename Visitor, typename Bag>
-void BagValues(Visitor& w, Bag& bag) {
-    QM_FIELD(w, bag, panelOpen);
-    QM_FIELD(w, bag, stoneHover);
-    QM_FIELD(w, bag, addPending);
-    QM_FIELD(w, bag, mouseOverPanel);
-    QM_FIELD(w, bag, obj13Taken);
-    QM_FIELD(w, bag, fullWarning);
-    QM_FIELD(w, bag, inventoryPage);
-    QM_ARRAY(w, bag, pieceLodged);
-    QM_ARRAY(w, bag, pieceFixed);
-    QM_FIELD(w, bag, addItem);
-    QM_FIELD(w, bag, addSlot);
-    QM_FIELD(w, bag, carriedSlot);
-    QM_FIELD(w, bag, itemCount);
-    QM_FIELD(w, bag, tearFrame);
-    QM_FIELD(w, bag, obj2Frame);
-    QM_FIELD(w, bag, obj7Frame);
-    QM_FIELD(w, bag, obj5Frame);
-    QM_FIELD(w, bag, obj9Frame);
-    QM_FIELD(w, bag, obj12Frame);
-    QM_FIELD(w, bag, obj13Frame);
-    QM_FIELD(w, bag, sunFrame);
-    QM_FIELD(w, bag, obj0Angle);
-    QM_FIELD(w, bag, obj12Angle);
-    w.Rect("bag.rulerRect", bag.rulerRect);
-    for (int i = 0; i < kBagObjects; ++i) {
-        const std::string n = "obj[" + std::to_string(i) + "]";
-        auto& o = bag.objects[i];
-        w(n + ".x", o.x);
-        w(n + ".y", o.y);
-        w(n + ".w", o.w);
-        w(n + ".h", o.h);
-        w(n + ".dx", o.dx);
-        w(n + ".drawW", o.drawW);
-        w(n + ".drawH", o.drawH);
-        w(n + ".state", o.state);
-        const std::string a = "anim[" + std::to_string(i) + "]";
-        auto& t = bag.anims[i];
-        w.Frames(a, t.frames, t.frameCount);
-        w(a + ".x", t.x);
-        w(a + ".y", t.y);
-        w(a + ".frameW", t.frameW);
-        w(a + ".frameH", t.frameH);
-        w(a + ".frameCount", t.frameCount);
-        w(a + ".playing", t.playing);
-        w(a + ".offX", t.offX);
-        w(a + ".offY", t.offY);
-        w(a + ".step", t.step);
-        const std::string m = "mark[" + std::to_string(i) + "]";
-        w(m + ".x", bag.marks[i].x);
-        w(m + ".y", bag.marks[i].y);
-        w(m + ".step", bag.marks[i].step);
-    }
-    for (int s = 0; s < kBagSlots; ++s) {
-        const std::string n = "slot[" + std::to_string(s) + "]";
-        auto& slot = bag.slots[s];
-        w(n + ".x", slot.x);
-        w(n + ".y", slot.y);
-        w(n + ".homeX", slot.homeX);
-        w(n + ".homeY", slot.homeY);
-        w(n + ".item", slot.item);
-        w(n + ".occupied", slot.occupied);
-    }
-    auto frames = [&w](const std::string& name, auto* rects, int count) { w.Frames(name, rects, count); };
-    frames("bag.obj2", bag.obj2FrameRects, 4);
-    frames("bag.obj7", bag.obj7FrameRects, 2);
-    frames("bag.obj5", bag.obj5FrameRects, 3);
-    frames("bag.obj9", bag.obj9FrameRects, 2);
-    frames("bag.obj12", bag.obj12FrameRects, 3);
-    frames("bag.obj13", bag.obj13FrameRects, 2);
-    w.Rect("bag.obj0FrameRect", bag.obj0FrameRect);
-    frames("bag.pageNumber", bag.pageNumberRects, 3);
-    frames("bag.sunFrame", bag.sunFrameRects, 3);
-}
 
 template <typename Visitor, typename Shared>
 void SharedValues(Visitor& w, Shared& ui) {
@@ -341,23 +318,22 @@ void SharedValues(Visitor& w, Shared& ui) {
 }
 
 #undef QM_FIELD
-#undef QM_ARRAY
 
 }  // namespace
 
 Snapshot TakeSnapshot(const CStage_One& stage, const CBag& bag) {
     Snapshot out;
     Writer w(out);
-    StageValues(w, stage);
-    BagValues(w, bag);
+    Fields(w, "stage.", static_cast<const StageOneRecord&>(stage));
+    Fields(w, "bag.", bag);
     SharedValues(w, *CCommonUI::GetInstance());
     return out;
 }
 
 void Scribble(CStage_One& stage, CBag& bag) {
     Scribbler w;
-    StageValues(w, stage);
-    BagValues(w, bag);
+    Fields(w, "stage.", static_cast<StageOneRecord&>(stage));
+    Fields(w, "bag.", bag);
     SharedValues(w, *CCommonUI::GetInstance());
 }
 

@@ -1,7 +1,10 @@
 // Every value of the stage's and the bag's state by name (positions, states,
 // frames, keys, counters, stamps, flags, gates, the world step), without the
-// pictures and the path tables: for comparing one moment of a game with
-// another and naming what differs.
+// pictures, the path tables, the timers and the rectangles every frame
+// computes afresh: for comparing one moment of a game with another and naming
+// what differs. Every field of the stage's record, the bag and their object
+// records is listed in stage_snapshot.cpp, compared or not; a field added to
+// one of them fails the build until it is listed.
 #pragma once
 
 #include <map>
