@@ -136,6 +136,14 @@ std::size_t BenchDevice::LiveTextureBytes() const {
     return bytes;
 }
 
+std::vector<std::string> BenchDevice::LiveFiles() const {
+    std::vector<std::string> out;
+    for (const auto& [id, file] : files_) {
+        out.push_back(file.path);
+    }
+    return out;
+}
+
 platform::VoiceId BenchAudio::CreateVoice(const platform::PcmFormat& format, const std::uint8_t* pcm,
                                           std::size_t bytes) {
     const platform::VoiceId voice = SdlAudio::CreateVoice(format, pcm, bytes);

@@ -80,6 +80,8 @@ public:
     std::string FileOf(platform::TextureId texture) const;
     // Four bytes a pixel of every live texture.
     std::size_t LiveTextureBytes() const;
+    // The file of every live texture (a file loaded twice, twice).
+    std::vector<std::string> LiveFiles() const;
 
 private:
     struct File {

@@ -2,9 +2,10 @@
 // draws the most pictures, with a page turning and the bag's panel open or
 // an object carried. Update and Render through the SDL device, on the
 // software renderer and on OpenGL, against the same recorded draw list
-// replayed with bare SDL calls (the quads and the step's text) into a back
-// buffer of the bare program's own; and Update and Render on the fake device
-// with its records off.
+// replayed with bare SDL calls (the quads and the step's text) straight into
+// the 800x600 window, each side ending with a one-pixel read-back so that
+// the renderer's queued work is charged to the side that queued it; and
+// Update and Render on the fake device with its records off.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "app/winmain.h"
+#include "bare.h"
 #include "game_world.h"
 #include "pair.h"
 #include "platform/crt.h"
@@ -34,8 +36,8 @@ const BusiestFrame& Busiest() {
 }
 
 // The recorded quads drawn as a bare SDL program draws them: its own
-// textures of the same files, one SDL_RenderGeometry a quad, into its own
-// target, then shown.
+// textures of the same files, one SDL_RenderGeometry a quad, straight into
+// the window.
 class BareReplay {
 public:
     BareReplay(SDL_Renderer* renderer, const std::vector<Quad>& quads, const std::vector<TextDraw>& texts,
@@ -58,7 +60,6 @@ public:
             }
             TTF_CloseFont(font);
         }
-        target_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 800, 600);
         for (const Quad& q : quads) {
             const std::string file = device.FileOf(q.texture);
             if (file.empty() || q.alpha == 0) {
@@ -89,7 +90,6 @@ public:
         for (Line& line : lines_) {
             SDL_DestroyTexture(line.texture);
         }
-        SDL_DestroyTexture(target_);
     }
     BareReplay(const BareReplay&) = delete;
     BareReplay& operator=(const BareReplay&) = delete;
@@ -97,7 +97,7 @@ public:
     double Frame() {
         static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
         const Clock::time_point start = Clock::now();
-        SDL_SetRenderTarget(renderer_, target_);
+        SDL_SetRenderTarget(renderer_, nullptr);
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
         SDL_RenderClear(renderer_);
         for (std::size_t i = 0; i < drawn_.size(); ++i) {
@@ -110,9 +110,8 @@ public:
             SDL_RenderCopy(renderer_, line.texture, nullptr, &line.where);
             SDL_RenderSetClipRect(renderer_, nullptr);
         }
-        SDL_SetRenderTarget(renderer_, nullptr);
-        SDL_RenderCopy(renderer_, target_, nullptr, nullptr);
         SDL_RenderPresent(renderer_);
+        SyncWithRenderer(renderer_);
         return SecondsSince(start);
     }
 
@@ -140,7 +139,6 @@ private:
     }
 
     SDL_Renderer* renderer_;
-    SDL_Texture* target_ = nullptr;
     std::map<std::string, Texture> textures_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<SDL_Texture*> drawn_;
@@ -186,7 +184,14 @@ void RunFrame(benchmark::State& state, const char* renderer, Extra extra) {
         world.device.record = nullptr;
         world.device.recordTexts = nullptr;
         BareReplay bare(RendererOf(world.device), quads, texts, world.device);
-        RunPair(state, GameFrame, [&bare] { return bare.Frame(); });
+        SDL_Renderer* shown = RendererOf(world.device);
+        auto game = [shown] {
+            const Clock::time_point start = Clock::now();
+            RenderFrame();
+            SyncWithRenderer(shown);
+            return SecondsSince(start);
+        };
+        RunPair(state, game, [&bare] { return bare.Frame(); });
         state.counters["draws"] = static_cast<double>(quads.size());
         state.counters["texts"] = static_cast<double>(texts.size());
         state.counters["step"] = Busiest().step;
@@ -226,6 +231,10 @@ void RunFakeFrame(benchmark::State& state) {
     platform::SetDevice(nullptr);
 }
 
+const Baseline kDirect{"Frame*",
+                       "the frame's recorded quads (one SDL_RenderGeometry each) and text drawn by bare SDL calls "
+                       "straight into the 800x600 window, on the same renderer; both sides end with a 1x1 read-back"};
+
 const bool kRegistered = [] {
     struct Row {
         const char* name;
@@ -239,7 +248,8 @@ const bool kRegistered = [] {
         {"FrameOpenGLCarrying", "opengl", Extra::Carrying},
     };
     for (const Row& row : kRows) {
-        RegisterPair(row.name, [&row](benchmark::State& state) { RunFrame(state, row.renderer, row.extra); });
+        RegisterPair(row.name, kDirect,
+                     [&row](benchmark::State& state) { RunFrame(state, row.renderer, row.extra); });
     }
     benchmark::RegisterBenchmark("FrameFakeDeviceLogic", RunFakeFrame)
         ->Unit(benchmark::kMicrosecond)

@@ -1,15 +1,13 @@
-// Loading: each Init that loads pictures against a serial bare decode of the
-// same PNG files (IMG_Load and SDL_CreateTextureFromSurface, one after the
-// other, on the same renderer).
-#include <SDL.h>
-#include <SDL_image.h>
-
+// Loading: each Init that loads pictures against a bare program that loads
+// the same PNG files and decodes the same sound files, in parallel
+// (bare.h's LoadInParallel), on the same renderer.
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/stage_manager.h"
+#include "bare.h"
 #include "book/CCommonUI.h"
 #include "game_world.h"
 #include "pair.h"
@@ -17,6 +15,7 @@
 #include "screens/CStage_Title.h"
 #include "stage_one/CBag.h"
 #include "stage_one/CStage_One.h"
+#include "support/file_opens.h"
 
 namespace bench {
 namespace {
@@ -102,21 +101,12 @@ const LoadRow kLoads[] = {
     {"BagLoad", &MakeQuiet<BagLoad>},
 };
 
-double BareDecode(SDL_Renderer* renderer, const std::vector<std::string>& files) {
-    std::vector<SDL_Texture*> textures;
-    textures.reserve(files.size());
+double BareLoadOf(SDL_Renderer* renderer, const std::vector<std::string>& pictures,
+                  const std::vector<std::string>& sounds) {
     const Clock::time_point start = Clock::now();
-    for (const std::string& file : files) {
-        SDL_Surface* surface = IMG_Load(file.c_str());
-        if (surface) {
-            textures.push_back(SDL_CreateTextureFromSurface(renderer, surface));
-            SDL_FreeSurface(surface);
-        }
-    }
+    BareLoad load = LoadInParallel(renderer, pictures, sounds);
     const double seconds = SecondsSince(start);
-    for (SDL_Texture* texture : textures) {
-        SDL_DestroyTexture(texture);
-    }
+    load.Free();
     return seconds;
 }
 
@@ -144,15 +134,24 @@ void RunLoad(benchmark::State& state, const LoadRow& row) {
         loader->Unload();
         return seconds;
     };
-    game();  // learns the files; the first load also warms the disk cache
+    // The first load learns the files (the sounds from the kernel's notes of
+    // what was opened) and warms the disk cache.
+    testing_support::FileOpens opens("Data", testing_support::FileOpens::Depth::WithSubfolders);
+    game();
+    const std::vector<std::string> sounds = testing_support::EachEndingIn(opens.Take(), ".ogg");
     SDL_Renderer* renderer = RendererOf(world.device);
-    RunPair(state, game, [&] { return BareDecode(renderer, files); });
+    RunPair(state, game, [&] { return BareLoadOf(renderer, files, sounds); });
     state.counters["files"] = static_cast<double>(files.size());
+    state.counters["sounds"] = static_cast<double>(sounds.size());
 }
+
+const Baseline kParallel{"*Init, *Load",
+                         "the same PNG files decoded (IMG_Load) on as many threads as the game's device uses, each "
+                         "made a texture as it comes; the same OGG files decoded whole, a thread each, meanwhile"};
 
 const bool kRegistered = [] {
     for (const LoadRow& row : kLoads) {
-        RegisterPair(row.name, [&row](benchmark::State& state) { RunLoad(state, row); });
+        RegisterPair(row.name, kParallel, [&row](benchmark::State& state) { RunLoad(state, row); });
     }
     return true;
 }();

@@ -1,8 +1,24 @@
 #include "pair.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace bench {
+namespace {
+
+std::vector<const Baseline*>& Baselines() {
+    static std::vector<const Baseline*> baselines;
+    return baselines;
+}
+
+}  // namespace
+
+void NameBaseline(const Baseline& baseline) {
+    std::vector<const Baseline*>& all = Baselines();
+    if (std::find(all.begin(), all.end(), &baseline) == all.end()) {
+        all.push_back(&baseline);
+    }
+}
 
 void RunPair(benchmark::State& state, const std::function<double()>& game, const std::function<double()>& bare) {
     double gameTotal = 0;
@@ -33,7 +49,8 @@ void RunPair(benchmark::State& state, const std::function<double()>& game, const
     state.counters["ratio"] = bareTotal > 0 ? gameTotal / bareTotal : 0.0;
 }
 
-void RegisterPair(const char* name, const std::function<void(benchmark::State&)>& run) {
+void RegisterPair(const char* name, const Baseline& baseline, const std::function<void(benchmark::State&)>& run) {
+    NameBaseline(baseline);
     benchmark::RegisterBenchmark(name, [run](benchmark::State& state) { run(state); })
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond)
@@ -52,7 +69,7 @@ void SummaryReporter::ReportRuns(const std::vector<Run>& runs) {
         }
         const std::string& name = run.run_name.function_name;
         const auto& c = run.counters;
-        char text[256];
+        char text[512];
         if (c.count("ratio")) {
             lines_.push_back(Line{name, c.at("game_ms").value, c.at("bare_ms").value, c.at("ratio").value});
         } else if (c.count("us_per_frame")) {
@@ -60,11 +77,11 @@ void SummaryReporter::ReportRuns(const std::vector<Run>& runs) {
             notes_.push_back(text);
         } else if (c.count("peak_mib")) {
             std::snprintf(text, sizeof text,
-                          "%-28s peak resident %.1f MiB; alive at the end %.1f MiB (peak / alive %.2f); "
-                          "most alive at once %.1f MiB (peak / most %.2f)",
-                          name.c_str(), c.at("peak_mib").value, c.at("alive_mib").value,
-                          c.at("peak_per_alive").value, c.at("most_alive_mib").value,
-                          c.at("peak_per_most_alive").value);
+                          "%-28s peak resident %.1f MiB, bare %.1f MiB: ratio %.2f; most alive at once %.1f MiB "
+                          "(%.0f pictures), alive at the end %.1f MiB",
+                          name.c_str(), c.at("peak_mib").value, c.at("bare_peak_mib").value,
+                          c.at("peak_per_bare").value, c.at("most_alive_mib").value, c.at("bare_pictures").value,
+                          c.at("alive_mib").value);
             notes_.push_back(text);
         }
     }
@@ -79,6 +96,10 @@ void SummaryReporter::Finalize() {
     }
     for (const std::string& note : notes_) {
         std::printf("%s\n", note.c_str());
+    }
+    std::printf("\n%-28s %s\n", "bare sides", "what each game figure stands against");
+    for (const Baseline* baseline : Baselines()) {
+        std::printf("%-28s %s\n", baseline->pairs, baseline->bare);
     }
     std::fflush(stdout);
 }

@@ -26,11 +26,23 @@ inline double SecondsSince(Clock::time_point start) {
 // iteration to the next. The benchmark's own time is the game's.
 void RunPair(benchmark::State& state, const std::function<double()>& game, const std::function<double()>& bare);
 
-// Registers a pair under name, with the repetitions and settings they share.
-void RegisterPair(const char* name, const std::function<void(benchmark::State&)>& run);
+// What the bare side of some benchmarks is, in a line the summary prints:
+// pairs names them (for instance "Frame*").
+struct Baseline {
+    const char* pairs;
+    const char* bare;
+};
+
+// Registers a pair under name, with the repetitions and settings they share;
+// its bare side is baseline (which must outlive the run).
+void RegisterPair(const char* name, const Baseline& baseline, const std::function<void(benchmark::State&)>& run);
+
+// Names a baseline in the summary that is no pair's (the memory figure's).
+void NameBaseline(const Baseline& baseline);
 
 // The console report, then one line per pair: median game and bare times
-// and the median ratio.
+// and the median ratio; the figures that are no pair; what each bare side
+// is.
 class SummaryReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override;

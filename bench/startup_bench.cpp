@@ -1,7 +1,8 @@
 // Start-up: the whole program from WinMain to its first presented frame,
 // against a bare SDL program that opens the same kind of window and
-// renderer, loads only the files that first frame draws, draws them and
-// presents.
+// renderer, loads only the files that first frame draws, draws them
+// straight into the window and presents; both end with a one-pixel
+// read-back.
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "app/winmain.h"
+#include "bare.h"
 #include "game_world.h"
 #include "pair.h"
 #include "platform/win32.h"
@@ -25,6 +27,7 @@ double GameStartUp(GameWorld& world, std::vector<std::string>* firstFrame) {
     const Clock::time_point start = Clock::now();
     world.device.onPresent = [&](const std::vector<std::string>& drawn) {
         if (seconds < 0) {
+            SyncWithRenderer(RendererOf(world.device));
             seconds = SecondsSince(start);
             if (firstFrame) {
                 // Each file once, in the order first drawn.
@@ -50,36 +53,16 @@ double BareStartUp(const std::vector<std::string>& files) {
         return -1;
     }
     SDL_Window* window = SDL_CreateWindow("bare", 100, 100, 800, 600, SDL_WINDOW_HIDDEN);
-    SDL_Renderer* renderer =
-        window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE) : nullptr;
-    if (window && !renderer) {
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-    }
+    SDL_Renderer* renderer = window ? CreateBareRenderer(window) : nullptr;
     double seconds = -1;
     if (renderer) {
-        SDL_Texture* target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 800, 600);
-        std::vector<SDL_Texture*> textures;
-        for (const std::string& file : files) {
-            if (SDL_Surface* surface = IMG_Load(file.c_str())) {
-                textures.push_back(SDL_CreateTextureFromSurface(renderer, surface));
-                SDL_FreeSurface(surface);
-            }
-        }
-        SDL_SetRenderTarget(renderer, target);
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
-        SDL_RenderClear(renderer);
-        for (SDL_Texture* texture : textures) {
-            SDL_RenderCopy(renderer, texture, nullptr, nullptr);
-        }
-        SDL_SetRenderTarget(renderer, nullptr);
-        SDL_RenderCopy(renderer, target, nullptr, nullptr);
+        BareLoad load = LoadOneByOne(renderer, files);
+        DrawEachOver(renderer, load.textures);
         SDL_ShowWindow(window);
         SDL_RenderPresent(renderer);
+        SyncWithRenderer(renderer);
         seconds = SecondsSince(start);
-        for (SDL_Texture* texture : textures) {
-            SDL_DestroyTexture(texture);
-        }
-        SDL_DestroyTexture(target);
+        load.Free();
         SDL_DestroyRenderer(renderer);
     }
     if (window) {
@@ -116,8 +99,12 @@ void RunStartUp(benchmark::State& state) {
     state.counters["first_frame_files"] = static_cast<double>(firstFrame.size());
 }
 
+const Baseline kBareStart{"StartUpToFirstFrame",
+                          "SDL video, the same kind of window and renderer, the first frame's files loaded one after "
+                          "the other, drawn straight into the window, presented and read back (1x1)"};
+
 const bool kRegistered = [] {
-    RegisterPair("StartUpToFirstFrame", RunStartUp);
+    RegisterPair("StartUpToFirstFrame", kBareStart, RunStartUp);
     return true;
 }();
 

@@ -20,6 +20,8 @@ Device& device() {
 
 void SetDevice(Device* d) { g_device = d; }
 
+bool MakeTextureAhead() { return g_device && g_device->MakeTextureAhead(); }
+
 bool Device::FileExists(const std::string& path) {
     struct stat st;
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);

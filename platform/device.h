@@ -136,6 +136,12 @@ public:
     virtual PrefetchId BeginTexturePrefetch(const std::vector<std::string>& paths) = 0;
     // Drops whatever the batch decoded that no LoadTexture took.
     virtual void EndTexturePrefetch(PrefetchId batch) = 0;
+    // The game's thread waits for a decode of its own (a sound's) on another
+    // thread: the device may make the texture of one picture a batch has
+    // decoded, which its LoadTexture then takes as it is, waiting a moment
+    // for one when none is ready yet. False when it has nothing left to
+    // make; the caller then just waits.
+    virtual bool MakeTextureAhead() { return false; }
 
     // Frame calls, in the order RenderFrame makes them.
     virtual void Clear(std::uint32_t argb) = 0;
@@ -185,5 +191,8 @@ public:
 // The device in use. Set once by main() or by a test fixture.
 Device& device();
 void SetDevice(Device* device);
+
+// Device::MakeTextureAhead of the device in use; false without one.
+bool MakeTextureAhead();
 
 }  // namespace platform

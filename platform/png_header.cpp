@@ -8,17 +8,10 @@
 
 namespace platform {
 
-bool ReadPngSize(const std::string& path, int& width, int& height) {
-    std::string why;
-    std::FILE* f = OpenRegularFile(path, why);
-    if (!f) {
-        return false;
-    }
-    unsigned char head[24];
-    const size_t n = std::fread(head, 1, sizeof(head), f);
-    std::fclose(f);
+bool ParsePngSize(const unsigned char* head, std::size_t bytes, int& width, int& height) {
     static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    if (n != sizeof(head) || std::memcmp(head, sig, 8) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0) {
+    if (bytes < static_cast<std::size_t>(kPngHeaderBytes) || std::memcmp(head, sig, 8) != 0 ||
+        std::memcmp(head + 12, "IHDR", 4) != 0) {
         return false;
     }
     // Big-endian, and at most 2^31 - 1 in a valid file.
@@ -34,6 +27,18 @@ bool ReadPngSize(const std::string& path, int& width, int& height) {
     width = static_cast<int>(w);
     height = static_cast<int>(h);
     return true;
+}
+
+bool ReadPngSize(const std::string& path, int& width, int& height) {
+    std::string why;
+    std::FILE* f = OpenRegularFile(path, why);
+    if (!f) {
+        return false;
+    }
+    unsigned char head[kPngHeaderBytes];
+    const std::size_t n = std::fread(head, 1, sizeof(head), f);
+    std::fclose(f);
+    return ParsePngSize(head, n, width, height);
 }
 
 }  // namespace platform

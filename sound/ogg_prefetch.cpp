@@ -1,8 +1,10 @@
 #include "sound/ogg_prefetch.h"
 
 #include <algorithm>
+#include <chrono>
 #include <system_error>
 
+#include "platform/device.h"
 #include "sound/ogg_decode.h"
 
 namespace {
@@ -31,6 +33,15 @@ DecodedOgg DecodeOggFile(const char* path) {
     return out;
 }
 
+DecodedOgg AwaitDecode(std::future<DecodedOgg>& decoding) {
+    // The pictures of the same Init decode meanwhile: their textures are
+    // made while this waits, not after it.
+    while (decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready &&
+           platform::MakeTextureAhead()) {
+    }
+    return decoding.get();
+}
+
 COggPrefetch::COggPrefetch(const char* const* paths, int count) {
     for (int i = 0; i < count; ++i) {
         Entry entry;
@@ -56,7 +67,7 @@ bool COggPrefetch::Take(const char* path, DecodedOgg& out) {
     for (auto batch = batches.rbegin(); batch != batches.rend(); ++batch) {
         for (Entry& entry : (*batch)->entries_) {
             if (entry.decoding.valid() && entry.path == path) {
-                out = entry.decoding.get();
+                out = AwaitDecode(entry.decoding);
                 return true;
             }
         }

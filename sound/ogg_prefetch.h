@@ -24,6 +24,11 @@ struct DecodedOgg {
 
 DecodedOgg DecodeOggFile(const char* path);
 
+// The decode's result once it is done; meanwhile the display makes the
+// textures of pictures decoded ahead (platform::MakeTextureAhead) for as
+// long as it has some to make.
+DecodedOgg AwaitDecode(std::future<DecodedOgg>& decoding);
+
 class COggPrefetch {
 public:
     COggPrefetch(const char* const* paths, int count);

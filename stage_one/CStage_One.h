@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "app/stage.h"
+#include "app/texture_batch.h"
 #include "platform/d3dx9.h"
 #include "platform/win32.h"
 #include "stage_one/data_reader.h"
@@ -383,7 +384,10 @@ public:
     // ---- loading and layout -------------------------------------------
     // The record's start values (both timers from the current tick count).
     void SetStartValues();
-    void LoadTextures();
+    // The decoding of every picture LoadTextures loads, begun as soon as the
+    // picture lists are read.
+    CTexturePrefetch PrefetchTextures();
+    void LoadTextures(CTexturePrefetch&& decoding);
 
     // ---- per frame ----------------------------------------------------
     void HandleKeys();

@@ -3,6 +3,8 @@
 // and the character's frame rectangles.
 #include <cstring>
 
+#include <utility>
+
 #include "stage_one/CBag.h"
 #include "stage_one/CStage_One.h"
 #include "stage_one/data_reader.h"
@@ -112,6 +114,8 @@ void CStage_One::Init() {
     level_data::ReadList("Data\\Address\\One\\Char_Head.txt", headTexPath, kHeadPictures);
     level_data::ReadList("Data\\Address\\One\\Back_OBJ.txt", backTexPath, kBackCount);
     level_data::ReadList("Data\\Address\\One\\Collision_OBJ.txt", collTexPath, kCollCount);
+    // The pictures decode while the data files are read and laid out.
+    CTexturePrefetch decoding = PrefetchTextures();
     level_data::ReadList("Data\\Text\\One\\Char_OBJ.txt", charDataPath, kCharCount);
     level_data::ReadList("Data\\Text\\One\\Back_OBJ.txt", backDataPath, kBackCount);
     level_data::ReadList("Data\\Text\\One\\Coll_OBJ.txt", collDataPath, kCollCount);
@@ -133,7 +137,7 @@ void CStage_One::Init() {
     LayoutBackObjs(*this);
     LayoutCollObjs(*this);
 
-    LoadTextures();
+    LoadTextures(std::move(decoding));
 }
 
 void LoadCharObjs(CharObj (&records)[kCharCount], const char (&paths)[kCharCount][kPathChars]) {

@@ -1,6 +1,7 @@
 // The stage's pictures: loaded at the end of Init, every slot given back by
 // Release, with the frame arrays Init allocated.
 #include <cstdio>
+#include <utility>
 
 #include "app/display.h"
 #include "app/texture_batch.h"
@@ -17,28 +18,39 @@ void AddAll(CTextureBatch& batch, IDirect3DTexture9* (&slots)[N], const char (&p
     }
 }
 
+// Every picture listed once, in load order: the device decodes them ahead on
+// its workers while the data files are read and the pictures are loaded one
+// by one.
+void AddPictures(CStage_One& s, CTextureBatch& pictures) {
+    AddAll(pictures, s.charTex, s.charTexPath);
+    AddAll(pictures, s.headTex, s.headTexPath);
+    AddAll(pictures, s.backTex, s.backTexPath);
+    AddAll(pictures, s.collTex, s.collTexPath);
+    pictures.Add(s.escMenuTex[0], "Data\\image\\One\\esc.png");
+    pictures.Add(s.escMenuTex[1], "Data\\image\\One\\esc_quit.png");
+    pictures.Add(s.escMenuTex[2], "Data\\image\\One\\esc_main.png");
+    pictures.Add(s.escMenuTex[3], "Data\\image\\One\\esc_resume.png");
+    pictures.Add(s.supportTex[0], "Data\\image\\Support\\gameover1.png");
+    pictures.Add(s.supportTex[1], "Data\\image\\Support\\gameover2.png");
+    pictures.Add(s.supportTex[2], "Data\\image\\Support\\gameover3.png");
+    pictures.Add(s.supportTex[3], "Data\\image\\Support\\warning.png");
+    pictures.Add(s.supportTex[4], "Data\\image\\Support\\gameover4.png");
+    pictures.AddNumbered(s.smokeTex, 8, "Data\\image\\One\\Back_OBJ\\smoke");
+    pictures.Add(s.tentBurnTex, "Data\\image\\One\\Back_OBJ\\tent_burn.png");
+}
+
 }  // namespace
 
-void CStage_One::LoadTextures() {
-    // Every picture listed once, in load order: the device decodes them
-    // ahead on its workers while they are loaded here one by one.
+CTexturePrefetch CStage_One::PrefetchTextures() {
     CTextureBatch pictures;
-    AddAll(pictures, charTex, charTexPath);
-    AddAll(pictures, headTex, headTexPath);
-    AddAll(pictures, backTex, backTexPath);
-    AddAll(pictures, collTex, collTexPath);
-    pictures.Add(escMenuTex[0], "Data\\image\\One\\esc.png");
-    pictures.Add(escMenuTex[1], "Data\\image\\One\\esc_quit.png");
-    pictures.Add(escMenuTex[2], "Data\\image\\One\\esc_main.png");
-    pictures.Add(escMenuTex[3], "Data\\image\\One\\esc_resume.png");
-    pictures.Add(supportTex[0], "Data\\image\\Support\\gameover1.png");
-    pictures.Add(supportTex[1], "Data\\image\\Support\\gameover2.png");
-    pictures.Add(supportTex[2], "Data\\image\\Support\\gameover3.png");
-    pictures.Add(supportTex[3], "Data\\image\\Support\\warning.png");
-    pictures.Add(supportTex[4], "Data\\image\\Support\\gameover4.png");
-    pictures.AddNumbered(smokeTex, 8, "Data\\image\\One\\Back_OBJ\\smoke");
-    pictures.Add(tentBurnTex, "Data\\image\\One\\Back_OBJ\\tent_burn.png");
-    pictures.Prefetch();
+    AddPictures(*this, pictures);
+    return CTexturePrefetch(pictures.Paths());
+}
+
+void CStage_One::LoadTextures(CTexturePrefetch&& decoding) {
+    CTextureBatch pictures;
+    AddPictures(*this, pictures);
+    pictures.Prefetch(std::move(decoding));
 
     for (int i = 0; i < kCharCount; ++i) {
         pictures.LoadNext(1);

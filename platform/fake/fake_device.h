@@ -136,6 +136,8 @@ public:
     // Called after every Present with the number of frames presented so far:
     // a test schedules what the user does between frames.
     void OnPresent(std::function<void(int)> fn) { onPresent_ = std::move(fn); }
+    // Answers MakeTextureAhead (unset: nothing to make).
+    void OnMakeTextureAhead(std::function<bool()> fn) { onMakeTextureAhead_ = std::move(fn); }
 
     // ---- platform::Device ----------------------------------------------
     std::uint32_t Ticks() override;
@@ -158,6 +160,7 @@ public:
     bool FileExists(const std::string& path) override;
     platform::PrefetchId BeginTexturePrefetch(const std::vector<std::string>& paths) override;
     void EndTexturePrefetch(platform::PrefetchId batch) override;
+    bool MakeTextureAhead() override { return onMakeTextureAhead_ && onMakeTextureAhead_(); }
     void Clear(std::uint32_t argb) override;
     void BeginScene() override;
     void BeginBatch() override;
@@ -210,6 +213,7 @@ private:
     std::vector<DrawCall> lastFrameDraws_;
     std::function<void()> onMessageBox_;
     std::function<void(int)> onPresent_;
+    std::function<bool()> onMakeTextureAhead_;
     int presents_ = 0;
     int textureLoads_ = 0;
     int keyboardReads_ = 0;

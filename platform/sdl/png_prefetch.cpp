@@ -6,36 +6,10 @@
 #include <algorithm>
 #include <system_error>
 
-#include "platform/png_header.h"
-#include "platform/sdl/regular_rw.h"
+#include "platform/sdl/picture_file.h"
 
 namespace sdl {
 namespace {
-
-// What IMG_Load would give for a PNG file: it tells the type by the file's
-// first bytes and then runs this same loader, whose error text it keeps.
-// A file that cannot be opened or is of another type is left to the
-// caller's own IMG_Load, and so is a file too large to be loaded at all.
-PngPrefetch::Decoded DecodePng(const std::string& path, int maxSide) {
-    PngPrefetch::Decoded out;
-    int width = 0, height = 0;
-    if (platform::ReadPngSize(path, width, height) && (width > maxSide || height > maxSide)) {
-        return out;
-    }
-    SDL_RWops* file = OpenRegularRW(path);
-    if (!file) {
-        return out;
-    }
-    if (IMG_isPNG(file)) {
-        out.surface = IMG_LoadPNG_RW(file);
-        if (!out.surface) {
-            out.failed = true;
-            out.error = SDL_GetError();
-        }
-    }
-    SDL_RWclose(file);
-    return out;
-}
 
 void FreeSurfaces(std::vector<PngPrefetch::Decoded*>& decoded) {
     for (PngPrefetch::Decoded* d : decoded) {
@@ -148,7 +122,11 @@ PngPrefetch::Entry* PngPrefetch::NextWaiting(Batch*& out) {
 void PngPrefetch::Decode(std::unique_lock<std::mutex>& lock, Batch& batch, Entry& entry) {
     const int maxSide = batch.maxSide;
     lock.unlock();
-    Decoded decoded = DecodePng(entry.path, maxSide);
+    // What IMG_Load would give for a PNG file: it tells the type by the
+    // file's first bytes and then runs this same loader, whose error text it
+    // keeps. A file that cannot be opened or is of another type is left to
+    // the caller's own load.
+    Decoded decoded = DecodePictureFile(entry.path, maxSide, PictureKinds::PngOnly);
     lock.lock();
     entry.decoded = std::move(decoded);
     entry.state = State::Decoded;
@@ -169,21 +147,43 @@ void PngPrefetch::Work() {
     }
 }
 
-PngPrefetch::Decoded PngPrefetch::Take(const std::string& path) {
+PngPrefetch::Entry* PngPrefetch::DecodedAfter(Batch& batch, const Entry& entry) {
+    for (std::size_t i = static_cast<std::size_t>(&entry - batch.entries.data()) + 1; i < batch.entries.size(); ++i) {
+        Entry& later = batch.entries[i];
+        if (later.state == State::Decoded && later.decoded.surface) {
+            return &later;
+        }
+    }
+    return nullptr;
+}
+
+PngPrefetch::Decoded PngPrefetch::Take(const std::string& path, const Meanwhile& meanwhile) {
     std::unique_lock<std::mutex> lock(mutex_);
     for (auto it = batches_.rbegin(); it != batches_.rend(); ++it) {
         for (Entry& entry : it->second.entries) {
             if (entry.state == State::Taken || entry.path != path) {
                 continue;
             }
-            // Rather than wait for a worker to finish this file, decode the
-            // next ones meanwhile, as a worker would.
+            // Rather than wait for a worker to finish this file, hand on the
+            // pictures decoded after it, or decode the next files, as a
+            // worker would.
+            Batch& batch = it->second;
             while (entry.state == State::Decoding) {
                 Batch* other = nullptr;
-                if (Entry* next = NextWaiting(other)) {
+                if (Entry* later = meanwhile ? DecodedAfter(batch, entry) : nullptr) {
+                    later->state = State::Taken;
+                    Decoded picture = std::move(later->decoded);
+                    later->decoded = Decoded{};
+                    const std::string laterPath = later->path;
+                    lock.unlock();
+                    meanwhile(it->first, laterPath, std::move(picture));
+                    lock.lock();
+                } else if (Entry* next = NextWaiting(other)) {
                     Decode(lock, *other, *next);
                 } else {
-                    decoded_.wait(lock, [&entry] { return entry.state != State::Decoding; });
+                    decoded_.wait(lock, [&] {
+                        return entry.state != State::Decoding || (meanwhile && DecodedAfter(batch, entry));
+                    });
                 }
             }
             entry.state = State::Taken;
@@ -193,6 +193,46 @@ PngPrefetch::Decoded PngPrefetch::Take(const std::string& path) {
         }
     }
     return Decoded{};
+}
+
+PngPrefetch::Entry* PngPrefetch::FirstDecoded(BatchId& out) {
+    for (auto& [id, batch] : batches_) {
+        if (batch.ended) {
+            continue;
+        }
+        for (Entry& entry : batch.entries) {
+            if (entry.state == State::Decoded && entry.decoded.surface) {
+                out = id;
+                return &entry;
+            }
+        }
+    }
+    return nullptr;
+}
+
+bool PngPrefetch::HandOnDecoded(std::chrono::microseconds wait, const Meanwhile& meanwhile) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    if (workers_.empty()) {
+        return false;
+    }
+    BatchId id = 0;
+    Entry* found = FirstDecoded(id);
+    if (!found) {
+        if (!Busy()) {
+            return false;
+        }
+        decoded_.wait_for(lock, wait, [&] { return (found = FirstDecoded(id)) != nullptr; });
+        if (!found) {
+            return Busy();
+        }
+    }
+    found->state = State::Taken;
+    Decoded picture = std::move(found->decoded);
+    found->decoded = Decoded{};
+    const std::string path = found->path;
+    lock.unlock();
+    meanwhile(id, path, std::move(picture));
+    return true;
 }
 
 bool PngPrefetch::Busy() const {

@@ -15,8 +15,10 @@
 // IMG_Quit.
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <map>
 #include <memory>
@@ -25,7 +27,7 @@
 #include <thread>
 #include <vector>
 
-struct SDL_Surface;
+#include "platform/sdl/picture_file.h"
 
 namespace sdl {
 
@@ -39,8 +41,8 @@ public:
     PngPrefetch& operator=(const PngPrefetch&) = delete;
 
     using BatchId = std::uint32_t;
-    // A file whose header declares a side over maxSide is not decoded: the
-    // load refuses it from its header alone.
+    // A file whose header declares a side over maxSide is not decoded: it is
+    // refused from its header alone.
     void Begin(BatchId batch, const std::vector<std::string>& paths,
                int maxSide = std::numeric_limits<int>::max());
     // What the batch decoded and no one took is freed; what a worker is on
@@ -48,22 +50,30 @@ public:
     void End(BatchId batch);
     int OpenBatches();
 
-    // What a worker made of a file: the picture (now the caller's), or the
-    // failure of a PNG file with SDL's error text for it, or neither.
-    struct Decoded {
-        SDL_Surface* surface = nullptr;
-        bool failed = false;
-        std::string error;
-    };
+    // What a worker made of a file: the picture, the failure of a PNG file
+    // with SDL's error text for it, the refusal of one too large, or none.
+    using Decoded = DecodedPicture;
     // For the first entry of path not yet taken, newest batch first, once
     // decoded (while a worker is on it, the caller decodes files still
-    // waiting, then waits). Neither picture nor failure
-    // when no entry is left for path, when no worker had begun it (the
-    // caller is quicker decoding it itself), and when the file cannot be
-    // opened or is no PNG: then the caller loads the file as it would
-    // without the batch. Either way the caller ends with what IMG_Load would
-    // have given it.
-    Decoded Take(const std::string& path);
+    // waiting, then waits). Unsettled when no entry is left for path, when
+    // no worker had begun it (the caller is quicker decoding it itself), and
+    // when the file cannot be opened or is no PNG: then the caller loads the
+    // file as it would without the batch. Either way the caller ends with
+    // what IMG_Load would have given it.
+    //
+    // While a worker is still on path's entry, the pictures that other
+    // workers have decoded for the same batch, further on, go to meanwhile
+    // (if given) before anything else: the caller makes their textures then
+    // instead of later. Each such entry counts as taken.
+    using Meanwhile = std::function<void(BatchId batch, const std::string& path, Decoded&& picture)>;
+    Decoded Take(const std::string& path, const Meanwhile& meanwhile = {});
+
+    // For a caller that waits for something else: the first picture an open
+    // batch has decoded and no one took goes to meanwhile (and counts as
+    // taken), waiting up to wait for a worker to finish one when none is
+    // there. False when none went and none is left waiting for a worker or
+    // being decoded: asking again cannot help.
+    bool HandOnDecoded(std::chrono::microseconds wait, const Meanwhile& meanwhile);
 
     // Returns once no file of any batch waits for a worker or is being
     // decoded (tests).
@@ -91,6 +101,12 @@ private:
     void Decode(std::unique_lock<std::mutex>& lock, Batch& batch, Entry& entry);
     // The next file for a worker, marked Decoding; null when none waits.
     Entry* NextWaiting(Batch*& batch);
+    // The first decoded picture of batch after entry not yet taken; null
+    // when none is there.
+    Entry* DecodedAfter(Batch& batch, const Entry& entry);
+    // The first decoded picture of an open batch not yet taken, and its
+    // batch; null when none is there.
+    Entry* FirstDecoded(BatchId& batch);
     bool Busy() const;
     void StartWorkers();
 

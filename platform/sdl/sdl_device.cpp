@@ -3,9 +3,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -15,12 +17,10 @@
 
 #include "platform/crt.h"
 #include "platform/error_line.h"
-#include "platform/png_header.h"
 #include "platform/sdl/keymap.h"
 #include "platform/sdl/message_box.h"
 #include "platform/sdl/png_prefetch.h"
 #include "platform/sdl/quad_split.h"
-#include "platform/sdl/regular_rw.h"
 #include "platform/sdl/text_layout.h"
 #include "platform/sdl/video_driver.h"
 
@@ -112,6 +112,30 @@ std::string FindFace(const std::string& face, const std::vector<std::string>& di
     return best;
 }
 
+// Pictures are decoded on worker threads, and glibc would give each thread
+// an arena of its own, which keeps the surfaces freed after their upload:
+// each load of a screen would then take new memory beside what the last one
+// freed. In one arena, what a load frees the next one takes again. A worker
+// allocates a handful of blocks a picture, so sharing the lock costs nothing
+// to speak of.
+void ShareOneArena() {
+#ifdef M_ARENA_MAX
+    mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
+// The software renderer was asked for by name (SDL_RENDERER_ACCELERATED
+// then does not stop SDL from making it).
+bool SoftwareRendererAsked() {
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    return driver && SDL_strcasecmp(driver, "software") == 0;
+}
+
+// Before the software renderer's window framebuffer is made: left alone,
+// SDL's X11 (and offscreen) video hands that framebuffer to an OpenGL
+// renderer of its own, which costs more than the software drawing itself.
+void PresentSoftwareWithoutOpenGL() { SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0"); }
+
 // The video driver that is or will be in use; message boxes are for a
 // person in front of a screen, which the headless drivers do not have.
 bool HeadlessVideo(bool videoUp) {
@@ -160,6 +184,7 @@ bool IsXrgb32(std::uint32_t format) {
 }
 
 SdlDevice::SdlDevice() {
+    ShareOneArena();
     bool ok = true;
     const char* offset = std::getenv("QM_TICK_OFFSET");
     tickOffset_ = ParseTickOffset(offset, ok);
@@ -389,9 +414,13 @@ bool SdlDevice::CreateRenderer(bool fullscreen, const platform::DisplayMode& mod
         return false;
     }
     if (!renderer_) {
+        if (SoftwareRendererAsked()) {
+            PresentSoftwareWithoutOpenGL();
+        }
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
         if (!renderer_) {
             Report("no accelerated renderer, using the software one");
+            PresentSoftwareWithoutOpenGL();
             renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
         }
         if (!renderer_) {
@@ -401,22 +430,8 @@ bool SdlDevice::CreateRenderer(bool fullscreen, const platform::DisplayMode& mod
         const bool software = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
         edgeReach_ = software ? kWholeEdgeTexel : kEdgeToCentre;
     }
-    if (!backBuffer_) {
-        backBuffer_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kW, kH);
-        if (!backBuffer_) {
-            Fail("cannot create the back buffer");
-            SDL_DestroyRenderer(renderer_);
-            renderer_ = nullptr;
-            return false;
-        }
-        // Stretched smoothly into the client area, and copied as it is: its
-        // alpha is 0 wherever nothing was drawn and must not blend.
-        SDL_SetTextureScaleMode(backBuffer_, SDL_ScaleModeLinear);
-        SDL_SetTextureBlendMode(backBuffer_, SDL_BLENDMODE_NONE);
-    }
     fullscreen_ = fullscreen;
     fullscreenMode_ = mode;
-    TargetBackBuffer();
     return true;
 }
 
@@ -425,6 +440,7 @@ void SdlDevice::ReleaseRenderer() { DropRenderer(); }
 // Textures belong to the renderer and go before it.
 void SdlDevice::DropRenderer() {
     DropTextCache();
+    DropMadeAhead(0);
     for (auto& entry : textures_) {
         SDL_DestroyTexture(entry.second.texture);
     }
@@ -433,6 +449,9 @@ void SdlDevice::DropRenderer() {
         SDL_DestroyTexture(backBuffer_);
         backBuffer_ = nullptr;
     }
+    backBufferFailed_ = false;
+    frameOpen_ = false;
+    frameTarget_ = nullptr;
     if (renderer_) {
         SDL_DestroyRenderer(renderer_);
         renderer_ = nullptr;
@@ -441,7 +460,7 @@ void SdlDevice::DropRenderer() {
 
 bool SdlDevice::CreateSpriteBatch() {
     failure_.clear();
-    if (!renderer_ || !backBuffer_) {
+    if (!renderer_) {
         failure_ = "no renderer to draw with";
         return false;
     }
@@ -497,45 +516,90 @@ platform::TextureId SdlDevice::LoadTexture(const std::string& path, int& width, 
     if (!EnsureImage()) {
         return 0;
     }
-    // Refused from its header: decoding would cost four bytes a pixel first.
-    // A batch's workers skip such a file too; the batch's end frees its entry.
-    int fileW = 0, fileH = 0;
+    // The file is opened once, by a batch's worker or here. One too large is
+    // refused from its header: decoding would cost four bytes a pixel first.
     const int limit = MaxTextureSide();
-    if (platform::ReadPngSize(path, fileW, fileH) && (fileW > limit || fileH > limit)) {
-        platform::WriteErrorLine(path + " is " + std::to_string(fileW) + "x" + std::to_string(fileH) +
-                                 " pixels, more than a texture holds (" + std::to_string(limit) +
-                                 " a side): not loaded");
-        return 0;
-    }
-    bool failed = false;
-    SDL_Surface* surface = TakePrefetched(path, failed);
-    if (!surface && !failed) {
-        if (SDL_RWops* file = OpenRegularRW(path)) {
-            surface = IMG_Load_RW(file, 1);
+    Texture made;
+    if (!ClaimMadeAhead(path, made)) {
+        DecodedPicture picture = TakePrefetched(path, limit);
+        if (!picture.Settled()) {
+            picture = DecodePictureFile(path, limit, PictureKinds::Any);
+        }
+        if (picture.tooLarge) {
+            platform::WriteErrorLine(path + " is " + std::to_string(picture.width) + "x" +
+                                     std::to_string(picture.height) + " pixels, more than a texture holds (" +
+                                     std::to_string(limit) + " a side): not loaded");
+            return 0;
+        }
+        if (!picture.surface) {
+            SDL_SetError("%s", picture.error.c_str());
+            Report("cannot read", path);
+            return 0;
+        }
+        made = MakeTexture(picture.surface);
+        if (!made.texture) {
+            Report("cannot make a texture of", path);
+            return 0;
         }
     }
-    if (!surface) {
-        Report("cannot read", path);
-        return 0;
-    }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    const int w = surface->w;
-    const int h = surface->h;
-    SDL_FreeSurface(surface);
-    if (!texture) {
-        Report("cannot make a texture of", path);
-        return 0;
-    }
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     if (nextTexture_ == 0) {
         nextTexture_ = 1;
     }
     const platform::TextureId id = nextTexture_++;
-    textures_[id] = Texture{texture, w, h};
-    width = w;
-    height = h;
+    textures_[id] = made;
+    width = made.width;
+    height = made.height;
     return id;
+}
+
+SdlDevice::Texture SdlDevice::MakeTexture(SDL_Surface* surface) {
+    Texture out{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h};
+    SDL_FreeSurface(surface);
+    if (out.texture) {
+        SDL_SetTextureScaleMode(out.texture, SDL_ScaleModeLinear);
+        SDL_SetTextureBlendMode(out.texture, SDL_BLENDMODE_BLEND);
+    }
+    return out;
+}
+
+void SdlDevice::MakeAhead(platform::PrefetchId batch, const std::string& path, DecodedPicture&& picture,
+                          int maxSide) {
+    SDL_Surface* s = picture.surface;
+    if (s->w > maxSide || s->h > maxSide) {
+        SDL_FreeSurface(s);  // its own load refuses it, from its header
+        return;
+    }
+    // One that cannot be made is made again by its own load, which says so.
+    const Texture made = MakeTexture(s);
+    if (made.texture) {
+        madeAhead_.push_back(MadeAhead{batch, path, made});
+    }
+}
+
+bool SdlDevice::ClaimMadeAhead(const std::string& path, Texture& out) {
+    auto newest = madeAhead_.end();
+    for (auto it = madeAhead_.begin(); it != madeAhead_.end(); ++it) {
+        if (it->path == path && (newest == madeAhead_.end() || it->batch > newest->batch)) {
+            newest = it;
+        }
+    }
+    if (newest == madeAhead_.end()) {
+        return false;
+    }
+    out = newest->texture;
+    madeAhead_.erase(newest);
+    return true;
+}
+
+void SdlDevice::DropMadeAhead(platform::PrefetchId batch) {
+    for (auto it = madeAhead_.begin(); it != madeAhead_.end();) {
+        if (batch == 0 || it->batch == batch) {
+            SDL_DestroyTexture(it->texture.texture);
+            it = madeAhead_.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 bool SdlDevice::EnsureImage() {
@@ -549,16 +613,27 @@ bool SdlDevice::EnsureImage() {
     return true;
 }
 
-SDL_Surface* SdlDevice::TakePrefetched(const std::string& path, bool& failed) {
+DecodedPicture SdlDevice::TakePrefetched(const std::string& path, int maxSide) {
     if (!prefetch_) {
-        return nullptr;
+        return DecodedPicture{};
     }
-    PngPrefetch::Decoded decoded = prefetch_->Take(path);
-    if (decoded.failed) {
-        failed = true;
-        SDL_SetError("%s", decoded.error.c_str());
+    // While a worker is still on path, the pictures decoded after it become
+    // textures: the work is the same, done now instead of later.
+    DecodedPicture decoded =
+        prefetch_->Take(path, [this, maxSide](PngPrefetch::BatchId batch, const std::string& later,
+                                              DecodedPicture&& picture) {
+            MakeAhead(batch, later, std::move(picture), maxSide);
+        });
+    // A batch begun before the renderer knew only the device's own limit.
+    SDL_Surface* s = decoded.surface;
+    if (s && (s->w > maxSide || s->h > maxSide)) {
+        decoded.tooLarge = true;
+        decoded.width = s->w;
+        decoded.height = s->h;
+        SDL_FreeSurface(s);
+        decoded.surface = nullptr;
     }
-    return decoded.surface;
+    return decoded;
 }
 
 platform::PrefetchId SdlDevice::BeginTexturePrefetch(const std::vector<std::string>& paths) {
@@ -583,6 +658,22 @@ void SdlDevice::EndTexturePrefetch(platform::PrefetchId batch) {
     if (prefetch_) {
         prefetch_->End(batch);
     }
+    if (batch != 0) {
+        DropMadeAhead(batch);
+    }
+}
+
+bool SdlDevice::MakeTextureAhead() {
+    if (!prefetch_ || !renderer_) {
+        return false;
+    }
+    // Short enough that the caller's own wait ends soon after its decode.
+    constexpr std::chrono::microseconds kWaitForOne{200};
+    const int limit = MaxTextureSide();
+    return prefetch_->HandOnDecoded(kWaitForOne, [this, limit](PngPrefetch::BatchId batch, const std::string& path,
+                                                               DecodedPicture&& picture) {
+        MakeAhead(batch, path, std::move(picture), limit);
+    });
 }
 
 int SdlDevice::OpenPrefetches() const { return prefetch_ ? prefetch_->OpenBatches() : 0; }
@@ -609,11 +700,43 @@ void SdlDevice::ReleaseTexture(platform::TextureId texture) {
     textures_.erase(it);
 }
 
-bool SdlDevice::TargetBackBuffer() {
-    if (!renderer_ || !backBuffer_) {
+SDL_Texture* SdlDevice::ChooseFrameTarget() {
+    // The window's own size, with the window as the target.
+    if (SDL_GetRenderTarget(renderer_)) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+    }
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) == 0 && w == kW && h == kH) {
+        return nullptr;
+    }
+    return StretchBuffer();
+}
+
+SDL_Texture* SdlDevice::StretchBuffer() {
+    if (!backBuffer_ && !backBufferFailed_) {
+        backBuffer_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kW, kH);
+        if (!backBuffer_) {
+            Report("cannot create the back buffer to stretch, drawing unstretched");
+            backBufferFailed_ = true;
+            return nullptr;
+        }
+        // Stretched smoothly into the client area, and copied as it is: its
+        // alpha is 0 wherever nothing was drawn and must not blend.
+        SDL_SetTextureScaleMode(backBuffer_, SDL_ScaleModeLinear);
+        SDL_SetTextureBlendMode(backBuffer_, SDL_BLENDMODE_NONE);
+    }
+    return backBuffer_;
+}
+
+bool SdlDevice::TargetFrame() {
+    if (!renderer_) {
         return false;
     }
-    if (SDL_GetRenderTarget(renderer_) != backBuffer_ && SDL_SetRenderTarget(renderer_, backBuffer_) != 0) {
+    if (!frameOpen_) {
+        frameTarget_ = ChooseFrameTarget();
+        frameOpen_ = true;
+    }
+    if (SDL_GetRenderTarget(renderer_) != frameTarget_ && SDL_SetRenderTarget(renderer_, frameTarget_) != 0) {
         Report("cannot draw into the back buffer");
         return false;
     }
@@ -621,21 +744,21 @@ bool SdlDevice::TargetBackBuffer() {
 }
 
 void SdlDevice::Clear(std::uint32_t argb) {
-    if (!TargetBackBuffer()) {
+    if (!TargetFrame()) {
         return;
     }
     SDL_SetRenderDrawColor(renderer_, (argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF, (argb >> 24) & 0xFF);
     SDL_RenderClear(renderer_);
 }
 
-void SdlDevice::BeginScene() { TargetBackBuffer(); }
+void SdlDevice::BeginScene() { TargetFrame(); }
 
 void SdlDevice::BeginBatch() {}
 
 void SdlDevice::DrawQuad(platform::TextureId texture, const platform::IntRect& src, const platform::Point2 dst[4],
                          std::uint8_t alpha) {
     auto it = textures_.find(texture);
-    if (it == textures_.end() || alpha == 0 || !TargetBackBuffer()) {
+    if (it == textures_.end() || alpha == 0 || !TargetFrame()) {
         return;
     }
     const Texture& t = it->second;
@@ -696,7 +819,7 @@ void SdlDevice::DropTextCache() {
 }
 
 void SdlDevice::DrawText(const std::string& text, const platform::IntRect& rect, std::uint32_t argb) {
-    if (!font_ || !TargetBackBuffer()) {
+    if (!font_ || !TargetFrame()) {
         return;
     }
     const std::vector<PlacedLine> lines = LayoutText(text, rect, fontLineHeight_, [this](const std::string& s) {
@@ -726,15 +849,17 @@ void SdlDevice::EndBatch() {}
 void SdlDevice::EndScene() {}
 
 void SdlDevice::Present() {
-    if (!renderer_ || !backBuffer_) {
+    if (!TargetFrame()) {
         return;
     }
-    // No logical size: the buffer covers the whole client area, stretched,
-    // whatever its proportions.
-    SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_RenderCopy(renderer_, backBuffer_, nullptr, nullptr);
+    if (frameTarget_) {
+        // No logical size: the buffer covers the whole client area,
+        // stretched, whatever its proportions.
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_RenderCopy(renderer_, frameTarget_, nullptr, nullptr);
+    }
     SDL_RenderPresent(renderer_);
-    SDL_SetRenderTarget(renderer_, backBuffer_);
+    frameOpen_ = false;
 }
 
 bool SdlDevice::Permits(platform::Step, platform::InputUnit) { return true; }
@@ -799,11 +924,25 @@ void SdlDevice::Shutdown() {
 }
 
 bool SdlDevice::ReadBackBuffer(std::vector<std::uint32_t>& pixels) {
-    if (!TargetBackBuffer()) {
+    if (!TargetFrame()) {
         return false;
     }
     pixels.assign(static_cast<std::size_t>(kW) * kH, 0);
-    return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), kW * 4) == 0;
+    const SDL_Rect whole{0, 0, kW, kH};
+    if (SDL_RenderReadPixels(renderer_, &whole, SDL_PIXELFORMAT_ARGB8888, pixels.data(), kW * 4) != 0) {
+        return false;
+    }
+    if (!frameTarget_) {
+        // The window keeps no alpha, as the desktop's X8R8G8B8 does not.
+        for (std::uint32_t& pixel : pixels) {
+            pixel |= 0xFF000000u;
+        }
+    }
+    return true;
+}
+
+bool SdlDevice::DrawsStraightToWindow() {
+    return TargetFrame() && !frameTarget_;
 }
 
 std::uint32_t SdlDevice::WindowId() const { return window_ ? SDL_GetWindowID(window_) : 0; }

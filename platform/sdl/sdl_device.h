@@ -1,5 +1,6 @@
-// The real machine: one SDL2 window with an 800x600 render-target back
-// buffer, SDL2_image for PNG textures, SDL2_ttf for the one line of text,
+// The real machine: one SDL2 window whose 800x600 client area is the back
+// buffer (any other size is drawn through an 800x600 render target stretched
+// over it), SDL2_image for PNG textures, SDL2_ttf for the one line of text,
 // SDL's keyboard state and message box. No SDL header is included here, so
 // main() can create the device without the game seeing SDL.
 #pragma once
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "platform/device.h"
+#include "platform/sdl/picture_file.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -74,6 +76,7 @@ public:
     void ReleaseTexture(platform::TextureId texture) override;
     platform::PrefetchId BeginTexturePrefetch(const std::vector<std::string>& paths) override;
     void EndTexturePrefetch(platform::PrefetchId batch) override;
+    bool MakeTextureAhead() override;
     void Clear(std::uint32_t argb) override;
     void BeginScene() override;
     void BeginBatch() override;
@@ -91,9 +94,12 @@ public:
     void Shutdown() override;
 
     // ---- for tests -------------------------------------------------------
-    // The back buffer as 800x600 ARGB pixels, row by row. False without a
-    // renderer.
+    // The back buffer as 800x600 ARGB pixels, row by row, read before the
+    // frame's Present; drawn straight into the window, it is opaque. False
+    // without a renderer.
     bool ReadBackBuffer(std::vector<std::uint32_t>& pixels);
+    // This frame is drawn straight into the window, not stretched.
+    bool DrawsStraightToWindow();
     // SDL's id of the game window (0 without one), for pushing events at it.
     std::uint32_t WindowId() const;
     // The file the open font came from ("" without a font) and its height.
@@ -115,10 +121,26 @@ private:
     bool Fail(const char* what);
     bool EnsureVideo();
     bool EnsureImage();
-    // The picture an open batch decoded ahead for path, or null; failed when
-    // a batch found the file undecodable (SDL's error is then set).
-    SDL_Surface* TakePrefetched(const std::string& path, bool& failed);
-    bool TargetBackBuffer();
+    // What an open batch made of path, unsettled when none did; a picture
+    // with a side over maxSide is refused.
+    DecodedPicture TakePrefetched(const std::string& path, int maxSide);
+    // A texture of a decoded picture, which it frees; no texture when SDL
+    // cannot make one.
+    Texture MakeTexture(SDL_Surface* surface);
+    // A batch's picture made a texture while the game's thread waited for
+    // another one of the batch, for its own load to claim.
+    void MakeAhead(platform::PrefetchId batch, const std::string& path, DecodedPicture&& picture, int maxSide);
+    // The texture made ahead for path, newest batch first, now the caller's.
+    bool ClaimMadeAhead(const std::string& path, Texture& out);
+    // What no load claimed, of one batch (0: of all).
+    void DropMadeAhead(platform::PrefetchId batch);
+    // Where a frame draws, chosen at its first drawing call and kept to its
+    // Present: the window itself when its drawable is 800x600, else the
+    // back buffer that Present stretches over it. False without a renderer.
+    bool TargetFrame();
+    SDL_Texture* ChooseFrameTarget();
+    // Made on first need; null (drawn unstretched) when it cannot be.
+    SDL_Texture* StretchBuffer();
     const Texture* TextTexture(const std::string& line);
     void DropTextCache();
     void DropRenderer();
@@ -132,7 +154,10 @@ private:
     bool windowGone_ = false;  // DestroyWindow was called: the game no longer hears from it
     bool closeTold_ = false;   // one CloseRequested per window, however SDL reports the close
     SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* backBuffer_ = nullptr;
+    SDL_Texture* backBuffer_ = nullptr;  // only once a client area was not 800x600
+    bool backBufferFailed_ = false;
+    bool frameOpen_ = false;               // a frame has drawn since its last Present
+    SDL_Texture* frameTarget_ = nullptr;   // its target: null for the window
     float edgeReach_ = 0.5f;  // see SplitClampedQuad
     bool fullscreen_ = false;
     platform::DisplayMode fullscreenMode_;
@@ -143,6 +168,12 @@ private:
     platform::TextureId nextTexture_ = 1;
     std::map<std::string, Texture> textCache_;
     std::unique_ptr<PngPrefetch> prefetch_;  // from the first batch on
+    struct MadeAhead {
+        platform::PrefetchId batch;
+        std::string path;
+        Texture texture;
+    };
+    std::vector<MadeAhead> madeAhead_;
     platform::PrefetchId nextPrefetch_ = 1;
 };
 

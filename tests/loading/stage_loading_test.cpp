@@ -164,6 +164,26 @@ TEST_F(StageLoadingTest, TheStagesInitLoadsThePicturesItDecodedAheadIntoTheirSlo
     EXPECT_EQ(printed, expected);
 }
 
+// The pictures decode from the moment their lists are read, while the data
+// files are: a data file that ends the program finds every picture of the
+// stage in a batch begun already, which the end lets go.
+TEST_F(StageLoadingTest, ThePicturesDecodeWhileTheDataFilesAreRead) {
+    files_.Set(LevelFiles::CharData(0), "");  // refused: no pairs in it
+    UseLevelFiles(files_);
+    const CStage_One names;
+    DeclareAllBut(StagePictures(&names), {});
+    ui();
+    bag();
+    device_->ClearRecords();
+
+    const auto [code, err] = NewGameRefusal();
+    EXPECT_EQ(code, 1);
+    EXPECT_NE(err.find(LevelFiles::CharData(0)), std::string::npos) << err;
+    const fake::PrefetchBatch batch = testing_support::BatchOf(*device_, PathsOf(StagePictures(&names)));
+    EXPECT_NE(batch.id, 0u);
+    EXPECT_EQ(device_->openPrefetches(), 0);
+}
+
 TEST_F(StageLoadingTest, TheBagsLoadLoadsThePicturesItDecodedAheadIntoTheirSlots) {
     const std::vector<std::string> paths = BagPaths();
     ASSERT_EQ(paths.size(), 4u * kBagObjects + 8u);

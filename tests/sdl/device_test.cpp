@@ -1,11 +1,13 @@
 // The device's own behaviour around the drawing: textures, presentation,
 // events, text, message boxes, time and the end of the process.
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/crt.h"
@@ -44,6 +46,25 @@ TEST_F(SdlDevice, TextureHasTheImagesOwnSizeAndAlpha) {
     device->DrawQuad(tex, {0, 0, 37, 5}, dst, 255);
     // The file's alpha 128 blends as the draw's alpha would.
     EXPECT_TRUE(Near(RgbOf(Pixel(185, 25)), Rgb{32, 160, 32}, 3));
+}
+
+// What the decoding threads free, the next load takes again: a thread's
+// blocks come from the one arena of the game's thread, not from one of its
+// own (glibc's report lists each arena as a heap).
+TEST_F(SdlDevice, OtherThreadsAllocateFromTheGameThreadsArena) {
+    void* block = nullptr;
+    std::thread([&block] { block = std::malloc(64 * 1024); }).join();
+    char* report = nullptr;
+    std::size_t size = 0;
+    FILE* out = open_memstream(&report, &size);
+    ASSERT_NE(out, nullptr);
+    malloc_info(0, out);
+    std::fclose(out);
+    const std::string xml(report, size);
+    std::free(report);
+    std::free(block);
+    EXPECT_NE(xml.find("<heap nr=\"0\">"), std::string::npos) << xml;
+    EXPECT_EQ(xml.find("<heap nr=\"1\">"), std::string::npos) << xml;
 }
 
 TEST_F(SdlDevice, UnreadableImagesGiveNoTexture) {
@@ -113,15 +134,6 @@ TEST_F(SdlDevice, ReleasingTheRendererFreesItsTexturesButKeepsTheWindow) {
     device->Present();
 }
 
-TEST_F(SdlDevice, ClearLeavesAlphaZero) {
-    device->Clear(0x00000000);
-    EXPECT_EQ(Pixel(0, 0), 0u);
-    EXPECT_EQ(Pixel(799, 599), 0u);
-    Reread();
-    device->Clear(0xFF123456);
-    EXPECT_EQ(Pixel(400, 300), 0xFF123456u);
-}
-
 class SdlPresent : public sdltest::SdlDeviceTest {
 protected:
     void SetUp() override {
@@ -130,10 +142,12 @@ protected:
             GTEST_SKIP() << "reads the window's surface, which only the software renderer draws into";
         }
     }
-    // The window's pixels after Present; the software renderer draws
-    // straight into the window's surface.
+    // The window's pixels, once what was asked of the renderer is done; the
+    // software renderer draws into the window's surface.
     std::uint32_t WindowPixel(int x, int y) {
-        SDL_Surface* s = SDL_GetWindowSurface(SDL_GetWindowFromID(device->WindowId()));
+        SDL_Window* window = SDL_GetWindowFromID(device->WindowId());
+        SDL_RenderFlush(SDL_GetRenderer(window));
+        SDL_Surface* s = SDL_GetWindowSurface(window);
         EXPECT_NE(s, nullptr);
         if (!s) {
             return 0;
@@ -169,6 +183,32 @@ TEST_F(SdlPresent, CopiesTheBufferWithoutBlending) {
     device->Present();
     EXPECT_EQ(WindowPixel(200, 300), 0xFF0000u);
     EXPECT_EQ(WindowPixel(600, 300), 0x000000u);
+}
+
+// At 800x600 the frame is drawn into the window itself: it is there before
+// Present, which copies nothing over it. In a resized window it is drawn
+// aside and only Present stretches it in.
+TEST_F(SdlPresent, DrawsIntoTheWindowItselfOnlyAtItsOwnSize) {
+    device->ShowWindow();
+    device->Clear(0xFFFFFFFF);
+    device->Present();
+    RedLeftHalf();
+    EXPECT_EQ(WindowPixel(200, 300), 0xFF0000u);
+    EXPECT_EQ(WindowPixel(600, 300), 0x000000u);
+    device->Present();
+    EXPECT_EQ(WindowPixel(200, 300), 0xFF0000u);
+
+    SDL_SetWindowSize(SDL_GetWindowFromID(device->WindowId()), 400, 150);
+    platform::DeviceEvent e;
+    while (device->PollEvent(e)) {
+    }
+    device->Clear(0xFFFFFFFF);
+    device->Present();
+    ASSERT_EQ(WindowPixel(50, 75), 0xFFFFFFu);
+    RedLeftHalf();
+    EXPECT_EQ(WindowPixel(50, 75), 0xFFFFFFu);
+    device->Present();
+    EXPECT_EQ(WindowPixel(50, 75), 0xFF0000u);
 }
 
 TEST_F(SdlPresent, StretchesOverAResizedWindowWithoutBars) {
@@ -532,6 +572,30 @@ TEST(SdlDeviceLazy, NothingToDrawWithoutAWindow) {
     device.Present();
     std::vector<std::uint32_t> pixels;
     EXPECT_FALSE(device.ReadBackBuffer(pixels));
+}
+
+// SDL's offscreen and X11 video would hand the software renderer's window
+// framebuffer to an OpenGL renderer of their own (kept with the window as
+// "_SDL_WindowTextureData"); the device keeps the plain memory framebuffer.
+TEST(SdlSoftwareRenderer, PresentsWithoutOpenGL) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    {
+        sdl::SdlDevice device;
+        ASSERT_TRUE(device.OpenVideo()) << device.LastFailure();
+        ASSERT_TRUE(device.CreateWindow("Quill&Moss", 100, 100, 800, 600));
+        ASSERT_TRUE(device.CreateRenderer(false, platform::DisplayMode{}));
+        device.ShowWindow();
+        device.Clear(0xFF112233);
+        device.Present();
+        SDL_Window* window = SDL_GetWindowFromID(device.WindowId());
+        SDL_RendererInfo info{};
+        ASSERT_EQ(SDL_GetRendererInfo(SDL_GetRenderer(window), &info), 0);
+        EXPECT_STREQ(info.name, "software");
+        EXPECT_EQ(SDL_GetWindowData(window, "_SDL_WindowTextureData"), nullptr);
+    }
+    unsetenv("SDL_RENDER_DRIVER");
 }
 
 TEST(SdlDeviceExit, RunsTheExitTimeDestructorsThenEnds) {

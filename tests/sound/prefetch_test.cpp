@@ -1,7 +1,10 @@
 // Sounds decoded ahead on threads of their own: every open then gives what
 // a plain open gives, each naming is opened once, and a batch that goes
 // leaves nothing behind.
+#include <chrono>
+#include <future>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "sound/ogg_prefetch.h"
@@ -104,6 +107,67 @@ TEST_F(SoundTest, EachNamingIsOpenedOnceFromTheBatch) {
     for (CSound& sound : sounds) {
         sound.Release();
     }
+}
+
+// While a decode runs, the display is asked to make textures ahead for as
+// long as it has some to make, and no longer than the decode runs.
+TEST_F(SoundTest, AWaitForADecodeLetsTheDisplayMakeTexturesMeanwhile) {
+    struct Case {
+        int work;  // MakeTextureAhead answers true this many times, then false
+        int doneAt;  // the decode is done at this call (0: by a thread of its own, later)
+        int asked;
+    };
+    const Case cases[] = {{10, 3, 3}, {0, 0, 1}, {2, 0, 3}};
+    for (const Case& c : cases) {
+        std::promise<DecodedOgg> decode;
+        std::future<DecodedOgg> decoding = decode.get_future();
+        std::thread late;
+        int asked = 0;
+        device_.OnMakeTextureAhead([&] {
+            ++asked;
+            if (asked == c.doneAt) {
+                DecodedOgg done;
+                done.channels = 2;
+                decode.set_value(std::move(done));
+            }
+            return asked <= c.work;
+        });
+        if (c.doneAt == 0) {
+            late = std::thread([&decode] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(30));
+                DecodedOgg done;
+                done.channels = 2;
+                decode.set_value(std::move(done));
+            });
+        }
+        EXPECT_EQ(AwaitDecode(decoding).channels, 2);
+        if (late.joinable()) {
+            late.join();
+        }
+        EXPECT_EQ(asked, c.asked) << c.work << " textures to make, done at " << c.doneAt;
+    }
+    device_.OnMakeTextureAhead({});
+}
+
+// A sound decoded ahead is the same whether the display has textures to
+// make while its open waits or not.
+TEST_F(SoundTest, AnOpenGivesTheSameSoundWhileTheDisplayMakesTextures) {
+    const std::vector<std::uint8_t> ogg = EncodeTone(2, 44100, 44100 * 2);
+    const std::string path = WriteOgg("long.ogg", ogg);
+    const std::vector<std::uint8_t> pcm = DecodeAll(ogg);
+    for (bool textures : {true, false}) {
+        device_.OnMakeTextureAhead([textures] {
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            return textures;
+        });
+        const char* const paths[] = {path.c_str()};
+        COggPrefetch batch(paths, 1);
+        CSound sound;
+        ASSERT_EQ(Open(sound, path), 1);
+        EXPECT_EQ(Contents(sound), pcm);
+        sound.Release();
+    }
+    device_.OnMakeTextureAhead({});
 }
 
 TEST_F(SoundTest, WithoutASoundDeviceADecodedFileStillReportsTheOpen) {

@@ -26,30 +26,6 @@ protected:
     void WriteFile(const std::string& name, const std::string& text) {
         std::ofstream(dir_ / name, std::ios::binary) << text;
     }
-
-    // Runs read, which must end the program: the exit code and stderr.
-    template <typename Read>
-    std::pair<int, std::string> Refusal(Read read) {
-        testing::internal::CaptureStderr();
-        int code = -1;
-        try {
-            read();
-        } catch (const fake::ExitRequested& e) {
-            code = e.code;
-        }
-        return {code, testing::internal::GetCapturedStderr()};
-    }
-
-    // A new game on the files written, which must end the program. The book
-    // is made first: its sounds, which no test folder holds, say so as they
-    // load.
-    std::pair<int, std::string> NewGameRefusal() {
-        ui();
-        testing::internal::CaptureStdout();
-        auto refusal = Refusal([&] { StartGame(); });
-        testing::internal::GetCapturedStdout();
-        return refusal;
-    }
 };
 
 struct PairsCase {

@@ -85,8 +85,6 @@ protected:
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         setenv("SDL_RENDER_DRIVER", "software", 1);
-        // The window's own memory framebuffer, not one made with a GL driver.
-        setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
         device_ = std::make_unique<sdl::SdlDevice>();
         platform::SetDevice(device_.get());
         testing_support::ResetProcessState();
@@ -155,7 +153,8 @@ protected:
         std::strcpy(stage_->stepText, "0");
     }
 
-    // One frame of Render alone, read back from the back buffer.
+    // One frame of Render alone, read back from the back buffer before its
+    // Present.
     std::vector<std::uint32_t> Draw() {
         CDisplay* display = CDisplay::GetInstance();
         display->device->Clear(0, nullptr, D3DCLEAR_TARGET, D3DCOLOR_ARGB(0, 0, 0, 0), 1.0f, 0);
@@ -169,9 +168,31 @@ protected:
         return pixels;
     }
 
+    // The window's client area is 800x600, so the frame is drawn straight
+    // into it; a client area of another size gets the frame drawn into a
+    // back buffer stretched over it. Both must hold the same picture, to the
+    // last bit of colour.
+    void ExpectTheStretchPathDrawsTheSame(const std::vector<std::uint32_t>& direct) {
+        ASSERT_TRUE(device_->DrawsStraightToWindow());
+        device_->Present();
+        SDL_Window* window = SDL_GetWindowFromID(device_->WindowId());
+        SDL_SetWindowSize(window, 1000, 750);
+        const std::vector<std::uint32_t> stretched = Draw();
+        EXPECT_FALSE(device_->DrawsStraightToWindow());
+        device_->Present();
+        SDL_SetWindowSize(window, kW, kH);
+        ASSERT_EQ(stretched.size(), direct.size());
+        int off = 0;
+        for (std::size_t i = 0; i < direct.size(); ++i) {
+            off += ((direct[i] ^ stretched[i]) & 0xFFFFFFu) != 0;
+        }
+        EXPECT_EQ(off, 0) << "pixels that differ between the window and the stretched back buffer";
+    }
+
     void ExpectMatchesReference(const std::string& name) {
         const std::vector<std::uint32_t> drawn = Draw();
         ASSERT_EQ(drawn.size(), static_cast<std::size_t>(kW) * kH);
+        ExpectTheStretchPathDrawsTheSame(drawn);
         const std::string reference = std::string(QM_GOLDEN_DIR) + "/" + name + ".png";
 #ifdef QM_DATA_FROM_SANITIZED_GENERATOR
         GTEST_SKIP() << "drawn, not compared: the sanitized build's generator draws its pictures a little otherwise";

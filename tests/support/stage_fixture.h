@@ -4,6 +4,11 @@
 // written set of level files (LevelFiles) or the generated Data folder.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+
 #include "book/CCommonUI.h"
 #include "stage_one/CBag.h"
 #include "stage_one/CStage_One.h"
@@ -25,6 +30,31 @@ protected:
     CStage_One* stage() const;
     CBag* bag() const { return CBag::GetInstance(); }
     CCommonUI* ui() const { return CCommonUI::GetInstance(); }
+
+    // Runs read, which must end the program: the exit code (-1 when it did
+    // not end) and stderr.
+    template <typename Read>
+    std::pair<int, std::string> Refusal(Read read) {
+        testing::internal::CaptureStderr();
+        int code = -1;
+        try {
+            read();
+        } catch (const fake::ExitRequested& e) {
+            code = e.code;
+        }
+        return {code, testing::internal::GetCapturedStderr()};
+    }
+
+    // A new game on the files written, which must end the program. The book
+    // is made first: its sounds, which no test folder holds, say so as they
+    // load.
+    std::pair<int, std::string> NewGameRefusal() {
+        ui();
+        testing::internal::CaptureStdout();
+        auto refusal = Refusal([&] { StartGame(); });
+        testing::internal::GetCapturedStdout();
+        return refusal;
+    }
 };
 
 }  // namespace testing_support
