@@ -24,6 +24,18 @@ protected:
             device_->SetKey(dik, false);
         }
     }
+    // After walking in by hand, one frame with the button down on bag object
+    // 1 while keys go down.
+    void PressOnObjectOneWith(std::initializer_list<int> keys) {
+        WalkByHand();
+        Frame();
+        const BagObject& obj = bag()->objects[1];
+        ASSERT_EQ(obj.state, BAG_OBJ_ONSCREEN);
+        PointAt(obj.x + obj.drawW / 2, obj.y + obj.drawH / 2);
+        device_->SetLeftButton(true);
+        FrameWithKeys(keys);
+        device_->SetLeftButton(false);
+    }
     int GatesOpen() const {
         return ui()->backScrollGate + ui()->bagScrollGate + ui()->collScrollGate + ui()->placedMoveGate;
     }
@@ -73,14 +85,8 @@ TEST_F(FrameOrderTest, TheGameOverIsFoundBeforeTheKeys) {
 // Esc menu closed: a click in the frame that opens the menu tears nothing.
 TEST_F(FrameOrderTest, TheEscThatOpensTheMenuKeepsTheBagStill) {
     CStage_One* s = Start();
-    WalkByHand();
-    Frame();
-    const BagObject& obj = bag()->objects[1];
-    ASSERT_EQ(obj.state, BAG_OBJ_ONSCREEN);
-    PointAt(obj.x + obj.drawW / 2, obj.y + obj.drawH / 2);
-    device_->SetLeftButton(true);
-    FrameWithKeys({DIK_ESCAPE});
-    device_->SetLeftButton(false);
+    PressOnObjectOneWith({DIK_ESCAPE});
+    if (HasFatalFailure()) return;
     EXPECT_EQ(ui()->escMenuOpen, 1);
     EXPECT_EQ(bag()->anims[1].playing, 0);
     EXPECT_EQ(s->returnToTitle, 0);
@@ -90,14 +96,8 @@ TEST_F(FrameOrderTest, TheEscThatOpensTheMenuKeepsTheBagStill) {
 // happen (the tear would otherwise hold the keys back).
 TEST_F(FrameOrderTest, TheStepOfAFrameComesBeforeItsTear) {
     Start();
-    WalkByHand();
-    Frame();
-    const BagObject& obj = bag()->objects[1];
-    ASSERT_EQ(obj.state, BAG_OBJ_ONSCREEN);
-    PointAt(obj.x + obj.drawW / 2, obj.y + obj.drawH / 2);
-    device_->SetLeftButton(true);
-    FrameWithKeys({DIK_D});
-    device_->SetLeftButton(false);
+    PressOnObjectOneWith({DIK_D});
+    if (HasFatalFailure()) return;
     EXPECT_EQ(WorldStep(), 1);
     EXPECT_EQ(bag()->anims[1].playing, 1);
     EXPECT_EQ(ui()->tearAnimRunning, 1);
